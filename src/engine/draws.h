@@ -1,0 +1,24 @@
+#pragma once
+// The draw primitives of question generation, bound to the limit and level in force and to the store.
+
+#include "engine/operand_store.h"
+#include "engine/random_source.h"
+
+namespace mathdrill {
+
+// What one generation works with: the shared store and generator, and the settings read at each draw.
+struct QuestionContext {
+    OperandStore& store;
+    RandomSource& rng;
+    int limit = 100;  // numberLimit, L
+    int level = 1;    // 1 easy, 2 hard
+
+    int limitDraw() { return static_cast<int>(limit * static_cast<double>(rng.uniformDraw()) + 1); }
+    // computed in single precision, like the original ten draw
+    int tenDraw() { return static_cast<int>(10.0f * rng.uniformDraw() + 1.0f); }
+    int halfLimitDraw() { return static_cast<int>(limit / 2.0 * static_cast<double>(rng.uniformDraw()) + 1); }
+    int levelDraw() { return level == 1 ? tenDraw() : halfLimitDraw(); }
+    void reseed() { rng.reseed(); }
+};
+
+}  // namespace mathdrill

@@ -1,0 +1,11 @@
+#include "engine/operand_store.h"
+
+#include "engine/numbers.h"
+
+namespace mathdrill {
+
+double OperandStore::read(int slot) const { return numericReading(text(slot)); }
+
+void OperandStore::write(int slot, double value) { setText(slot, numberText(value)); }
+
+}  // namespace mathdrill
