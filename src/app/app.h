@@ -1,0 +1,109 @@
+#pragma once
+// App: the one entry point of the game. It owns the windows and the shared stores, loads each window on
+// first use, and leads the learner between the start menu, the main window and the help window.
+//
+//   App app; app.start();                  // the start menu
+//   app.form("foundation")                 // a loaded window, or nullptr (never loads one)
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTime>
+#include <functional>
+#include <memory>
+
+#include "engine/operand_store.h"
+#include "engine/random_source.h"
+#include "exercise/training_state.h"
+#include "records/exercise_records.h"
+
+class QLabel;
+class QWidget;
+
+namespace mathdrill {
+
+class ChainedKinds;
+class FoundationWindow;
+class HelpWindow;
+class HistoryWindow;
+class LogWindow;
+class StartWindow;
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    App();
+    ~App() override;
+
+    void start();
+    QWidget* form(const QString& name) const;
+
+    // Navigation.
+    void chooseOption(int option);  // the start menu's options 1 to 5
+    void backToMenu();              // the main window's menu button
+    void closeHelp();               // the help window's close button
+    void exit();                    // ends the program: every window closes, every timer stops
+
+    // Windows, loaded on first use.
+    StartWindow* startWindow();
+    FoundationWindow* foundation();
+    LogWindow* completeWindow();
+    LogWindow* errorWindow();
+    HistoryWindow* historyWindow();
+    HelpWindow* helpWindow();
+    // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
+    QWidget* backtext();
+    QLabel* answerKey(int slot);
+
+    // Unloads a window: it is gone at once for form(), its timers stop, and it is deleted as soon as the
+    // handler that unloaded it has returned; its next use builds it afresh.
+    template <class Window>
+    void unload(QPointer<Window>& window) {
+        QWidget* w = window;
+        window = nullptr;
+        retire(w);
+    }
+
+    std::int32_t currentMode() const { return currentMode_; }
+    void setCurrentMode(std::int32_t mode) { currentMode_ = mode; }
+
+    OperandStore& store() { return store_; }
+    RandomSource& rng() { return rng_; }
+    ChainedKinds& kinds() { return *kinds_; }
+    ExerciseRecords& records() { return records_; }
+
+    // The time of day, from one replaceable source.
+    void setTimeSource(std::function<QTime()> source);
+    QTime timeOfDay() const;
+    QString timeText() const;  // "hh:mm:ss"
+
+    // The folder that saved files go to; the program's directory unless redirected.
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+    QString saveFolder() const;
+
+signals:
+    void exited();
+
+private:
+    std::int32_t currentMode_ = kNoMode;
+    OperandStore store_;
+    RandomSource rng_;
+    std::unique_ptr<ChainedKinds> kinds_;
+    ExerciseRecords records_;
+    std::function<QTime()> timeSource_;
+    QString saveFolder_;
+
+    QPointer<StartWindow> start_;
+    QPointer<FoundationWindow> foundation_;
+    QPointer<LogWindow> complete_;
+    QPointer<LogWindow> error_;
+    QPointer<HistoryWindow> history_;
+    QPointer<HelpWindow> help_;
+    QPointer<QWidget> backtext_;
+    QList<QPointer<QWidget>> retired_;
+
+    void retire(QWidget* window);
+};
+
+}  // namespace mathdrill

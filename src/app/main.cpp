@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "app/app.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mathdrill"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    mathdrill::App app;
+    app.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,62 @@
+#include "app/start_window.h"
+
+#include <QEvent>
+
+#include "app/app.h"
+#include "ui/controls.h"
+
+namespace mathdrill {
+
+namespace {
+
+struct MenuOption {
+    const char* name;
+    QRect place;  // twips
+    const char* normal;
+    const char* highlight;
+    const char* tip;
+};
+
+constexpr int kOptionCount = 5;
+const MenuOption kOptions[kOptionCount] = {
+    {"Picture1", {2520, 2940, 6660, 525}, "stapic/Picture1", "stapic/Picture2", "Foundation Practising"},
+    {"Picture2", {2680, 3750, 6660, 525}, "stapic/Picture3", "stapic/Picture4", "Examination Hall"},
+    {"Picture3", {2690, 4590, 6660, 525}, "stapic/Picture5", "stapic/Picture6", "Difficulty Practising"},
+    {"Picture4", {2680, 5420, 6660, 525}, "stapic/Picture7", "stapic/Picture8", "Help"},
+    {"Picture5", {9810, 6310, 1095, 600}, "stapic/Picture9", "stapic/Picture10", "Exit"},
+};
+
+}  // namespace
+
+StartWindow::StartWindow(App& app)
+    : FormWindow(QStringLiteral("start"), QSize(11400, 7200), QStringLiteral("skin/start")), app_(app) {
+    centreOnScreen();
+    setMouseTracking(true);
+    for (int i = 0; i < kOptionCount; ++i) {
+        const MenuOption& option = kOptions[i];
+        auto* picture = makePicture(this, QLatin1String(option.name), option.place, QLatin1String(option.normal));
+        picture->setMouseTracking(true);
+        picture->installEventFilter(this);
+        picture->setToolTip(QLatin1String(option.tip));
+        picture->setAccessibleName(QLatin1String(option.tip));
+        options_[i] = picture;
+        connect(picture, &PictureButton::clicked, this, [this, i] { app_.chooseOption(i + 1); });
+    }
+    setCloseHandler([this] { app_.exit(); });
+}
+
+void StartWindow::Yiyh() {
+    for (int i = 0; i < kOptionCount; ++i) options_[i]->setImage(QLatin1String(kOptions[i].normal));
+}
+
+void StartWindow::mouseMoveEvent(QMouseEvent*) { Yiyh(); }
+
+bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < kOptionCount; ++i)
+            if (watched == options_[i]) options_[i]->setImage(QLatin1String(kOptions[i].highlight));
+    }
+    return false;
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,22 @@
+#pragma once
+// The two-operand drills, kinds 26 (+ -), 27 (x /) and 28 (all four): one operation and two operands,
+// subtraction and division built backwards from their answer.
+
+#include <string>
+
+#include "engine/draws.h"
+
+namespace mathdrill {
+
+enum class DrillOperation { Addition = 1, Subtraction, Multiplication, Division };
+
+bool isDrillKind(int kind);
+
+// Builds one question of the kind into the store (A8 the answer) and returns its question text, such as
+// "23+41=". On the paper, kind 27 leaves its dividends unbounded.
+std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx);
+
+// The operation of a given draw, exposed for tests: kind 26 draws 1-2, 27 draws 3-4, 28 draws 1-4.
+DrillOperation drawDrillOperation(int kind, RandomSource& rng);
+
+}  // namespace mathdrill

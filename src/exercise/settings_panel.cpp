@@ -1,0 +1,244 @@
+#include "exercise/settings_panel.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <cmath>
+
+#include "app/app.h"
+#include "engine/numbers.h"
+#include "exercise/foundation_window.h"
+#include "records/history_window.h"
+#include "records/log_window.h"
+#include "ui/controls.h"
+#include "ui/picture_button.h"
+
+namespace mathdrill {
+
+namespace {
+
+const QString kUnselected = QStringLiteral("stapic/Picture17");
+const QString kSelected = QStringLiteral("stapic/Picture18");
+const QString kWindowShown = QStringLiteral("stapic/Picture19");
+const QString kWindowHidden = QStringLiteral("stapic/Picture20");
+
+struct Radio {
+    const char* name;
+    int left, top;
+    const char* tip;
+};
+
+constexpr int kRadio = 255;  // every radio is 255 x 255 twips
+
+const Radio kKindRadios[] = {
+    {"Picture1", 380, 1320, "Addition and subtraction"},
+    {"Picture2", 1260, 1320, "Multiplication and division"},
+    {"Picture21", 2180, 1320, "All four operations"},
+    {"Picture22", 660, 1680, "Other Questions"},
+};
+
+struct LimitRadio {
+    const char* name;
+    int left, top;
+    int limit;  // 0 for User Defined
+};
+
+const LimitRadio kLimitRadios[] = {
+    {"Picture3", 340, 2500, 50},    {"Picture4", 1300, 2500, 100},   {"Picture5", 2300, 2500, 200},
+    {"Picture6", 340, 2790, 500},   {"Picture7", 1300, 2790, 1000},  {"Picture8", 2300, 2790, 10000},
+    {"Picture13", 340, 3140, 0},
+};
+
+struct StepButton {
+    const char* name;
+    int left, top;
+    int step;
+    bool onMouseDown;  // four of them step as the button goes down, the others on the click
+};
+
+// Plus buttons in the left column, minus buttons in the right; rows 10, 50, 100, 500.
+const StepButton kStepButtons[] = {
+    {"Picture33", 300, 555, 10, false},    {"Picture34", 2340, 555, -10, true},
+    {"Picture35", 300, 855, 50, true},     {"Picture36", 2340, 855, -50, true},
+    {"Picture37", 300, 1155, 100, false},  {"Picture38", 2340, 1155, -100, false},
+    {"Picture39", 300, 1455, 500, false},  {"Picture40", 2340, 1455, -500, true},
+};
+
+struct RecordButton {
+    const char* name;
+    int top;
+    const char* tip;
+};
+
+const RecordButton kRecordButtons[] = {
+    {"Picture14", 3960, "Show the Complete log"},
+    {"Picture15", 4320, "Show the Error log"},
+    {"Picture16", 4680, "Show the exercise history"},
+};
+
+void describe(QWidget* w, const QString& tip) {
+    w->setToolTip(tip);
+    w->setAccessibleName(tip);
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(window) {
+    for (const Radio& r : kKindRadios) {
+        auto* radio = makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        describe(radio, QLatin1String(r.tip));
+    }
+    w_.picture(QStringLiteral("Picture1"))->setImage(kSelected);
+    connect(w_.picture(QStringLiteral("Picture1")), &PictureButton::clicked, this, [this] { chooseKind(26); });
+    connect(w_.picture(QStringLiteral("Picture2")), &PictureButton::clicked, this, [this] { chooseKind(27); });
+    connect(w_.picture(QStringLiteral("Picture21")), &PictureButton::clicked, this, [this] { chooseKind(28); });
+    describe(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285), QStringLiteral("stapic/Picture38")),
+             QStringLiteral("All: mix every kind"));
+
+    for (const LimitRadio& r : kLimitRadios) {
+        const QString name = QLatin1String(r.name);
+        auto* radio = makePicture(&w_, name, QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        if (r.limit > 0) {
+            describe(radio, QStringLiteral("Limit %1").arg(r.limit));
+            connect(radio, &PictureButton::clicked, this, [this, name, limit = r.limit] { chooseLimit(name, limit); });
+        } else {
+            describe(radio, QStringLiteral("User Defined limit"));
+            connect(radio, &PictureButton::clicked, this, [this, name] {
+                fjwzIUUI();
+                w_.picture(name)->setImage(kSelected);
+                openCustomPanel();
+            });
+        }
+    }
+    w_.picture(QStringLiteral("Picture4"))->setImage(kSelected);
+    makeLabel(&w_, QStringLiteral("Label1"), QRect(1980, 3150, 910, 225), QStringLiteral("100"),
+              controlFont(QStringLiteral("Verdana"), 9));
+    auto* go = makePicture(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285), QStringLiteral("stapic/Picture23"));
+    describe(go, QStringLiteral("Go: set your own limit"));
+    connect(go, &PictureButton::mouseDown, this, [this] { openCustomPanel(); });
+
+    // The custom limit panel.
+    auto* panel = makePanel(&w_, QStringLiteral("Picture30"), QRect(3480, 3990, 3060, 2175), QStringLiteral("skin/Picture30"));
+    panel->hide();
+    makeLabel(panel, QStringLiteral("Label13"), QRect(780, 150, 1500, 330), QStringLiteral("100"),
+              controlFont(QStringLiteral("Verdana"), 9, true));
+    for (const StepButton& b : kStepButtons) {
+        auto* button = makePicture(panel, QLatin1String(b.name), QRect(b.left, b.top, 420, 270),
+                                   b.step > 0 ? QStringLiteral("stapic/Picture32") : QStringLiteral("stapic/Picture34"));
+        describe(button, QStringLiteral("%1%2").arg(b.step > 0 ? QStringLiteral("+") : QStringLiteral("-")).arg(std::abs(b.step)));
+        if (b.onMouseDown)
+            connect(button, &PictureButton::mouseDown, this, [this, step = b.step] { stepCustomLimit(step); });
+        else
+            connect(button, &PictureButton::clicked, this, [this, step = b.step] { stepCustomLimit(step); });
+    }
+    auto* ok = makePicture(panel, QStringLiteral("Picture32"), QRect(1230, 1800, 600, 300), QStringLiteral("stapic/Picture36"));
+    describe(ok, QStringLiteral("OK: use this limit"));
+    connect(ok, &PictureButton::clicked, this, &SettingsPanel::applyCustomLimit);
+    auto* close = makePicture(panel, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405), QStringLiteral("stapic/Picture28"));
+    describe(close, QStringLiteral("Close"));
+    connect(close, &PictureButton::clicked, panel, &QWidget::hide);
+
+    const Radio levels[] = {{"Picture28", 4600, 6240, "Easy"}, {"Picture29", 5430, 6240, "Hard"}};
+    for (const Radio& r : levels)
+        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected), QLatin1String(r.tip));
+    w_.picture(QStringLiteral("Picture28"))->setImage(kSelected);
+    connect(w_.picture(QStringLiteral("Picture28")), &PictureButton::clicked, this, [this] { chooseLevel(1); });
+    connect(w_.picture(QStringLiteral("Picture29")), &PictureButton::clicked, this, [this] { chooseLevel(2); });
+
+    const Radio durations[] = {{"Picture45", 7520, 6240, "10 minutes"}, {"Picture44", 8420, 6240, "20 minutes"}};
+    for (const Radio& r : durations)
+        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected), QLatin1String(r.tip));
+    w_.picture(QStringLiteral("Picture45"))->setImage(kSelected);
+    connect(w_.picture(QStringLiteral("Picture45")), &PictureButton::clicked, this, [this] { chooseDuration(10); });
+    connect(w_.picture(QStringLiteral("Picture44")), &PictureButton::clicked, this, [this] { chooseDuration(20); });
+
+    for (const RecordButton& b : kRecordButtons) {
+        const QString name = QLatin1String(b.name);
+        auto* button = makePicture(&w_, name, QRect(3120, b.top, kRadio, kRadio), kWindowHidden);
+        describe(button, QLatin1String(b.tip));
+        connect(button, &PictureButton::clicked, this, [this, name] { showRecordWindow(name); });
+    }
+}
+
+void SettingsPanel::quA() {
+    for (const Radio& r : kKindRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
+}
+
+void SettingsPanel::fjwzIUUI() {
+    for (const LimitRadio& r : kLimitRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
+}
+
+void SettingsPanel::chooseKind(int kind) {
+    w_.state().questionKind = kind;
+    quA();
+    const char* radio = kind == 26 ? "Picture1" : kind == 27 ? "Picture2" : "Picture21";
+    w_.picture(QLatin1String(radio))->setImage(kSelected);
+}
+
+void SettingsPanel::chooseLimit(const QString& radio, int limit) {
+    fjwzIUUI();
+    w_.picture(radio)->setImage(kSelected);
+    w_.state().numberLimit = limit;
+    w_.label(QStringLiteral("Label1"))->setText(QString::number(limit));
+}
+
+void SettingsPanel::chooseLevel(int level) {
+    w_.picture(QStringLiteral("Picture28"))->setImage(level == 1 ? kSelected : kUnselected);
+    w_.picture(QStringLiteral("Picture29"))->setImage(level == 2 ? kSelected : kUnselected);
+    w_.state().level = level;
+}
+
+void SettingsPanel::chooseDuration(int minutes) {
+    w_.picture(QStringLiteral("Picture45"))->setImage(minutes == 10 ? kSelected : kUnselected);
+    w_.picture(QStringLiteral("Picture44"))->setImage(minutes == 20 ? kSelected : kUnselected);
+    w_.timer(3)->stop();
+    w_.timer(3)->setInterval(minutes == 10 ? 1000 : 2000);
+}
+
+void SettingsPanel::openCustomPanel() {
+    auto* panel = w_.picture(QStringLiteral("Picture30"));
+    panel->show();
+    panel->raise();
+}
+
+void SettingsPanel::stepCustomLimit(int step) {
+    // The custom limit steps in tens from 30 to 9990: a step that would leave the range is refused.
+    QLabel* value = w_.label(QStringLiteral("Label13"));
+    const double next = numericReading(value->text().toStdString()) + step;
+    const bool allowed = step > 0 ? next < 10000 : next > 20;
+    if (allowed) value->setText(QString::fromStdString(numberText(next)));
+}
+
+void SettingsPanel::applyCustomLimit() {
+    QLabel* value = w_.label(QStringLiteral("Label13"));
+    w_.label(QStringLiteral("Label1"))->setText(value->text());
+    w_.state().numberLimit = static_cast<std::int32_t>(std::lround(numericReading(value->text().toStdString())));
+    w_.picture(QStringLiteral("Picture30"))->hide();
+}
+
+void SettingsPanel::showRecordWindow(const QString& button) {
+    w_.picture(button)->setImage(kWindowShown);
+    QWidget* window = button == QLatin1String("Picture14")   ? static_cast<QWidget*>(&w_.completeLog())
+                      : button == QLatin1String("Picture15") ? static_cast<QWidget*>(&w_.errorLog())
+                                                             : static_cast<QWidget*>(w_.app().historyWindow());
+    window->show();
+    window->raise();
+}
+
+void SettingsPanel::setLocked(bool locked) {
+    static const char* const kLocked[] = {"Picture1", "Picture2", "Picture21", "Picture22", "Picture3",
+                                          "Picture4", "Picture5", "Picture6",  "Picture7",  "Picture8",
+                                          "Picture13", "Picture12", "Picture28", "Picture29", "Picture44",
+                                          "Picture45", "Picture41"};
+    for (const char* name : kLocked) w_.picture(QLatin1String(name))->setEnabled(!locked);
+    if (locked) {
+        w_.picture(QStringLiteral("Picture30"))->hide();
+        w_.picture(QStringLiteral("Picture25"))->hide();
+        w_.picture(QStringLiteral("Picture41"))->hide();
+    } else {
+        w_.picture(QStringLiteral("Picture41"))->show();
+    }
+}
+
+void SettingsPanel::raiseCustomPanel() { w_.picture(QStringLiteral("Picture30"))->raise(); }
+
+}  // namespace mathdrill

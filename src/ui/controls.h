@@ -1,0 +1,29 @@
+#pragma once
+// Makers of the named controls every window is built from; places and sizes in twips.
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+#include "ui/picture_button.h"
+
+namespace mathdrill {
+
+// "Name(i)", the object name of element i of a control array.
+inline QString arrayName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+QFont controlFont(const QString& family, double points, bool bold = false);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& text,
+                  const QFont& font, Qt::Alignment align = Qt::AlignCenter);
+
+PictureButton* makePicture(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& image,
+                           bool clickable = true);
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect twipsGeometry, const QFont& font);
+
+// A panel: a picture with a skin that holds other controls.
+PictureButton* makePanel(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& skin);
+
+}  // namespace mathdrill

@@ -1,0 +1,49 @@
+#pragma once
+// A row of glyph tiles that shows a question one character per tile (cell i holds character i, counting
+// from 1, so cell 0 stays hidden). A question longer than the row shrinks its tiles so that every
+// character shows, centred in the same space.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace mathdrill {
+
+class PictureButton;
+
+class GlyphRow {
+public:
+    struct Shape {
+        const char* name;  // "Picture54"
+        int cells;         // named cells, 0 to cells - 1
+        int cellTwips;     // a cell is square
+        int firstLeft;     // left of cell 0
+        int lastLeft;      // left of the last cell (-1: on the same step as the others)
+        int top;
+        const char* bank;  // "Numberpicfrm/Picture"
+        int blank;         // picture number of the blank tile
+        bool large;        // the large row has no parentheses
+    };
+
+    GlyphRow(QWidget* panel, const Shape& shape);
+
+    // Hides every cell and gives it the blank tile.
+    void clear();
+    // Shows cells 1 to the length of the text with the glyph of each character.
+    void draw(const QString& text);
+
+    // The glyph key of a character, or the blank tile when it has none.
+    QString glyphKey(QChar c) const;
+
+private:
+    PictureButton* cell(int i);
+    QRect cellPlace(int i, int length) const;
+
+    QWidget* panel_;
+    Shape shape_;
+    QList<PictureButton*> cells_;
+};
+
+}  // namespace mathdrill

@@ -1,0 +1,61 @@
+#include "ui/image_bank.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "ui/image_table.h"
+
+namespace mathdrill {
+
+namespace {
+
+const QHash<QString, QString>& fileByKey() {
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> t;
+        for (const ImageFile& entry : imageFiles()) t.insert(QString::fromLatin1(entry.key), QString::fromLatin1(entry.file));
+        return t;
+    }();
+    return table;
+}
+
+QPixmap placeholder(const QString& key, QSize pixelSize) {
+    QPixmap pm(pixelSize);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0xFF, 0xE9, 0xC2));
+    p.setPen(QColor(0x1E, 0x4E, 0x8C));
+    p.drawRoundedRect(QRectF(0.5, 0.5, pixelSize.width() - 1, pixelSize.height() - 1), 3, 3);
+    p.drawText(QRect(QPoint(0, 0), pixelSize), Qt::AlignCenter, key.section('/', 1));
+    return pm;
+}
+
+}  // namespace
+
+bool ImageBank::hasImage(const QString& key) { return !fileByKey().value(key).isEmpty(); }
+
+QPixmap ImageBank::pixmap(const QString& key, QSize logicalSize, qreal devicePixelRatio) {
+    if (logicalSize.isEmpty()) return {};
+    static QHash<QString, QPixmap> cache;
+    const QString cacheKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(logicalSize.width()).arg(logicalSize.height()).arg(devicePixelRatio);
+    if (auto it = cache.constFind(cacheKey); it != cache.constEnd()) return *it;
+
+    const QSize pixelSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();
+    QPixmap pm;
+    const QString file = fileByKey().value(key);
+    QSvgRenderer renderer;
+    if (!file.isEmpty() && renderer.load(file)) {
+        pm = QPixmap(pixelSize);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
+    } else {
+        pm = placeholder(key, pixelSize);
+    }
+    pm.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(cacheKey, pm);
+    return pm;
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,18 @@
+#pragma once
+// The image banks: every picture of the game by its key ("stapic/Picture18"), rendered from its SVG once
+// per size and device pixel ratio and cached.
+
+#include <QPixmap>
+#include <QString>
+
+namespace mathdrill {
+
+class ImageBank {
+public:
+    // The image of key at a logical size, sharp at the given device pixel ratio. A key without artwork
+    // gives a plain labelled placeholder, so a missing file never hides a control.
+    static QPixmap pixmap(const QString& key, QSize logicalSize, qreal devicePixelRatio);
+    static bool hasImage(const QString& key);
+};
+
+}  // namespace mathdrill

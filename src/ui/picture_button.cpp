@@ -1,0 +1,61 @@
+#include "ui/picture_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "ui/hand_cursor.h"
+#include "ui/image_bank.h"
+
+namespace mathdrill {
+
+PictureButton::PictureButton(QWidget* parent, const QString& name, QRect geometry, const QString& image)
+    : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setImage(image);
+}
+
+void PictureButton::setImage(const QString& key) {
+    if (image_ == key) return;
+    image_ = key;
+    update();
+}
+
+void PictureButton::setPressedImage(const QString& pressedKey) {
+    pressedImage_ = pressedKey;
+    normalImage_ = image_;
+}
+
+void PictureButton::setImageSize(QSize logicalSize) {
+    imageSize_ = logicalSize;
+    update();
+}
+
+void PictureButton::setHandCursor() { setCursor(handCursor()); }
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    if (image_.isEmpty()) return;
+    QPainter p(this);
+    const QSize size = imageSize_.isEmpty() ? this->size() : imageSize_;
+    p.drawPixmap(0, 0, ImageBank::pixmap(image_, size, devicePixelRatioF()));
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    held_ |= event->button();
+    if (!pressedImage_.isEmpty()) setImage(pressedImage_);
+    emit mouseDown(event->buttons());
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    held_ &= ~event->button();
+    const bool inside = rect().contains(event->position().toPoint());
+    QPointer<PictureButton> self(this);
+    if (!pressedImage_.isEmpty()) setImage(normalImage_);
+    emit mouseUp(event->button());
+    // A handler of mouse up may have hidden, disabled or deleted the button.
+    if (self && event->button() == Qt::LeftButton && inside && isVisible() && isEnabled()) emit clicked();
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,49 @@
+#pragma once
+// A picture control: shows the image of a key and reports mouse down, mouse up and click, in that order.
+// Buttons, radios, lights, glyph cells, stars and faces are all picture controls.
+
+#include <QWidget>
+
+namespace mathdrill {
+
+class PictureButton : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString image READ image WRITE setImage)
+
+public:
+    PictureButton(QWidget* parent, const QString& name, QRect geometry, const QString& image = {});
+
+    QString image() const { return image_; }
+    void setImage(const QString& key);
+
+    // The pressed image shows while a mouse button is held; the normal image is the one shown now.
+    void setPressedImage(const QString& pressedKey);
+    QString pressedImage() const { return pressedImage_; }
+    QString normalImage() const { return normalImage_; }
+
+    // The image is drawn at this size from the top left and cut by the control's width (the countdown
+    // bar); empty means the control's own size.
+    void setImageSize(QSize logicalSize);
+
+    // The pointing hand over clickable pictures.
+    void setHandCursor();
+
+signals:
+    void mouseDown(Qt::MouseButtons buttons);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString image_;
+    QString pressedImage_;
+    QString normalImage_;
+    QSize imageSize_;
+    Qt::MouseButtons held_;
+};
+
+}  // namespace mathdrill

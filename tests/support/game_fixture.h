@@ -1,0 +1,58 @@
+#pragma once
+// A fixture that starts the game through App and drives it by object names, as a learner would.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "exercise/foundation_window.h"
+#include "ui/controls.h"
+#include "ui/picture_button.h"
+
+namespace mathdrill::testing {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = std::make_unique<App>();
+        app_->setTimeSource([this] { return now_; });
+        app_->start();
+    }
+    void TearDown() override { app_.reset(); }
+
+    App& app() { return *app_; }
+    QWidget* form(const char* name) { return app_->form(QLatin1String(name)); }
+    QWidget* foundation() { return form("foundation"); }
+
+    template <class T = QWidget>
+    T* control(const char* formName, const QString& name) {
+        QWidget* f = form(formName);
+        return f ? f->findChild<T*>(name) : nullptr;
+    }
+    PictureButton* picture(const char* formName, const QString& name) { return control<PictureButton>(formName, name); }
+    QLabel* label(const QString& name) { return control<QLabel>("foundation", name); }
+    QString text(const QString& labelName) { return label(labelName)->text(); }
+    QLineEdit* box(const char* formName, const QString& name) { return control<QLineEdit>(formName, name); }
+    QTimer* timer(const char* name) { return control<QTimer>("foundation", QLatin1String(name)); }
+
+    // A left click as the learner makes it: mouse down, mouse up, click.
+    void click(const char* formName, const QString& name) {
+        PictureButton* p = picture(formName, name);
+        ASSERT_NE(p, nullptr) << name.toStdString();
+        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() / 2, p->height() / 2));
+    }
+    void clickMain(const QString& name) { click("foundation", name); }
+
+    void chooseMode(int option) { click("start", QStringLiteral("Picture%1").arg(option)); }
+
+    void typeAnswer(const QString& digits) { QTest::keyClicks(box("foundation", QStringLiteral("Text1")), digits); }
+    void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+    QTime now_{10, 15, 35};
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace mathdrill::testing
