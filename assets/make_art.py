@@ -275,7 +275,7 @@ def make_buttons():
     button_pair("button-all", 31, 19, "sky", "All", size=10.5, radius=6)
     button_pair("button-save", 74, 28, "sky", "Save", size=14, radius=8)
     button_pair("button-clear", 74, 28, "sky", "Clear", size=14, radius=8)
-    button_pair("button-support", 142, 20, "sky", "Support", size=12)
+    button("button-support.svg", 142, 20, "sky", "Support", size=12)
     round_button("button-close.svg", 27, "coral", False, close_icon)
     round_button("button-close-pressed.svg", 27, "coral", True, close_icon)
     square_button("button-save-disk.svg", 27, "sky", False, disk_icon)
@@ -704,16 +704,16 @@ def pencil(x, y, length, angle, width=14):
 def make_start_skin():
     w, h = 760, 480
     defs, body = window_background(w, h)
-    defs += rgrad("glow", "#FFFFFF", P["cream"], r=0.5)
+    defs += '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.7"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>'
     # Soft coloured blobs for warmth.
     for cx, cy, r, c, o in (
         (60, 50, 120, P["sky"], 0.10),
         (720, 40, 110, P["green"], 0.10),
         (40, 470, 130, P["orange"], 0.10),
         (740, 470, 110, P["purple"], 0.09),
-        (380, 120, 260, "#FFFFFF", 0.35),
     ):
         body += circle(cx, cy, r, c, fill_opacity=o)
+    body += ellipse(380, 110, 300, 120, "url(#glow)")
     body += wordmark(380, 112, 76, anchor="middle")
     body += text(380, 152, "Have fun with numbers!", 18, P["heading"], bold=False)
     # A board behind the five options.
@@ -727,7 +727,7 @@ def make_start_skin():
     body += ellipse(690, 228, 3, 4, "#5A3A12") + ellipse(714, 228, 3, 4, "#5A3A12")
     body += path("M691,243 Q702,252 713,243", stroke="#5A3A12", stroke_width=2.6, stroke_linecap="round")
     body += ellipse(684, 240, 4, 2.6, "#FF8A80", fill_opacity=0.5) + ellipse(720, 240, 4, 2.6, "#FF8A80", fill_opacity=0.5)
-    body += tile_row(664, 300, 30, "x") + tile_row(706, 330, 30, "7") + tile_row(662, 360, 30, "5")
+    body += tile_row(664, 300, 30, "×") + tile_row(706, 330, 30, "7") + tile_row(662, 360, 30, "5")
     # Small stars sprinkled around the title.
     for cx, cy, r in ((150, 60, 9), (612, 74, 11), (96, 128, 6), (650, 140, 7), (560, 30, 6)):
         body += star(cx, cy, r, P["gold"], P["gold_edge"], 1)
@@ -742,7 +742,7 @@ def title_card(x, y, w, h, label, colour, size=16, icon=None):
     tx = x + 12
     if icon:
         body += icon
-        tx = x + 44
+        tx = x + 40
     body += text(tx, baseline(y, h, size) + 1, label, size, "#000000", anchor="start", fill_opacity=0.2)
     body += text(tx, baseline(y, h, size), label, size, "#FFFFFF", anchor="start")
     return vgrad("title", top, bottom), body
@@ -754,6 +754,21 @@ def plus_badge(cx, cy):
         rect(cx - d / 2, cy - d / 2 + 1.2, d, d, "#000000", 6, fill_opacity=0.15)
         + rect(cx - d / 2, cy - d / 2, d, d, "#FFFFFF", 6)
         + path(f"M{cx - 6},{cy} H{cx + 6} M{cx},{cy - 6} V{cy + 6}", stroke=P["sign"], stroke_width=3.4, stroke_linecap="round")
+    )
+
+
+def stairs_badge(cx, cy):
+    d = 26
+    return (
+        rect(cx - d / 2, cy - d / 2 + 1.2, d, d, "#000000", 6, fill_opacity=0.15)
+        + rect(cx - d / 2, cy - d / 2, d, d, "#FFFFFF", 6)
+        + path(
+            f"M{cx - 8},{cy + 7} V{cy + 2} H{cx - 3} V{cy - 3} H{cx + 2} V{cy - 8} H{cx + 8} V{cy + 7} Z",
+            P["orange"],
+            stroke=P["orange"],
+            stroke_width=1,
+            stroke_linejoin="round",
+        )
     )
 
 
@@ -770,7 +785,7 @@ def make_foundation_skin():
     w, h = 759, 479
     defs, body = window_background(w, h)
     # Title of Foundation Practising (the other two modes cover it with their own title).
-    d, b = title_card(8, 8, 217, 42, "Foundation Practising", "green", size=14.5, icon=plus_badge(28, 29))
+    d, b = title_card(8, 8, 217, 42, "Foundation Practising", "green", size=13.5, icon=plus_badge(28, 29))
     defs += d
     body += b
     # Left column: the settings groups.
@@ -791,7 +806,6 @@ def make_foundation_skin():
         body += text(148, y + 11.5, label, 10, P["text"], anchor="end")
     body += light_box(152, 265, 53, 15) + light_box(152, 289, 53, 15) + light_box(175, 313, 29, 15)
     body += card(6, 354, 221, 86)
-    body += wordmark(116, 466, 19, anchor="middle")
     # The board where the exercise panels appear.
     defs += vgrad("board", "#FFFFFF", "#F6F9FD")
     body += shadow(234, 56, 519, 352, 12, dy=2, opacity=0.10)
@@ -799,7 +813,8 @@ def make_foundation_skin():
     for gy in range(80, 400, 24):
         body += line(246, gy, 741, gy, "#E3ECF6", 1)
     body += text(492, 150, "+  −  ×  ÷", 54, P["sky"], fill_opacity=0.10)
-    body += text(492, 196, "Choose your settings, then press Start!", 14, P["muted"], bold=False, fill_opacity=0.9)
+    body += text(492, 190, "Choose your settings,", 15, P["muted"], bold=False)
+    body += text(492, 210, "then press Start!", 15, P["muted"], bold=False)
     # Top strip: the name of the game, the star strip, the score and the lights.
     body += wordmark(248, 23, 17)
     body += rect(243, 29, 336, 18, "#FFFFFF", 9, stroke="#EAD9B6", stroke_width=1, fill_opacity=0.8)
@@ -826,10 +841,10 @@ def make_foundation_skin():
 
 def strip_window(name, w, h, title, icon, extra):
     defs, body = window_background(w, h)
-    defs += vgrad("strip", BUTTON["sky"][0], P["sky_pressed"])
+    defs += vgrad("strip", "#3577C4", P["heading"])
     body += rect(1, 1, w - 2, 31, "url(#strip)", 0)
     body += rect(1, 1, w - 2, 12, "#FFFFFF", 0, fill_opacity=0.15)
-    body += line(1, 32, w - 1, 32, "#2F68A3", 1)
+    body += line(1, 32, w - 1, 32, "#173D6E", 1)
     body += icon
     body += text(34, 22 + 1, title, 15, "#000000", anchor="start", fill_opacity=0.25)
     body += text(34, 22, title, 15, "#FFFFFF", anchor="start")
@@ -876,7 +891,6 @@ def make_help_skin():
     body += circle(22, 20.5, 12, "#FFFFFF") + text(22, 27, "?", 18, P["purple"])
     body += text(44, 29 + 1, "Help", 20, "#000000", anchor="start", fill_opacity=0.25)
     body += text(44, 29, "Help", 20, "#FFFFFF", anchor="start")
-    body += wordmark(690, 29, 17, anchor="end")
     # The column of topic buttons.
     body += rect(12, 50, 188, 422, "#FFFFFF", 14, stroke="#EAD9B6", stroke_width=1, fill_opacity=0.6)
     # The text area on a white card, with a friendly line above it.
@@ -938,7 +952,7 @@ def make_custom_limit_panel():
         body += rect(16, y - 1, 172, 20, "#F2F7FD", 6)
         body += text(102, baseline(y, 18, 11.5), label, 11.5, P["text"])
     body += line(10, 118, 194, 118, P["line"], 1)
-    body += text(8, 134.5, "User Defined", 10.5, P["heading"], anchor="start")
+    body += text(8, 134, "User Defined", 9.5, P["heading"], anchor="start")
     body += text(198, 134.5, "30–9990", 9, P["muted"], bold=False, anchor="end")
     svg("panel-custom-limit.svg", w, h, body, defs)
 
@@ -982,14 +996,12 @@ def make_title_overlays():
     svg("title-exam.svg", w, h, body, defs + d)
     w, h = 233, 137
     defs, _ = window_background(w, h)
-    d, b = title_card(8, 8, 217, 42, "Difficulty Practising", "orange", size=15, icon=plus_badge(28, 29).replace(P["sign"], P["orange"]))
+    d, b = title_card(8, 8, 217, 42, "Difficulty Practising", "orange", size=14, icon=stairs_badge(28, 29))
     body = rect(0, 0, w, h, "url(#bg)") + b
     body += card(6, 60, 221, 72)
     body += text(116.5, 78, "Find the missing numbers", 11, P["heading"])
-    body += tile_row(22, 88, 28, "24?8", gap=4)
-    body += tile_row(155, 88, 28, "?", gap=4)
-    body += text(150, 107, "…", 14, P["muted"])
-    body += star(209, 102, 9, P["gold"], P["gold_edge"], 1)
+    body += tile_row(22, 88, 28, "24?8?", gap=5)
+    body += star(204, 102, 10, P["gold"], P["gold_edge"], 1)
     svg("title-difficulty.svg", w, h, body, defs + d)
 
 
@@ -1032,8 +1044,8 @@ def make_icon():
     body += rect(16, 14, 224, 96, "#FFFFFF", 44, fill_opacity=0.14)
     tile = rect(44, 66, 168, 150, "#000000", 26, fill_opacity=0.2) + rect(44, 58, 168, 150, "#FFFFFF", 26)
     body += f'<g transform="rotate(-6 128 133)">{tile}'
-    body += text(100, 166, "1", 96, P["digit"])
-    body += path("M138,133 H186 M162,109 V157", stroke=P["sign"], stroke_width=16, stroke_linecap="round")
+    spans = f'<tspan fill="{P["digit"]}">1</tspan><tspan fill="{P["sign"]}">+</tspan><tspan fill="{P["digit"]}">2</tspan>'
+    body += f"<text {attrs(x=128, y=160, font_family=FONT, font_size=74, font_weight='bold', text_anchor='middle')}>{spans}</text>"
     body += "</g>"
     body += star(200, 60, 42, P["gold"], P["gold_edge"], 4, inner_ratio=0.5)
     svg("icon.svg", s, s, body, defs)

@@ -52,9 +52,11 @@ void StartWindow::Yiyh() {
 void StartWindow::mouseMoveEvent(QMouseEvent*) { Yiyh(); }
 
 bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        for (int i = 0; i < kOptionCount; ++i)
-            if (watched == options_[i]) options_[i]->setImage(QLatin1String(kOptions[i].highlight));
+    if (event->type() != QEvent::MouseMove) return false;
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (watched != options_[i]) continue;
+        options_[i]->setImage(QLatin1String(kOptions[i].highlight));
+        return true;  // a move over an option is not a move over the background
     }
     return false;
 }

@@ -142,7 +142,9 @@ void ExerciseLifecycle::startExercise() {
     w_.label(QStringLiteral("Label5"))->setText(QStringLiteral("0"));
     w_.label(QStringLiteral("Label6"))->setText(QStringLiteral("0"));
     w_.picture(QStringLiteral("Picture9"))->setEnabled(false);
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(true);
+    // The puzzles keep Stop disabled until they are laid out: a Stop before the first stage would mark
+    // the last exercise's puzzles and leave the stages running.
+    w_.picture(QStringLiteral("Picture10"))->setEnabled(w_.currentMode() != kDifficultyPractising);
     w_.settings().setLocked(true);
 }
 

@@ -1,14 +1,109 @@
 #include "exercise/kind_chooser.h"
 
+#include <QLabel>
+#include <QTimer>
+#include <exception>
+
+#include "app/app.h"
+#include "engine/chained_kinds.h"
 #include "exercise/foundation_window.h"
+#include "exercise/question_cycle.h"
+#include "exercise/settings_panel.h"
 #include "ui/controls.h"
+#include "ui/picture_button.h"
 
 namespace mathdrill {
 
+namespace {
+
+const QString kUnselected = QStringLiteral("stapic/Picture17");
+const QString kSelected = QStringLiteral("stapic/Picture18");
+constexpr int kGalleryInterval = 50;
+constexpr int kRowTop = 300;    // twips inside the panel
+constexpr int kRowStep = 270;
+
+}  // namespace
+
 KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window) {
-    makePanel(&w_, QStringLiteral("Picture25"), QRect(3480, 15, 7815, 6090), QStringLiteral("skin/Picture25"))->hide();
+    auto* panel = makePanel(&w_, QStringLiteral("Picture25"), QRect(3480, 15, 7815, 6090), QStringLiteral("skin/Picture25"));
+    panel->hide();
+    const QFont captionFont = controlFont(QStringLiteral("Verdana"), 8);
+    const QFont exampleFont = controlFont(QStringLiteral("Verdana"), 9, true);
+    for (int row = 0; row < kRows; ++row) {
+        const int top = kRowTop + kRowStep * row;
+        makeLabel(panel, arrayName("Label9", row), QRect(225, top, 1275, 255), QStringLiteral("example %1:").arg(row + 1),
+                  captionFont, Qt::AlignLeft | Qt::AlignVCenter);
+        makeLabel(panel, arrayName("Label10", row), QRect(1500, top, 5100, 255), QStringLiteral("0"), exampleFont,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+        auto* radio = makePicture(panel, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
+        radio->setToolTip(QStringLiteral("Practise kind %1").arg(row + 1));
+        radio->setAccessibleName(radio->toolTip());
+        connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
+    }
+    auto* close = makePicture(panel, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405), QStringLiteral("stapic/Picture28"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(close->toolTip());
+    connect(close, &PictureButton::clicked, this, &KindChooser::close);
+    connect(w_.picture(QStringLiteral("Picture22")), &PictureButton::clicked, this, &KindChooser::open);
+    connect(w_.picture(QStringLiteral("Picture41")), &PictureButton::clicked, this, &KindChooser::chooseAll);
 }
 
-void KindChooser::galleryTick() {}
+void KindChooser::restartGallery() {
+    w_.state().galleryStep = 0;
+    w_.timer(2)->setInterval(kGalleryInterval);
+    w_.timer(2)->start();
+}
+
+void KindChooser::unselectAllRows() {
+    for (int row = 0; row < kRows; ++row) w_.picture(arrayName("Picture27", row))->setImage(kUnselected);
+}
+
+void KindChooser::open() {
+    w_.picture(QStringLiteral("Picture47"))->hide();
+    auto* panel = w_.picture(QStringLiteral("Picture25"));
+    panel->show();
+    panel->raise();
+    restartGallery();
+    w_.picture(QStringLiteral("Picture30"))->hide();
+}
+
+void KindChooser::pick(int row) {
+    w_.settings().quA();
+    unselectAllRows();
+    w_.picture(arrayName("Picture27", row))->setImage(kSelected);
+    w_.state().questionKind = row + 1;
+    w_.picture(QStringLiteral("Picture25"))->hide();
+    w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
+}
+
+void KindChooser::chooseAll() {
+    w_.state().questionKind = 29;
+    w_.settings().quA();
+    w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
+    restartGallery();
+    w_.picture(QStringLiteral("Picture30"))->hide();
+    unselectAllRows();
+}
+
+void KindChooser::close() {
+    w_.picture(QStringLiteral("Picture25"))->hide();
+    w_.timer(2)->stop();
+}
+
+void KindChooser::galleryTick() {
+    TrainingState& state = w_.state();
+    state.galleryStep += 1;
+    if (state.galleryStep >= 1 && state.galleryStep <= kRows) OTHER(state.galleryStep);
+    if (state.galleryStep == kRows + 1) state.galleryStep = 0;
+}
+
+void KindChooser::OTHER(int kind) {
+    try {
+        w_.questions().generateChained(kind);
+    } catch (const std::exception&) {
+        return;  // a limit the kind cannot work with leaves the old example in place
+    }
+    w_.label(arrayName("Label10", kind - 1))->setText(QString::fromStdString(ChainedKinds::questionText(kind, w_.app().store())));
+}
 
 }  // namespace mathdrill

@@ -1,5 +1,6 @@
 #pragma once
-// The kind chooser (Picture25) with its live examples gallery, opened by "Other Questions".
+// The kind chooser (Picture25): the 21 chained-calculation kinds, each with a live example rewritten one
+// row per tick of Timer2, a radio to pick it, and the "All" button that mixes every kind.
 
 #include <QObject>
 
@@ -10,12 +11,24 @@ class FoundationWindow;
 class KindChooser : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kRows = 21;
+
     explicit KindChooser(FoundationWindow& window);
 
-    // One step of the gallery cycle, on every tick of Timer2.
+    void open();               // "Other Questions", Picture22
+    void pick(int row);        // Picture27(row): kind row + 1
+    void chooseAll();          // "All", Picture41: kind 29
+    void close();              // Picture26
+    // One step of the gallery cycle, on every tick of Timer2: rows 1 to 21, then a tick that writes
+    // nothing and restarts the cycle.
     void galleryTick();
+    // OTHER1 to OTHER21: writes a fresh example of the kind into its row.
+    void OTHER(int kind);
 
 private:
+    void restartGallery();
+    void unselectAllRows();
+
     FoundationWindow& w_;
 };
 

@@ -26,10 +26,11 @@ public:
     void checkAnswer(bool faces);
     void updateStars();
 
+    // HEXN1 to HEXN25 as the window runs them: kind 2 also hides the question and locks the answer box.
+    void generateChained(int kind);
+
 private:
     int keyPress(int code);
-    void presentChained(int kind);
-    void generateChained(int kind);
     QString chainedText(int kind) const;
 
     FoundationWindow& w_;

@@ -28,8 +28,9 @@ QRect GlyphRow::cellPlace(int i, int length) const {
         const int left = (i == shape_.cells - 1 && shape_.lastLeft >= 0) ? shape_.lastLeft : shape_.firstLeft + size * i;
         return twipsRect(left, shape_.top, size, size);
     }
-    // Too long for the row: smaller tiles over the space of cells 1 to the last, centred on the row.
-    const double span = static_cast<double>(size) * rowCells;
+    // Too long for the row: smaller tiles over the space from cell 1 to the start of the last cell, which
+    // stays inside the panel, centred on the row.
+    const double span = static_cast<double>(size) * (rowCells - 1);
     const double small = span / length;
     const double left = shape_.firstLeft + size + small * (i - 1);
     const double top = shape_.top + (size - small) / 2;

@@ -38,6 +38,7 @@ void PictureButton::setHandCursor() { setCursor(handCursor()); }
 void PictureButton::paintEvent(QPaintEvent*) {
     if (image_.isEmpty()) return;
     QPainter p(this);
+    if (!isEnabled()) p.setOpacity(0.45);  // a locked button reads as locked at a glance
     const QSize size = imageSize_.isEmpty() ? this->size() : imageSize_;
     p.drawPixmap(0, 0, ImageBank::pixmap(image_, size, devicePixelRatioF()));
 }

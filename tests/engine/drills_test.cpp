@@ -1,0 +1,139 @@
+#include "engine/drills.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
+
+#include "engine/numbers.h"
+
+namespace mathdrill {
+namespace {
+
+struct Parsed {
+    double left;
+    char op;
+    double right;
+};
+
+Parsed parse(const std::string& text) {
+    static const std::regex form(R"(^(\d+)([+\-X/])(\d+)=$)");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(text, m, form)) << text;
+    if (m.empty()) return {0, '?', 0};
+    return {std::stod(m[1]), m[2].str()[0], std::stod(m[3])};
+}
+
+double evaluate(const Parsed& p) {
+    switch (p.op) {
+        case '+': return p.left + p.right;
+        case '-': return p.left - p.right;
+        case 'X': return p.left * p.right;
+        case '/': return p.left / p.right;
+    }
+    return -1;
+}
+
+struct DrillCase {
+    int kind;
+    int limit;
+    int level;
+    bool paper;
+};
+
+class DrillPropertyTest : public ::testing::TestWithParam<DrillCase> {};
+
+TEST_P(DrillPropertyTest, EveryQuestionHasAWholePositiveAnswerBelowTheLimit) {
+    const DrillCase c = GetParam();
+    OperandStore store;
+    RandomSource rng(c.kind * 1000 + c.limit + c.level);
+    QuestionContext ctx{store, rng, c.limit, c.level};
+    std::set<char> ops;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string text = buildDrill(c.kind, c.paper, ctx);
+        const Parsed p = parse(text);
+        ops.insert(p.op);
+        const double answer = store.read(8);
+        ASSERT_EQ(evaluate(p), answer) << text;
+        ASSERT_EQ(answer, std::floor(answer)) << text;
+        ASSERT_GE(answer, 1) << text;
+        ASSERT_LT(answer, c.limit) << text;
+        ASSERT_GT(p.left, 0) << text;
+        ASSERT_GT(p.right, 0) << text;
+        if (p.op == '+' || p.op == '-') {
+            ASSERT_LE(p.op == '+' ? p.left : p.right, c.limit / 2) << text;
+            ASSERT_LE(p.op == '+' ? p.right : answer, c.limit / 2) << text;
+        }
+        if (p.op == 'X') ASSERT_LE(p.right, c.level == 1 ? 10 : c.limit / 2) << text;
+        if (p.op == '/') {
+            ASSERT_LE(answer, c.level == 1 ? 10 : c.limit / 2) << text;
+            if (!(c.paper && c.kind == 27)) ASSERT_LT(p.left, c.limit) << text;
+        }
+        ASSERT_LE(text.size(), 11u) << text;  // the large glyph row holds eleven characters
+    }
+    const std::set<char> expected = c.kind == 26 ? std::set<char>{'+', '-'}
+                                    : c.kind == 27 ? std::set<char>{'X', '/'}
+                                                   : std::set<char>{'+', '-', 'X', '/'};
+    EXPECT_EQ(ops, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drills, DrillPropertyTest,
+                         ::testing::Values(DrillCase{26, 100, 1, false}, DrillCase{26, 100, 2, false},
+                                           DrillCase{27, 100, 1, false}, DrillCase{27, 100, 2, false},
+                                           DrillCase{28, 100, 1, false}, DrillCase{28, 10000, 2, false},
+                                           DrillCase{27, 9990, 2, false}, DrillCase{28, 30, 1, true},
+                                           DrillCase{27, 100, 1, true}, DrillCase{26, 50, 2, true}));
+
+TEST(DrillTest, AdditionNeverReachesTheLimitWhileSubtractionMayStartAtIt) {
+    OperandStore store;
+    RandomSource rng(11);
+    QuestionContext ctx{store, rng, 100, 1};
+    std::set<std::string> seen;
+    for (int i = 0; i < 60000; ++i) seen.insert(buildDrill(26, false, ctx));
+    EXPECT_EQ(seen.count("50+50="), 0u);
+    EXPECT_EQ(seen.count("100-50="), 1u);
+    EXPECT_EQ(seen.count("49+50="), 1u);
+}
+
+TEST(DrillTest, KindTwentySevenOnThePaperMayShowADividendAboveTheLimit) {
+    OperandStore store;
+    RandomSource rng(5);
+    QuestionContext ctx{store, rng, 100, 1};
+    double largest = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Parsed p = parse(buildDrill(27, true, ctx));
+        if (p.op == '/') largest = std::max(largest, p.left);
+    }
+    EXPECT_GT(largest, 100);
+    EXPECT_LE(largest, 500);
+}
+
+TEST(DrillTest, SlotsOutsideTheOperationKeepTheirTexts) {
+    OperandStore store;
+    for (int slot : {1, 4, 5, 6, 7}) store.setText(slot, "keep" + std::to_string(slot));
+    RandomSource rng(9);
+    QuestionContext ctx{store, rng, 100, 1};
+    for (int i = 0; i < 200; ++i) {
+        const Parsed p = parse(buildDrill(27, false, ctx));
+        for (int slot : {1, 5, 6, 7}) ASSERT_EQ(store.text(slot), "keep" + std::to_string(slot));
+        if (p.op == 'X') {
+            // multiplication leaves A4 as the last division or the original text
+            ASSERT_TRUE(store.text(4).rfind("keep", 0) == 0 || numericReading(store.text(4)) > 0);
+        } else {
+            ASSERT_EQ(store.read(4), p.left);
+        }
+    }
+}
+
+TEST(DrillTest, LevelChangesNothingInKindTwentySix) {
+    OperandStore a, b;
+    RandomSource ra(3), rb(3);
+    ra.setClock([] { return std::int64_t{1}; });
+    rb.setClock([] { return std::int64_t{1}; });
+    QuestionContext easy{a, ra, 100, 1}, hard{b, rb, 100, 2};
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(buildDrill(26, false, easy), buildDrill(26, false, hard));
+}
+
+}  // namespace
+}  // namespace mathdrill
