@@ -1,50 +1,96 @@
 #include "records/history_window.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "app/app.h"
+#include "exercise/foundation_window.h"
+#include "records/log_format.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"
+#include "ui/picture_button.h"
 #include "ui/twips.h"
 
 namespace mathdrill {
 
 HistoryWindow::HistoryWindow(App& app)
-    : FormWindow(QStringLiteral("List1window"), QSize(3810, 3960), QStringLiteral("skin/List1window"), nullptr,
-                 Qt::Tool | Qt::WindowStaysOnTopHint),
+    : FormWindow(QStringLiteral("List1window"), QSize(3810, 3960), QStringLiteral("skin/List1window"),
+                 nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
       app_(app) {
     setDraggable(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
+    list_->setAccessibleName(QStringLiteral("Finished exercises"));
     list_->setGeometry(twipsRect(100, 510, 3615, 1710));
     list_->setFont(controlFont(QStringLiteral("Arial"), 8.25));
-    list_->setStyleSheet(QStringLiteral("QListWidget { background: #4A4F57; color: #F2F2F2; border: none; }"));
+    list_->setStyleSheet(
+        QStringLiteral("QListWidget { background: #4A4F57; color: #F2F2F2; border: none; }"));
 
     detail_ = new QPlainTextEdit(this);
     detail_->setObjectName(QStringLiteral("Text1"));
+    detail_->setAccessibleName(QStringLiteral("Logs of the chosen exercise"));
     detail_->setGeometry(twipsRect(120, 2320, 3615, 1575));
+    detail_->setFont(controlFont(QStringLiteral("Arial"), 7.5));
     detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    detail_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #FFFFFF; border: none; }"));
+    detail_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #FFFFFF; border: none; }"));
+    detail_->setUndoRedoEnabled(false);
 
-    auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405), QStringLiteral("stapic/Picture28"));
+    auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
+                              QStringLiteral("stapic/Picture28"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(QStringLiteral("Close"));
     applyButtonImages(this);
     connect(close, &PictureButton::clicked, this, &HistoryWindow::closeWindow);
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showRecordOf(list_->row(item)); });
+    // A line chosen by mouse or by the arrow keys; a click on the line already shown shows its record
+    // again, over any edits made in the detail box.
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!fillingList_ && row >= 0) showRecordOf(row);
+    });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = list_->row(item);
+        if (row != shownRow_ || detailEdited_) showRecordOf(row);
+    });
+    connect(detail_, &QPlainTextEdit::textChanged, this, [this] { detailEdited_ = !showingRecord_; });
     setCloseHandler([this] { closeWindow(); });
-    move(0, 0);
+
+    // The history window stands at the top left corner of the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
 }
 
-void HistoryWindow::clearList() { list_->clear(); }
+void HistoryWindow::clearList() {
+    fillingList_ = true;
+    list_->clear();
+    fillingList_ = false;
+    shownRow_ = -1;
+}
 
-void HistoryWindow::addLine(const QString& line) { list_->addItem(line); }
+void HistoryWindow::addLine(const QString& line) {
+    fillingList_ = true;
+    list_->addItem(line);
+    fillingList_ = false;
+}
 
 void HistoryWindow::showRecordOf(int row) {
     QString record = app_.records().at(row);
-    record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    record.replace(kCrLf, QStringLiteral("\n"));
+    showingRecord_ = true;
     detail_->setPlainText(record);
+    showingRecord_ = false;
+    detailEdited_ = false;
+    shownRow_ = row;
 }
 
-void HistoryWindow::closeWindow() { hide(); }
+void HistoryWindow::closeWindow() {
+    hide();
+    // After a return to the start menu the main window is gone, and with it the record button.
+    auto* main = qobject_cast<FoundationWindow*>(app_.form(QStringLiteral("foundation")));
+    if (!main) return;
+    if (PictureButton* button = main->picture(QStringLiteral("Picture16")))
+        button->setImage(QStringLiteral("stapic/Picture20"));
+}
 
 }  // namespace mathdrill

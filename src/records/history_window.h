@@ -16,6 +16,7 @@ class HistoryWindow : public FormWindow {
 public:
     explicit HistoryWindow(App& app);
 
+    // The main window's load empties the list; the detail box keeps what it shows.
     void clearList();
     void addLine(const QString& line);
     QListWidget* list() const { return list_; }
@@ -24,11 +25,16 @@ public:
     void closeWindow();
 
 private:
+    // Click of List1: the detail box shows the record of the line at this position.
     void showRecordOf(int row);
 
     App& app_;
     QListWidget* list_;
     QPlainTextEdit* detail_;
+    int shownRow_ = -1;         // the line whose record the detail box shows, -1 for none of this list
+    bool fillingList_ = false;  // the list changes by code, not by the learner
+    bool showingRecord_ = false;
+    bool detailEdited_ = false;  // the learner has typed into the detail box since it was filled
 };
 
 }  // namespace mathdrill

@@ -1,40 +1,69 @@
 #include "records/log_window.h"
 
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "app/app.h"
+#include "exercise/foundation_window.h"
+#include "records/log_format.h"
+#include "records/save_file.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"
+#include "ui/picture_button.h"
 #include "ui/twips.h"
 
 namespace mathdrill {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+
+const QRect kTextBox(120, 540, 3580, 1680);  // twips
+constexpr int kStatusHeight = 225;           // twips: one line of small text under the log
+const QString kWindowHidden = QStringLiteral("stapic/Picture20");
+
+}  // namespace
 
 LogWindow::LogWindow(App& app, Role role)
-    : FormWindow(role == Role::Complete ? QStringLiteral("compWindow") : QStringLiteral("Errorwindow"),
-                 QSize(3825, 2340),
-                 role == Role::Complete ? QStringLiteral("skin/compWindow") : QStringLiteral("skin/Errorwindow"),
-                 nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
+    : FormWindow(
+          role == Role::Complete ? QStringLiteral("compWindow") : QStringLiteral("Errorwindow"),
+          QSize(3825, 2340),
+          role == Role::Complete ? QStringLiteral("skin/compWindow") : QStringLiteral("skin/Errorwindow"),
+          nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
       app_(app),
       role_(role) {
     setDraggable(true);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text1"));
-    text_->setGeometry(twipsRect(120, 540, 3580, 1680));
+    text_->setAccessibleName(role == Role::Complete ? QStringLiteral("Complete log")
+                                                    : QStringLiteral("Error log"));
     text_->setFont(controlFont(QStringLiteral("Arial"), 7.5));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #F2F2F2; border: none; }"));
+    text_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #F2F2F2; border: none; }"));
+    // The log may grow without bound; an undo history of every appended line would double its memory.
     text_->setUndoRedoEnabled(false);
 
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("saveStatus"));
+    statusLine_->setFont(controlFont(QStringLiteral("Arial"), 7.5));
+    statusLine_->setTextFormat(Qt::PlainText);
+    statusLine_->setIndent(4);
+    statusLine_->setStyleSheet(QStringLiteral("QLabel { background: #2A2E34; color: #F5B700; }"));
+    statusLine_->hide();
+    layOutStatus();
+
     auto* save = makePicture(this, QStringLiteral("Picture1"),
-                             QRect(role == Role::Complete ? 2960 : 2955, 30, 405, 405), QStringLiteral("stapic/Picture30"));
-    auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405), QStringLiteral("stapic/Picture28"));
+                             QRect(role == Role::Complete ? 2960 : 2955, 30, 405, 405),
+                             QStringLiteral("stapic/Picture30"));
+    save->setToolTip(QStringLiteral("Save"));
+    save->setAccessibleName(QStringLiteral("Save"));
+    auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
+                              QStringLiteral("stapic/Picture28"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(QStringLiteral("Close"));
     applyButtonImages(this);
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);
@@ -43,7 +72,7 @@ LogWindow::LogWindow(App& app, Role role)
 
 QString LogWindow::logText() const {
     QString text = text_->toPlainText();
-    text.replace(QChar('\n'), kCrLf);
+    text.replace(QLatin1Char('\n'), kCrLf);
     return text;
 }
 
@@ -60,8 +89,53 @@ void LogWindow::appendLine(const QString& line) {
     cursor.insertText(QStringLiteral("\n") + line);
 }
 
-void LogWindow::saveLog() {}
+void LogWindow::saveLog() {
+    const QString prefix = logFilePrefix(app_.currentMode(), role_ == Role::Complete);
+    if (prefix.isEmpty()) return;
+    // The file is named by the main window's clock; without the main window there is nothing to name it by.
+    const auto* main = qobject_cast<const FoundationWindow*>(app_.form(QStringLiteral("foundation")));
+    const QLabel* clock = main ? main->label(QStringLiteral("Label2")) : nullptr;
+    if (!clock) return;
+    showSaveResult(appendToSaveFile(app_, logFileName(prefix, clock->text()), logFileContent(logText())));
+}
 
-void LogWindow::closeWindow() { hide(); }
+void LogWindow::showSaveResult(const SaveResult& result) {
+    // A Save that went where it always goes needs no word; anything else is told under the log.
+    if (result.saved && !result.fellBack)
+        setStatus(QString(), QString());
+    else
+        setStatus(result.message, result.saved ? QDir::toNativeSeparators(result.path) : QString());
+}
+
+void LogWindow::closeWindow() {
+    hide();
+    setStatus(QString(), QString());
+    auto* main = qobject_cast<FoundationWindow*>(app_.form(QStringLiteral("foundation")));
+    if (!main) return;
+    if (PictureButton* button = main->picture(role_ == Role::Complete ? QStringLiteral("Picture14")
+                                                                      : QStringLiteral("Picture15")))
+        button->setImage(kWindowHidden);
+}
+
+void LogWindow::setStatus(const QString& message, const QString& detail) {
+    status_ = message;
+    const QString full = detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
+    statusLine_->setToolTip(full);
+    statusLine_->setAccessibleDescription(full);
+    statusLine_->setVisible(!message.isEmpty());
+    layOutStatus();
+    // One line: a long folder name gives way in the middle; the tooltip holds it whole.
+    const int room = statusLine_->width() - 2 * statusLine_->indent();
+    statusLine_->setText(QFontMetrics(statusLine_->font()).elidedText(message, Qt::ElideMiddle, room));
+}
+
+void LogWindow::layOutStatus() {
+    // While a status shows, the log gives up its last line of room to it.
+    const bool shown = !status_.isEmpty();
+    const int boxHeight = kTextBox.height() - (shown ? kStatusHeight : 0);
+    text_->setGeometry(twipsRect(kTextBox.x(), kTextBox.y(), kTextBox.width(), boxHeight));
+    statusLine_->setGeometry(twipsRect(kTextBox.x(), kTextBox.y() + kTextBox.height() - kStatusHeight,
+                                       kTextBox.width(), kStatusHeight));
+}
 
 }  // namespace mathdrill

@@ -1,16 +1,20 @@
 #pragma once
 // The Complete log window (compWindow) and the Error log window (Errorwindow): the text box is the log.
-// Lines of the log are separated by CR LF; the box shows them as lines.
+// Lines of the log are separated by CR LF; the box shows them as lines. Save appends the log to a text
+// file named from the mode and the main window's clock; when the usual folder cannot be written, a
+// status line under the log says where the file went instead, or that nothing was saved.
 
 #include <QString>
 
 #include "ui/form_window.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace mathdrill {
 
 class App;
+struct SaveResult;
 
 class LogWindow : public FormWindow {
     Q_OBJECT
@@ -25,15 +29,25 @@ public:
     // Appends CR LF and the line.
     void appendLine(const QString& line);
 
-    // Save (Picture1): appends the log and CR LF to the file named from the mode and the clock.
+    // saveLog (Picture1): appends the log and CR LF to the file named from the mode and the clock;
+    // nothing in a mode without log files.
     void saveLog();
     // Close (Picture28): hides the window and shows its record button as hidden.
     void closeWindow();
 
+    // The status line of the last Save; empty when that Save went to the usual folder.
+    QString saveStatus() const { return status_; }
+
 private:
+    void showSaveResult(const SaveResult& result);
+    void setStatus(const QString& message, const QString& detail);
+    void layOutStatus();
+
     App& app_;
     Role role_;
     QPlainTextEdit* text_;
+    QLabel* statusLine_;
+    QString status_;
 };
 
 }  // namespace mathdrill
