@@ -1,0 +1,162 @@
+#include "records/printable_sheet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "app/app.h"
+
+namespace mathdrill {
+
+namespace {
+
+constexpr int kResolution = 300;  // dots per inch of the PDF's painting; the text stays vector text
+constexpr double kMarginMm = 18;
+const QString kFamily = QStringLiteral("Arial");  // fontconfig maps it to Liberation Sans or DejaVu Sans
+
+QFont sheetFont(double points, bool bold = false) {
+    QFont font(kFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Draws one body line into its cell, made smaller rather than cut when it is wider than the cell.
+void drawFitted(QPainter& painter, const QRectF& cell, const QString& text, const QFont& font) {
+    QFont fitted = font;
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    if (width > cell.width() && width > 0)
+        fitted.setPointSizeF(std::max(4.0, font.pointSizeF() * cell.width() / width));
+    painter.setFont(fitted);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+// Title and details at the top of the first page; returns the height they take.
+double drawHeading(QPainter& painter, const PrintableSheet& sheet, double width) {
+    double y = 0;
+    const QFont title = sheetFont(20, true);
+    const QFontMetricsF titleMetrics(title, painter.device());
+    painter.setFont(title);
+    painter.setPen(QColor(0x1E, 0x4E, 0x8C));
+    painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     sheet.title);
+    y += titleMetrics.height() * 1.4;
+
+    const QFont details = sheetFont(11);
+    const QFontMetricsF detailMetrics(details, painter.device());
+    painter.setPen(Qt::black);
+    for (const QString& line : sheet.details) {
+        QRectF cell(0, y, width, detailMetrics.height());
+        drawFitted(painter, cell, line, details);
+        y += detailMetrics.height() * 1.25;
+    }
+    y += detailMetrics.height() * 0.5;
+    painter.setPen(QPen(QColor(0xB8, 0xC9, 0xDD), kResolution / 72.0));
+    painter.drawLine(QPointF(0, y), QPointF(width, y));
+    return y + detailMetrics.height();
+}
+
+}  // namespace
+
+QByteArray printableText(const PrintableSheet& sheet) {
+    QStringList all;
+    all << sheet.title << sheet.details << QString() << sheet.lines;
+    return (all.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray printablePdf(const PrintableSheet& sheet) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(sheet.title);
+        writer.setCreator(QStringLiteral("mathdrill"));
+
+        QPainter painter(&writer);
+        const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kResolution).size()));
+        const int columns = std::max(1, sheet.columns);
+        const double gutter = area.width() * 0.04;
+        const double columnWidth = (area.width() - gutter * (columns - 1)) / columns;
+        const QFont body = sheetFont(14);
+        // Room under each line to write an answer by hand.
+        const double rowHeight = QFontMetricsF(body, painter.device()).height() * 2.2;
+
+        double top = drawHeading(painter, sheet, area.width());
+        painter.setPen(Qt::black);
+        qsizetype next = 0;
+        while (next < sheet.lines.size()) {
+            const int rowsFit = std::max(1, static_cast<int>((area.height() - top) / rowHeight));
+            const qsizetype onPage =
+                std::min<qsizetype>(sheet.lines.size() - next, qsizetype(rowsFit) * columns);
+            const qsizetype rows = (onPage + columns - 1) / columns;
+            for (qsizetype j = 0; j < onPage; ++j) {
+                const double x = (j / rows) * (columnWidth + gutter);
+                const double y = top + (j % rows) * rowHeight;
+                drawFitted(painter, QRectF(x, y, columnWidth, rowHeight), sheet.lines.at(next + j), body);
+            }
+            next += onPage;
+            if (next < sheet.lines.size()) {
+                writer.newPage();
+                top = 0;
+            }
+        }
+    }
+    return buffer.data();
+}
+
+QString stampedName(const QString& prefix, const QString& clockText) {
+    return prefix + clockText.mid(0, 2) + QLatin1Char('h') + clockText.mid(3, 2) + QLatin1Char('m') +
+           clockText.mid(6, 2) + QLatin1Char('s');
+}
+
+SaveResult savePrintable(const App& app, const QString& baseName, const PrintableSheet& sheet) {
+    return savePrintable(app.saveFolder(), fallbackSaveFolder(), baseName, sheet);
+}
+
+SaveResult savePrintable(const QString& folder, const QString& fallbackFolder, const QString& baseName,
+                         const PrintableSheet& sheet) {
+    const QString textName = baseName + QStringLiteral(".txt");
+    const QString pdfName = baseName + QStringLiteral(".pdf");
+    // Both files are replaced, never appended: they are one snapshot of the sheet, and a PDF cannot
+    // take a second document after its end.
+    const SaveResult text =
+        appendToSaveFile(folder, fallbackFolder, textName, printableText(sheet), SaveMode::Replace);
+    const SaveResult pdf = appendToSaveFile(text.fellBack ? fallbackFolder : folder, fallbackFolder, pdfName,
+                                            printablePdf(sheet), SaveMode::Replace);
+
+    SaveResult result;
+    result.saved = text.saved && pdf.saved;
+    result.fellBack = text.fellBack || pdf.fellBack;
+    result.path = pdf.saved ? pdf.path : text.path;
+    const auto folderOf = [](const QString& path) {
+        return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    };
+    if (result.saved && !result.fellBack) {
+        result.message = QStringLiteral("Saved as %1 and .pdf").arg(textName);
+    } else if (result.saved && text.fellBack && pdf.fellBack) {
+        result.message = QStringLiteral("Saved as %1 and .pdf in %2").arg(textName, folderOf(pdf.path));
+    } else if (result.saved) {
+        result.message = QStringLiteral("Saved %1 in %2 and %3 in %4")
+                             .arg(textName, folderOf(text.path), pdfName, folderOf(pdf.path));
+    } else if (text.saved || pdf.saved) {
+        const SaveResult& one = text.saved ? text : pdf;
+        result.message =
+            QStringLiteral("Saved only %1 in %2").arg(QFileInfo(one.path).fileName(), folderOf(one.path));
+    } else {
+        result.message = QStringLiteral("Could not save: nothing was written.");
+    }
+    return result;
+}
+
+}  // namespace mathdrill

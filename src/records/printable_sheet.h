@@ -1,0 +1,44 @@
+#pragma once
+// A printable sheet for the learner: a titled list of lines saved side by side as a plain-text file and
+// an A4 PDF, both in the save folder (or, when that cannot be written, the documents folder). The paper
+// and the puzzles keep their current state this way for parents and teachers to print.
+//
+//   PrintableSheet sheet{"Examination Hall", {"Date: ..."}, lines, 2};
+//   SaveResult r = savePrintable(app, stampedName("EHOMpaper", clockText), sheet);
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "records/save_file.h"
+
+namespace mathdrill {
+
+class App;
+
+struct PrintableSheet {
+    QString title;        // the heading of the sheet
+    QStringList details;  // short lines under the heading: date, time, settings
+    QStringList lines;    // the body, in reading order
+    int columns = 1;      // the PDF lays the body out column by column, top to bottom, left to right
+};
+
+// The text file: title, details, a blank line, then one body line a line; CR LF line ends, UTF-8.
+QByteArray printableText(const PrintableSheet& sheet);
+
+// The PDF document of the sheet on A4 pages (more pages only when the body does not fit on one).
+QByteArray printablePdf(const PrintableSheet& sheet);
+
+// prefix & hh & "h" & mm & "m" & ss & "s" from a clock text "hh:mm:ss", as the log files are named.
+QString stampedName(const QString& prefix, const QString& clockText);
+
+// Writes baseName.txt and baseName.pdf, each replacing a file of the same name. The PDF goes to the
+// folder the text went to, so the two stay together. saved: both written; path: the PDF's path;
+// message: one short line for the window.
+SaveResult savePrintable(const App& app, const QString& baseName, const PrintableSheet& sheet);
+
+// The same, with an explicit pair of folders.
+SaveResult savePrintable(const QString& folder, const QString& fallbackFolder, const QString& baseName,
+                         const PrintableSheet& sheet);
+
+}  // namespace mathdrill
