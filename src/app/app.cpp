@@ -138,7 +138,8 @@ void App::exit() {
     unload(help_);
     unload(start_);
     emit exited();
-    QCoreApplication::quit();
+    // exit() rather than quit(): quit() asks every window to close first, and a window may decline.
+    QCoreApplication::exit(0);
 }
 
 void App::setTimeSource(std::function<QTime()> source) { timeSource_ = std::move(source); }
