@@ -183,3 +183,83 @@ TEST_F(FoundationExerciseTest, TheMenuButtonDropsTheExerciseAndAReloadStartsAfre
 
 }  // namespace
 }  // namespace mathdrill::testing
+
+namespace mathdrill::testing {
+namespace {
+
+// Evaluates a question text with the usual precedence: brackets, then X and /, then + and -.
+class Evaluator {
+public:
+    explicit Evaluator(const QString& text) : s_(text) {}
+    double value() { return sum(); }
+
+private:
+    double sum() {
+        double v = product();
+        while (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) v = s_[pos_++] == '+' ? v + product() : v - product();
+        return v;
+    }
+    double product() {
+        double v = factor();
+        while (pos_ < s_.size() && (s_[pos_] == 'X' || s_[pos_] == '/')) v = s_[pos_++] == 'X' ? v * factor() : v / factor();
+        return v;
+    }
+    double factor() {
+        if (s_[pos_] == '(') {
+            ++pos_;
+            const double v = sum();
+            ++pos_;
+            return v;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < s_.size() && s_[pos_].isDigit()) ++pos_;
+        return s_.mid(start, pos_ - start).toDouble();
+    }
+    QString s_;
+    qsizetype pos_ = 0;
+};
+
+class ChainedExerciseTest : public GameTest {
+protected:
+    void playWith(int kind) {
+        chooseMode(1);
+        auto* w = static_cast<FoundationWindow*>(foundation());
+        if (kind == 29) {
+            clickMain(QStringLiteral("Picture41"));
+        } else {
+            clickMain(QStringLiteral("Picture22"));
+            clickMain(arrayName("Picture27", kind - 1));
+        }
+        ASSERT_EQ(w->state().questionKind, kind);
+        clickMain(QStringLiteral("Picture9"));
+        int right = 0, wrong = 0;
+        for (int i = 0; i < 40; ++i) {
+            const QString question = text(QStringLiteral("Label8"));
+            ASSERT_TRUE(question.endsWith('='));
+            const double answer = Evaluator(question.chopped(1)).value();
+            ASSERT_EQ(QString::number(answer, 'f', 0), text(QStringLiteral("Label12"))) << question.toStdString();
+            ASSERT_TRUE(box("foundation", QStringLiteral("Text1"))->isEnabled());
+            ASSERT_TRUE(label(QStringLiteral("Label8"))->isHidden());
+            int shown = 0;
+            for (int cell = 0; cell < 22; ++cell) shown += !picture("foundation", arrayName("Picture54", cell))->isHidden();
+            ASSERT_EQ(shown, question.size());
+            if (kind != 29) ASSERT_EQ(w->state().questionKind, kind);
+            const bool answerRight = i % 3 != 0;
+            typeAnswer(QString::number(answerRight ? answer : answer + 1, 'f', 0));
+            pressEnter(box("foundation", QStringLiteral("Text1")));
+            (answerRight ? right : wrong) += 1;
+        }
+        EXPECT_EQ(text(QStringLiteral("Label5")), QString::number(right + wrong));
+        EXPECT_EQ(text(QStringLiteral("Label6")), QString::number(wrong));
+        EXPECT_EQ(text(QStringLiteral("Label11")), QString::number(2 * (right - wrong)));
+    }
+};
+
+TEST_F(ChainedExerciseTest, KindTwelveQuestionsAreCheckedRightAndWrong) { playWith(12); }
+
+TEST_F(ChainedExerciseTest, AllMixesKindsAndChecksEachByItsOwnAnswer) { playWith(29); }
+
+TEST_F(ChainedExerciseTest, KindTwoLeavesTheAnswerBoxReadyAfterEachQuestion) { playWith(2); }
+
+}  // namespace
+}  // namespace mathdrill::testing
