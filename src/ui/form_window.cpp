@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/image_bank.h"
 #include "ui/twips.h"
@@ -36,25 +37,48 @@ void FormWindow::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, ImageBank::pixmap(skin_, size(), devicePixelRatioF()));
 }
 
+bool FormWindow::isBackground(QPoint position) const {
+    // A label or box passes its presses on to the window; they are not the background.
+    return rect().contains(position) && !childAt(position);
+}
+
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-    pressedOnBackground_ = event->button() == Qt::LeftButton;
-    if (draggable_ && (event->buttons() & Qt::LeftButton)) {
-        dragging_ = true;
-        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
+    const bool onBackground = isBackground(event->position().toPoint());
+    pressedOnBackground_ = onBackground && event->button() == Qt::LeftButton;
+    // Only a press with the left button among the held ones starts a drag; the right button alone does not.
+    if (!draggable_ || !onBackground || !(event->buttons() & Qt::LeftButton) || dragging_) return;
+    dragging_ = true;
+    systemMoveTried_ = false;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-    // Qt keeps the mouse grabbed by this window while a button is held, so the drag goes on far beyond
-    // the window's edge.
-    if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+    if (!dragging_) return;
+    // The grabbed point stays under the pointer. Qt keeps the mouse grabbed by this window while a button
+    // is held, so the drag goes on far beyond the window's edge.
+    move(event->globalPosition().toPoint() - dragOffset_);
+    if (systemMoveTried_) return;
+    systemMoveTried_ = true;
+    // Where the desktop moves windows itself (Wayland cannot move them from here at all), it takes over
+    // from this point on; without such support the moves above go on.
+    QWindow* window = windowHandle();
+    if (window && window->startSystemMove()) {
+        endDrag();
+        pressedOnBackground_ = false;
+    }
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedOnBackground_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressedOnBackground_ && event->button() == Qt::LeftButton &&
+                       isBackground(event->position().toPoint());
     pressedOnBackground_ = false;
-    if (dragging_) dragging_ = false;
+    // Any button let go ends a drag; a release without a drag changes nothing.
+    if (dragging_) endDrag();
     if (click) emit backgroundClicked();
+}
+
+void FormWindow::endDrag() {
+    dragging_ = false;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
-// A borderless window painted with its skin, which the learner can move by dragging its background with
-// the left button. Every window of the game is one.
+// A borderless window painted with its skin. A draggable one follows the pointer while the learner drags
+// its bare background with the left button. Every window of the game is one.
 
 #include <QWidget>
 #include <functional>
@@ -14,7 +14,10 @@ public:
                Qt::WindowFlags extraFlags = {});
 
     void setDraggable(bool draggable) { draggable_ = draggable; }
+    bool isDraggable() const { return draggable_; }
     bool isDragging() const { return dragging_; }
+    // Where the pointer grabbed the window, from its top left corner, in pixels.
+    QPoint dragOffset() const { return dragOffset_; }
 
     // What a close by the window system (Alt+F4) does; without it the window just hides.
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
@@ -22,6 +25,7 @@ public:
     void centreOnScreen();
 
 signals:
+    // A left click on the bare background, not on a label, box or picture.
     void backgroundClicked();
 
 protected:
@@ -32,9 +36,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool isBackground(QPoint position) const;
+    void endDrag();
+
     QString skin_;
     bool draggable_ = false;
     bool dragging_ = false;
+    bool systemMoveTried_ = false;
     bool pressedOnBackground_ = false;
     QPoint dragOffset_;
     std::function<void()> closeHandler_;

@@ -6,9 +6,11 @@
 
 namespace mathdrill {
 
-QCursor handCursor() {
+QCursor handCursor(const QString& imageKey) {
+    // Drawn for the sharpest screen, so the hand stays crisp at 200 %; the hot spot is in logical pixels.
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    return QCursor(ImageBank::pixmap(QStringLiteral("stapic/Picture27"), QSize(32, 32), dpr), 5, 0);
+    const QPixmap hand = ImageBank::pixmap(imageKey, QSize(kHandCursorSize, kHandCursorSize), dpr);
+    return QCursor(hand, kHandHotSpotX, kHandHotSpotY);
 }
 
 }  // namespace mathdrill

@@ -1,0 +1,215 @@
+// Writes a screenshot of every window of the game, in the states a newcomer meets them, as PNG files:
+//   mathdrill_screenshots <folder> <suffix>     e.g.  docs ""   or   docs "@2x" with QT_SCALE_FACTOR=2
+// It plays the game through App and the controls' names, as the tests do, with a frozen clock, so the
+// pictures come out the same on every run.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/app.h"
+#include "app/help_window.h"
+#include "records/history_window.h"
+#include "ui/controls.h"
+#include "ui/picture_button.h"
+
+namespace {
+
+using mathdrill::App;
+using mathdrill::PictureButton;
+
+class Shooter {
+public:
+    Shooter(App& app, QString folder, QString suffix)
+        : app_(app), folder_(std::move(folder)), suffix_(std::move(suffix)) {}
+
+    bool failed() const { return failed_; }
+
+    void shoot(const char* formName, const char* file) {
+        QWidget* form = app_.form(QLatin1String(formName));
+        if (!form) return fail(QStringLiteral("%1 is not loaded").arg(QLatin1String(formName)));
+        settle();
+        const QString path = QDir(folder_).filePath(QLatin1String(file) + suffix_ + QStringLiteral(".png"));
+        if (!form->grab().save(path)) return fail(QStringLiteral("cannot write %1").arg(path));
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    template <class T = QWidget>
+    T* find(const char* formName, const QString& name) {
+        QWidget* form = app_.form(QLatin1String(formName));
+        T* control = form ? form->findChild<T*>(name) : nullptr;
+        if (!control) fail(QStringLiteral("no %1 on %2").arg(name, QLatin1String(formName)));
+        return control;
+    }
+
+    void click(const char* formName, const QString& name) {
+        if (auto* p = find<PictureButton>(formName, name))
+            QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() / 2, p->height() / 2));
+        settle();
+    }
+    void clickMain(const char* name) { click("foundation", QLatin1String(name)); }
+
+    void tick(const char* timerName, int times) {
+        auto* timer = find<QTimer>("foundation", QLatin1String(timerName));
+        for (int i = 0; timer && i < times; ++i) timer->timeout({});
+    }
+
+    void type(const char* formName, const QString& box, const QString& text, bool enter = false) {
+        auto* edit = find<QLineEdit>(formName, box);
+        if (!edit) return;
+        QTest::keyClicks(edit, text);
+        if (enter) QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QString text(const char* formName, const QString& label) {
+        auto* l = find<QLabel>(formName, label);
+        return l ? l->text() : QString();
+    }
+
+    // Runs what the last steps posted (deferred deletes, layout), outside any handler.
+    static void settle() {
+        QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    void fail(const QString& why) {
+        std::fprintf(stderr, "screenshots: %s\n", qPrintable(why));
+        failed_ = true;
+    }
+
+    App& app_;
+    QString folder_;
+    QString suffix_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mathdrill"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [suffix]\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTemporaryDir saves;
+
+    App app;
+    QTime now(10, 15, 35);
+    app.setTimeSource([&now] { return now; });
+    app.setSaveFolder(saves.path());
+    Shooter s(app, folder, suffix);
+
+    app.start();
+    s.shoot("start", "start");
+
+    // Foundation Practising: the main window, the kind chooser, the custom limit, a running exercise.
+    s.click("start", QStringLiteral("Picture1"));
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "foundation");
+    s.clickMain("Picture22");
+    s.tick("Timer2", 30);
+    s.shoot("foundation", "kind-chooser");
+    s.clickMain("Picture26");
+    s.clickMain("Picture12");
+    s.shoot("foundation", "custom-limit");
+    s.clickMain("Picture31");
+
+    s.clickMain("Picture9");
+    for (int i = 0; i < 8; ++i) {
+        const QString expected = s.text("foundation", QStringLiteral("Label12"));
+        s.type("foundation", QStringLiteral("Text1"), i % 4 == 3 ? expected + QStringLiteral("1") : expected,
+               true);
+    }
+    s.tick("Timer3", 150);
+    now = QTime(10, 18, 5);
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "foundation-exercise");
+
+    s.clickMain("Picture14");
+    s.clickMain("Picture15");
+    s.shoot("compWindow", "complete-log");
+    s.shoot("Errorwindow", "error-log");
+    now = QTime(10, 25, 35);
+    s.tick("Timer1", 1);
+    s.clickMain("Picture10");
+    s.shoot("foundation", "foundation-results");
+
+    // A second exercise, so that the history holds two lines; the first one is shown.
+    s.clickMain("Picture9");
+    s.type("foundation", QStringLiteral("Text1"), s.text("foundation", QStringLiteral("Label12")), true);
+    now = QTime(10, 31, 2);
+    s.tick("Timer1", 1);
+    s.clickMain("Picture10");
+    s.clickMain("Picture16");
+    if (auto* list = app.historyWindow()->list(); list && list->count() > 0) {
+        const QRect line = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    }
+    s.shoot("List1window", "history");
+    s.clickMain("Picture11");
+    app.historyWindow()->closeWindow();
+
+    // Examination Hall: the paper during the exercise, then the results of its marking.
+    now = QTime(11, 2, 10);
+    s.click("start", QStringLiteral("Picture2"));
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "examination");
+    s.clickMain("Picture9");
+    for (int i = 0; i < 14; ++i) {
+        const QString right = app.answerKey(i) ? app.answerKey(i)->text() : QString();
+        s.type("foundation", mathdrill::arrayName("Text3", i),
+               i == 4 || i == 9 ? right + QStringLiteral("0") : right);
+    }
+    now = QTime(11, 9, 41);
+    s.tick("Timer3", 450);
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "examination-paper");
+    s.clickMain("Picture10");
+    s.shoot("foundation", "examination-results");
+    s.clickMain("Picture11");
+
+    // Difficulty Practising: the ten puzzles with a few answers, then the results of their marking.
+    now = QTime(14, 40, 0);
+    s.click("start", QStringLiteral("Picture3"));
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "difficulty");
+    s.clickMain("Picture9");
+    s.tick("Timer4", 11);
+    const std::pair<const char*, const char*> answers[] = {{"Text4", "Label26"},
+                                                           {"Text2", "Label27"},
+                                                           {"Text22", "Label28"},
+                                                           {"Text5", "Label29"},
+                                                           {"Text7", "Label33"}};
+    for (const auto& [box, key] : answers)
+        s.type("foundation", QLatin1String(box), s.text("foundation", QLatin1String(key)));
+    s.type("foundation", QStringLiteral("Text6"), QStringLiteral("7"));
+    now = QTime(14, 43, 12);
+    s.tick("Timer3", 200);
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "difficulty-puzzles");
+    s.clickMain("Picture10");
+    s.shoot("foundation", "difficulty-results");
+    s.clickMain("Picture11");
+
+    // Help: the introduction, a topic and the support page.
+    s.click("start", QStringLiteral("Picture4"));
+    s.shoot("helpfrm", "help");
+    s.click("helpfrm", QStringLiteral("Picture5"));
+    s.shoot("helpfrm", "help-topic");
+    s.click("helpfrm", QStringLiteral("Picture10"));
+    s.shoot("helpfrm", "help-support");
+    s.click("helpfrm", QStringLiteral("Picture1"));
+
+    app.exit();
+    return s.failed() ? 1 : 0;
+}
