@@ -45,9 +45,12 @@ HistoryWindow::HistoryWindow(App& app)
     applyButtonImages(this);
     connect(close, &PictureButton::clicked, this, &HistoryWindow::closeWindow);
     // A line chosen by mouse or by the arrow keys; a click on the line already shown shows its record
-    // again, over any edits made in the detail box.
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!fillingList_ && row >= 0) showRecordOf(row);
+    // again, over any edits made in the detail box. The list taking the focus (by Tab, or as its window
+    // becomes active) moves its current line without choosing one, so only the selection counts.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (fillingList_) return;
+        const QList<QListWidgetItem*> chosen = list_->selectedItems();
+        if (!chosen.isEmpty()) showRecordOf(list_->row(chosen.first()));
     });
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = list_->row(item);

@@ -96,7 +96,10 @@ void LogWindow::saveLog() {
     const auto* main = qobject_cast<const FoundationWindow*>(app_.form(QStringLiteral("foundation")));
     const QLabel* clock = main ? main->label(QStringLiteral("Label2")) : nullptr;
     if (!clock) return;
-    showSaveResult(appendToSaveFile(app_, logFileName(prefix, clock->text()), logFileContent(logText())));
+    const QString fileName = logFileName(prefix, clock->text());
+    const SaveResult result = appendToSaveFile(app_, fileName, logFileContent(logText()));
+    saveFilePath_ = result.saved ? result.path : QDir(app_.saveFolder()).filePath(fileName);
+    showSaveResult(result);
 }
 
 void LogWindow::showSaveResult(const SaveResult& result) {

@@ -18,6 +18,7 @@ struct SaveResult;
 
 class LogWindow : public FormWindow {
     Q_OBJECT
+    Q_PROPERTY(QString saveFilePath READ saveFilePath)
 public:
     enum class Role { Complete, Error };
 
@@ -37,6 +38,9 @@ public:
 
     // The status line of the last Save; empty when that Save went to the usual folder.
     QString saveStatus() const { return status_; }
+    // The file of the last Save: where it was written (the documents folder when it fell back there),
+    // or, when nothing could be written, where it should have gone. Empty before the first Save.
+    QString saveFilePath() const { return saveFilePath_; }
 
 private:
     void showSaveResult(const SaveResult& result);
@@ -48,6 +52,7 @@ private:
     QPlainTextEdit* text_;
     QLabel* statusLine_;
     QString status_;
+    QString saveFilePath_;
 };
 
 }  // namespace mathdrill

@@ -160,7 +160,11 @@ TEST_F(PaperTest, ThePaperIsLaidOutInTwoColumnsOfTen) {
         EXPECT_EQ(b->parentWidget(), picture("foundation", QStringLiteral("Picture42"))) << name;
         EXPECT_EQ(b->geometry(), at(left, 4830, width, 420)) << name;
         EXPECT_FALSE(b->pressedImage().isEmpty()) << name;
+        // A picture alone tells neither the mouse nor a screen reader what the button does.
+        EXPECT_FALSE(b->toolTip().trimmed().isEmpty()) << name;
+        EXPECT_FALSE(b->accessibleName().trimmed().isEmpty()) << name;
     }
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture42"))->geometry(), at(3480, 810, 7815, 5355));
     EXPECT_EQ(question(0)->font().family(), QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(question(0)->font().pointSizeF(), 8.25);
     EXPECT_EQ(answerBox(19)->font().family(), QStringLiteral("Arial"));
@@ -482,6 +486,22 @@ TEST_F(PaperTest, SaveFallsBackToTheDocumentsFolderAndSaysWhere) {
     EXPECT_TRUE(documents.exists(QStringLiteral("EHOMpaper11h00m09s.txt")));
     EXPECT_TRUE(documents.exists(QStringLiteral("EHOMpaper11h00m09s.pdf")));
     EXPECT_TRUE(status.contains(QDir::toNativeSeparators(documents.absolutePath()))) << status.toStdString();
+}
+
+}  // namespace
+}  // namespace mathdrill::testing
+
+namespace mathdrill::testing {
+namespace {
+
+TEST_F(PaperTest, TabLeavesABoxWithoutTypingIntoIt) {
+    openHall();
+    startPaper();
+    answerBox(0)->setFocus();
+    type(0, QStringLiteral("12"));
+    QTest::keyClick(answerBox(0), Qt::Key_Tab);
+    EXPECT_EQ(answerBox(0)->text(), QStringLiteral("12"));
+    EXPECT_NE(focused(), answerBox(0));
 }
 
 }  // namespace

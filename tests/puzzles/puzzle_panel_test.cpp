@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -83,6 +84,30 @@ protected:
     }
 
     QWidget* element(const QString& name) { return control<QWidget>("foundation", name); }
+    // Everything a Save must leave as it is: the puzzles with their places and fonts, the keys, the
+    // counters, stars, logs and records, and the state of the stages.
+    QStringList snapshot() {
+        QStringList s;
+        for (const Row& r : kRows) {
+            for (const char* c : r.chain) {
+                QWidget* e = element(QLatin1String(c));
+                QLineEdit* b = answerBox(QLatin1String(c));
+                s << (b ? b->text() : text(QLatin1String(c))) << e->font().family()
+                  << QStringLiteral("%1,%2,%3").arg(e->x()).arg(e->y()).arg(e->width())
+                  << e->property("leftTwips").toString();
+            }
+            s << text(QLatin1String(r.leftKey)) << text(QLatin1String(r.rightKey));
+        }
+        for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label11", "Label12"})
+            s << text(QLatin1String(name));
+        for (int i = 0; i < 21; ++i) s << (starShown(i) ? QStringLiteral("*") : QStringLiteral("-"));
+        s << completeLog() << errorLog() << app().records().at(0)
+          << QString::number(app().historyWindow()->list()->count())
+          << QString::number(window()->state().puzzleStage)
+          << (timer("Timer4")->isActive() ? QStringLiteral("building") : QStringLiteral("built"))
+          << (stopButton()->isEnabled() ? QStringLiteral("stop") : QStringLiteral("no stop"));
+        return s;
+    }
     QLineEdit* answerBox(const QString& name) { return box("foundation", name); }
     QWidget* focused() { return foundation()->focusWidget(); }
     PictureButton* stopButton() { return picture("foundation", QStringLiteral("Picture10")); }
@@ -286,6 +311,36 @@ TEST_F(PuzzleTest, EveryRowChainsItsControlsWithTheBoxesRightAfterTheLabelsAlsoA
     }
 }
 
+TEST_F(PuzzleTest, ThePanelAndItsButtonsStandInTheirPlacesAndSayWhatTheyDo) {
+    PictureButton* panel = picture("foundation", QStringLiteral("Picture51"));
+    EXPECT_EQ(panel->geometry(), twipsRect(3480, 820, 7815, 5355));
+    EXPECT_TRUE(panel->isHidden());
+    const struct {
+        const char* name;
+        const char* normal;
+        const char* pressed;
+    } buttons[] = {{"Picture53", "stapic/Picture40", "stapic/Picture41"},
+                   {"Picture52", "stapic/Picture42", "stapic/Picture43"},
+                   {"Picture55", "Numberpicfrm/Picture19", "Numberpicfrm/Picture20"},
+                   {"Picture56", "Numberpicfrm/Picture21", "Numberpicfrm/Picture22"},
+                   {"Picture57", "Numberpicfrm/Picture23", "Numberpicfrm/Picture24"}};
+    int left = -1;
+    for (const auto& b : buttons) {
+        PictureButton* p = picture("foundation", QLatin1String(b.name));
+        ASSERT_NE(p, nullptr) << b.name;
+        EXPECT_EQ(p->parentWidget(), panel) << b.name;
+        EXPECT_EQ(p->image(), QLatin1String(b.normal)) << b.name;
+        EXPECT_EQ(p->pressedImage(), QLatin1String(b.pressed)) << b.name;
+        EXPECT_FALSE(p->toolTip().trimmed().isEmpty()) << b.name;
+        EXPECT_FALSE(p->accessibleName().trimmed().isEmpty()) << b.name;
+        // Save, Clear, then the three fonts, left to right.
+        EXPECT_GT(p->x(), left) << b.name;
+        left = p->x();
+    }
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture53"))->geometry(),
+              twipsRect(130, 4830, 1110, 420));
+}
+
 // ---- answering -------------------------------------------------------------------------------------------
 
 TEST_F(PuzzleTest, EnterWalksTheLeftThenTheRightBoxOfEachPuzzleAndBackToTheFirst) {
@@ -438,19 +493,6 @@ TEST_F(PuzzleTest, SaveWritesTheTypedAnswersAndBlanksButNeverTheKeysAndChangesNo
     answerBox(QStringLiteral("Text4"))->setText(QStringLiteral("4321"));
     answerBox(QStringLiteral("Text21"))->setText(QStringLiteral("8765"));
     answerBox(QStringLiteral("Text7"))->setFocus();
-    const auto snapshot = [this] {
-        QStringList s;
-        for (const Row& r : kRows) {
-            for (const char* c : r.chain)
-                s << (answerBox(QLatin1String(c)) ? answerBox(QLatin1String(c))->text()
-                                                  : text(QLatin1String(c)));
-            s << text(QLatin1String(r.leftKey)) << text(QLatin1String(r.rightKey));
-        }
-        for (const char* name : {"Label5", "Label6", "Label7", "Label11", "Label3"})
-            s << text(QLatin1String(name));
-        s << completeLog() << errorLog();
-        return s;
-    };
     const QStringList before = snapshot();
     clickMain(QStringLiteral("Picture53"));
     EXPECT_EQ(snapshot(), before);
@@ -477,6 +519,43 @@ TEST_F(PuzzleTest, SaveWritesTheTypedAnswersAndBlanksButNeverTheKeysAndChangesNo
     stop();
     start();
     EXPECT_TRUE(label(QStringLiteral("puzzleSaveStatus"))->text().isEmpty());
+}
+
+TEST_F(PuzzleTest, SaveWhileThePuzzlesAreBuiltLeavesTheStagesToGoOnAndShowsNoKey) {
+    now_ = QTime(9, 5, 3);
+    timer("Timer1")->timeout({});
+    start();
+    tick(4);
+    answerBox(QStringLiteral("Text9"))->setText(QStringLiteral("4321"));  // no key under the limit 100
+    answerBox(QStringLiteral("Text9"))->setFocus();
+    QStringList keys;
+    for (int p = 0; p < 4; ++p)
+        keys << text(QLatin1String(kRows[p].leftKey)) << text(QLatin1String(kRows[p].rightKey));
+    const QStringList before = snapshot();
+    clickMain(QStringLiteral("Picture53"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(focused(), answerBox(QStringLiteral("Text9")));
+
+    // Each built puzzle's line stands as shown, with its boxes as typed or blank, never with its key.
+    QFile txt(QDir(saveDir_.path()).filePath(QStringLiteral("TDPpuzzles09h05m03s.txt")));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(txt.readAll()).split(kCrLf);
+    for (int p = 0; p < 4; ++p) {
+        const QString prefix = QStringLiteral("%1.  ").arg(p + 1);
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); });
+        ASSERT_NE(line, lines.end()) << p + 1;
+        const QString left = p == 3 ? QStringLiteral("(4321)") : QStringLiteral("(______)");
+        EXPECT_TRUE(line->contains(left + QLatin1Char(' '))) << line->toStdString();
+        for (const QString& key : {keys[2 * p], keys[2 * p + 1]})
+            EXPECT_FALSE(line->contains(QLatin1Char('(') + key + QLatin1Char(')'))) << line->toStdString();
+    }
+
+    // The stages go on from where they were, and Stop comes back with the eleventh.
+    tick(7);
+    EXPECT_FALSE(timer("Timer4")->isActive());
+    EXPECT_TRUE(stopButton()->isEnabled());
+    EXPECT_FALSE(text(QStringLiteral("Label62")).contains(QLatin1Char('?')));
 }
 
 }  // namespace

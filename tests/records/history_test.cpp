@@ -67,6 +67,25 @@ TEST_F(HistoryTest, ClickingLineKShowsTheLogsOfExerciseK) {
     EXPECT_EQ(historyDetail()->toPlainText(), shown(records[1]));
 }
 
+TEST_F(HistoryTest, TheDetailBoxChangesOnlyWhenTheLearnerChoosesALine) {
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture16"));
+    runExercise(QTime(9, 0, 0), QTime(9, 5, 0), 1, 0);
+    runExercise(QTime(9, 6, 0), QTime(9, 9, 0), 0, 1);
+    historyDetail()->setPlainText(QStringLiteral("shown before"));
+    // The list takes the keyboard focus without a click: by Tab, or as its window becomes active.
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
+        historyList()->clearFocus();
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QApplication::sendEvent(historyList(), &focusIn);
+        EXPECT_EQ(historyDetail()->toPlainText(), QStringLiteral("shown before")) << reason;
+    }
+    // A line chosen by the keyboard is a choice like a click.
+    QTest::keyClick(historyList(), Qt::Key_Down);
+    ASSERT_GE(historyList()->currentRow(), 0);
+    EXPECT_EQ(historyDetail()->toPlainText(), shown(app().records().at(historyList()->currentRow())));
+}
+
 TEST_F(HistoryTest, ARecordKeepsTheLogsAsTheyStoodAtStop) {
     chooseMode(1);
     runExercise(QTime(9, 0, 0), QTime(9, 5, 0), 2, 1);

@@ -93,6 +93,8 @@ TEST_P(LogSaveTest, SaveWritesTheWholeLogAndCrLfToTheFileOfModeAndClock) {
     EXPECT_EQ(readFile(savePath(QLatin1String(GetParam().file))),
               QByteArray("Log:\r\n12+5=17\r\n30-8=21\r\n"));
     EXPECT_TRUE(saveStatus(GetParam().window)->isHidden());  // nothing is said when all went well
+    EXPECT_EQ(logWindow(GetParam().window)->property("saveFilePath").toString(),
+              savePath(QLatin1String(GetParam().file)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LogSaveTest,
@@ -176,6 +178,7 @@ TEST_F(LogWindowTest, NothingIsSavedOrSaidInDifficultyPractising) {
     }
     EXPECT_TRUE(savedNames().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(documentsFolder()));
+    EXPECT_TRUE(logWindow("compWindow")->saveFilePath().isEmpty());
 }
 
 TEST_F(LogWindowTest, WhenTheProgramFolderCannotBeWrittenTheFileGoesToTheDocumentsAndTheWindowSaysWhere) {
@@ -189,6 +192,7 @@ TEST_F(LogWindowTest, WhenTheProgramFolderCannotBeWrittenTheFileGoesToTheDocumen
     save("compWindow");
 
     EXPECT_EQ(readFile(documentsPath(name)), QByteArray("Complete:\r\n2+2=4\r\n"));
+    EXPECT_EQ(window->saveFilePath(), documentsPath(name));
     EXPECT_EQ(window->logText(), QStringLiteral("Complete:\r\n2+2=4"));  // the log is kept
     EXPECT_TRUE(QDir(savePath(name)).isEmpty());
     QLabel* status = saveStatus("compWindow");
@@ -207,6 +211,7 @@ TEST_F(LogWindowTest, WhenTheProgramFolderCannotBeWrittenTheFileGoesToTheDocumen
     ASSERT_TRUE(QDir().rmdir(savePath(name)));
     save("compWindow");
     EXPECT_EQ(readFile(savePath(name)), QByteArray("Complete:\r\n2+2=4\r\n"));
+    EXPECT_EQ(window->saveFilePath(), savePath(name));
     EXPECT_TRUE(status->isHidden());
     EXPECT_TRUE(window->saveStatus().isEmpty());
 }
@@ -235,6 +240,7 @@ TEST_F(LogWindowTest, WhenNoFolderCanBeWrittenTheWindowSaysNothingWasSavedAndKee
     clickMain(QStringLiteral("Picture15"));
     save("Errorwindow");
     EXPECT_EQ(window->saveStatus(), QStringLiteral("Nothing was saved: the file could not be written."));
+    EXPECT_EQ(window->saveFilePath(), savePath(QStringLiteral("TFPerrsave09h05m03s.txt")));
     EXPECT_TRUE(saveStatus("Errorwindow")->isVisible());
     EXPECT_EQ(window->logText(), QStringLiteral("Error:\r\n30-8=21"));
     EXPECT_TRUE(window->isVisible());
