@@ -6,14 +6,20 @@ namespace mathdrill {
 
 bool isDrillKind(int kind) { return kind >= 26 && kind <= 28; }
 
-DrillOperation drawDrillOperation(int kind, RandomSource& rng) {
-    const float r = rng.uniformDraw();
+DrillOperation drillOperationFor(int kind, float r) {
+    // In double: in single precision 2r + 1 and 4r + 1 round up to 3 and 5 at the largest r.
+    const double x = r;
     switch (kind) {
-        case 26: return static_cast<DrillOperation>(static_cast<int>(2 * r + 1));
-        case 27: return static_cast<DrillOperation>(static_cast<int>(2 * r + 1) + 2);
-        case 28: return static_cast<DrillOperation>(static_cast<int>(4 * r + 1));
+        case 26: return static_cast<DrillOperation>(static_cast<int>(2 * x + 1));
+        case 27: return static_cast<DrillOperation>(static_cast<int>(2 * x + 1) + 2);
+        case 28: return static_cast<DrillOperation>(static_cast<int>(4 * x + 1));
         default: throw std::invalid_argument("not a drill kind");
     }
+}
+
+DrillOperation drawDrillOperation(int kind, RandomSource& rng) {
+    if (!isDrillKind(kind)) throw std::invalid_argument("not a drill kind");
+    return drillOperationFor(kind, rng.uniformDraw());
 }
 
 std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx) {

@@ -18,5 +18,7 @@ std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx);
 
 // The operation of a given draw, exposed for tests: kind 26 draws 1-2, 27 draws 3-4, 28 draws 1-4.
 DrillOperation drawDrillOperation(int kind, RandomSource& rng);
+// The operation that the uniform number r (0 <= r < 1) picks for the kind.
+DrillOperation drillOperationFor(int kind, float r);
 
 }  // namespace mathdrill

@@ -8,7 +8,8 @@ namespace mathdrill {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Space, tab and line feed; a carriage return ends the number like any other character.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Removes trailing zeros of a fractional part, and the point itself when nothing follows it.
 void trimFraction(std::string& digits) {

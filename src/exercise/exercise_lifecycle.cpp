@@ -87,7 +87,10 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
 
     auto* results = makePanel(&w_, QStringLiteral("Picture47"), QRect(5400, 1530, 4335, 2910), QStringLiteral("skin/Picture47"));
     results->hide();
-    for (const Caption& c : kResultCaptions) makeLabel(results, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana);
+    // A click on a caption of the panel is the caption's, not the panel's: it leaves the panel open.
+    for (const Caption& c : kResultCaptions)
+        makeLabel(results, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana)
+            ->setAttribute(Qt::WA_NoMousePropagation);
     connect(results, &PictureButton::clicked, this, &ExerciseLifecycle::closeResults);
 }
 

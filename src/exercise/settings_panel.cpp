@@ -228,14 +228,17 @@ void SettingsPanel::setLocked(bool locked) {
     static const char* const kLocked[] = {"Picture1", "Picture2", "Picture21", "Picture22", "Picture3",
                                           "Picture4", "Picture5", "Picture6",  "Picture7",  "Picture8",
                                           "Picture13", "Picture12", "Picture28", "Picture29", "Picture44",
-                                          "Picture45", "Picture41"};
+                                          "Picture45"};
     for (const char* name : kLocked) w_.picture(QLatin1String(name))->setEnabled(!locked);
+    // "All" is only hidden while an exercise runs, never disabled.
+    auto* all = w_.picture(QStringLiteral("Picture41"));
     if (locked) {
         w_.picture(QStringLiteral("Picture30"))->hide();
         w_.picture(QStringLiteral("Picture25"))->hide();
-        w_.picture(QStringLiteral("Picture41"))->hide();
+        all->hide();
     } else {
-        w_.picture(QStringLiteral("Picture41"))->show();
+        all->setEnabled(true);
+        all->show();
     }
 }
 

@@ -27,6 +27,16 @@ TEST_F(StartMenuTest, OptionsLightUnderThePointerUntilItCrossesTheBackground) {
     for (int option = 1; option <= 5; ++option) EXPECT_EQ(image(option), QStringLiteral("stapic/Picture%1").arg(2 * option - 1));
 }
 
+TEST_F(StartMenuTest, TheClickedOptionIsStillLitWhenTheLearnerComesBack) {
+    moveOver(picture("start", QStringLiteral("Picture2")));
+    chooseMode(2);
+    clickMain(QStringLiteral("Picture11"));
+    ASSERT_TRUE(form("start")->isVisible());
+    EXPECT_EQ(image(2), QStringLiteral("stapic/Picture4"));
+    moveOver(form("start"));
+    EXPECT_EQ(image(2), QStringLiteral("stapic/Picture3"));
+}
+
 TEST_F(StartMenuTest, EachModeOpensTheMainWindowWithItsOverlay) {
     const std::tuple<int, std::int32_t, const char*, const char*> rows[] = {
         {1, kFoundationPractising, nullptr, nullptr},

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "engine/numbers.h"
 
@@ -84,6 +86,29 @@ INSTANTIATE_TEST_SUITE_P(Drills, DrillPropertyTest,
                                            DrillCase{28, 100, 1, false}, DrillCase{28, 10000, 2, false},
                                            DrillCase{27, 9990, 2, false}, DrillCase{28, 30, 1, true},
                                            DrillCase{27, 100, 1, true}, DrillCase{26, 50, 2, true}));
+
+// Every uniform number r of the generator (a multiple of 2^-24 below 1) picks an operation of the kind,
+// and each operation is picked by exactly the same number of them.
+TEST(DrillTest, TheOperationDrawSplitsEveryUniformNumberEvenly) {
+    constexpr int kSteps = 1 << 24;
+    const std::pair<int, std::vector<DrillOperation>> kinds[] = {
+        {26, {DrillOperation::Addition, DrillOperation::Subtraction}},
+        {27, {DrillOperation::Multiplication, DrillOperation::Division}},
+        {28,
+         {DrillOperation::Addition, DrillOperation::Subtraction, DrillOperation::Multiplication,
+          DrillOperation::Division}}};
+    for (const auto& [kind, operations] : kinds) {
+        std::array<int, 6> counts{};
+        for (int k = 0; k < kSteps; ++k) {
+            const int op = static_cast<int>(drillOperationFor(kind, static_cast<float>(k) / kSteps));
+            ASSERT_TRUE(op >= 1 && op <= 4) << "kind " << kind << ", r = " << k << " / 2^24";
+            ++counts[static_cast<std::size_t>(op)];
+        }
+        for (DrillOperation op : operations)
+            EXPECT_EQ(counts[static_cast<std::size_t>(op)], kSteps / static_cast<int>(operations.size()))
+                << kind;
+    }
+}
 
 TEST(DrillTest, AdditionNeverReachesTheLimitWhileSubtractionMayStartAtIt) {
     OperandStore store;
