@@ -15,7 +15,12 @@
 namespace mathdrill {
 
 App::App() : kinds_(std::make_unique<ChainedKinds>()), timeSource_([] { return QTime::currentTime(); }) {
-    rng_.setClock([this] { return static_cast<std::int64_t>(timeOfDay().msecsSinceStartOfDay()); });
+    // The generator reads the system clock directly (cheap, many reseeds a question) unless a test has
+    // replaced the time of day.
+    rng_.setClock([this] {
+        return customTime_ ? static_cast<std::int64_t>(timeOfDay().msecsSinceStartOfDay())
+                           : RandomSource::systemTimeOfDayMs();
+    });
 }
 
 App::~App() {
@@ -142,7 +147,10 @@ void App::exit() {
     QCoreApplication::exit(0);
 }
 
-void App::setTimeSource(std::function<QTime()> source) { timeSource_ = std::move(source); }
+void App::setTimeSource(std::function<QTime()> source) {
+    timeSource_ = std::move(source);
+    customTime_ = true;
+}
 
 QTime App::timeOfDay() const { return timeSource_(); }
 

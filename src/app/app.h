@@ -92,6 +92,7 @@ private:
     std::unique_ptr<ChainedKinds> kinds_;
     ExerciseRecords records_;
     std::function<QTime()> timeSource_;
+    bool customTime_ = false;
     QString saveFolder_;
 
     QPointer<StartWindow> start_;

@@ -56,10 +56,17 @@ std::int64_t RandomSource::systemTimeOfDayMs() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
+    // Reseeds come hundreds at a time within one second; the local time is worked out once a second.
+    thread_local std::time_t cachedSecond = -1;
+    thread_local std::int64_t cachedSecondOfDay = 0;
+    if (t != cachedSecond) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        cachedSecond = t;
+        cachedSecondOfDay = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+    }
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL + ms;
+    return cachedSecondOfDay * 1000 + ms;
 }
 
 }  // namespace mathdrill
