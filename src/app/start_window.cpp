@@ -37,8 +37,7 @@ StartWindow::StartWindow(App& app)
         auto* picture = makePicture(this, QLatin1String(option.name), option.place, QLatin1String(option.normal));
         picture->setMouseTracking(true);
         picture->installEventFilter(this);
-        picture->setToolTip(QLatin1String(option.tip));
-        picture->setAccessibleName(QLatin1String(option.tip));
+        describe(picture, QLatin1String(option.tip));
         options_[i] = picture;
         connect(picture, &PictureButton::clicked, this, [this, i] { app_.chooseOption(i + 1); });
     }

@@ -66,8 +66,7 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
                    {"Picture11", 6160, "stapic/Picture15", "Back to the menu"}};
     for (const auto& b : buttons) {
         auto* button = makePicture(&w_, QLatin1String(b.name), QRect(480, b.top, 2670, 300), QLatin1String(b.image));
-        button->setToolTip(QLatin1String(b.tip));
-        button->setAccessibleName(QLatin1String(b.tip));
+        describe(button, QLatin1String(b.tip));
     }
     w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
     connect(w_.picture(QStringLiteral("Picture9")), &PictureButton::clicked, this, &ExerciseLifecycle::startExercise);

@@ -36,13 +36,11 @@ KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window
         makeLabel(panel, arrayName("Label10", row), QRect(1500, top, 5100, 255), QStringLiteral("0"), exampleFont,
                   Qt::AlignLeft | Qt::AlignVCenter);
         auto* radio = makePicture(panel, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
-        radio->setToolTip(QStringLiteral("Practise kind %1").arg(row + 1));
-        radio->setAccessibleName(radio->toolTip());
+        describe(radio, QStringLiteral("Practise kind %1").arg(row + 1));
         connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
     }
     auto* close = makePicture(panel, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405), QStringLiteral("stapic/Picture28"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setAccessibleName(close->toolTip());
+    describe(close, QStringLiteral("Close"));
     connect(close, &PictureButton::clicked, this, &KindChooser::close);
     connect(w_.picture(QStringLiteral("Picture22")), &PictureButton::clicked, this, &KindChooser::open);
     connect(w_.picture(QStringLiteral("Picture41")), &PictureButton::clicked, this, &KindChooser::chooseAll);

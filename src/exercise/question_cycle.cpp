@@ -41,8 +41,7 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
     answer->setAccessibleName(QStringLiteral("Your answer"));
     KeyFilter::install(answer, [this](int code) { return keyPress(code); });
     auto* ok = makePicture(panel, QStringLiteral("Picture20"), QRect(4620, 1650, 900, 495), QStringLiteral("stapic/Picture21"));
-    ok->setToolTip(QStringLiteral("OK"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    describe(ok, QStringLiteral("OK"));
     connect(ok, &PictureButton::clicked, this, [this] {
         checkAnswer(false);
         updateStars();

@@ -75,11 +75,6 @@ const RecordButton kRecordButtons[] = {
     {"Picture16", 4680, "Show the exercise history"},
 };
 
-void describe(QWidget* w, const QString& tip) {
-    w->setToolTip(tip);
-    w->setAccessibleName(tip);
-}
-
 }  // namespace
 
 SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(window) {

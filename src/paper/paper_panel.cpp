@@ -60,11 +60,6 @@ QString kindName(int kind) {
     }
 }
 
-void describe(QWidget* w, const QString& text) {
-    w->setToolTip(text);
-    w->setAccessibleName(text);
-}
-
 }  // namespace
 
 PaperPanel::PaperPanel(FoundationWindow& window) : QObject(&window), w_(window) {

@@ -53,11 +53,6 @@ constexpr FontButton kFontButtons[] = {
     {"Picture57", 6180, "Numberpicfrm/Picture23", "Verdana"},
 };
 
-void describe(QWidget* w, const QString& text) {
-    w->setToolTip(text);
-    w->setAccessibleName(text);
-}
-
 // Auto-size: a label is exactly as wide as its text, spaces at either end included; it is as tall as
 // the row, so that its terms stand level with the text of the boxes.
 void fitToText(QLabel* label) {

@@ -40,8 +40,7 @@ HistoryWindow::HistoryWindow(App& app)
 
     auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
                               QStringLiteral("stapic/Picture28"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    describe(close, QStringLiteral("Close"));
     applyButtonImages(this);
     connect(close, &PictureButton::clicked, this, &HistoryWindow::closeWindow);
     // A line chosen by mouse or by the arrow keys; a click on the line already shown shows its record

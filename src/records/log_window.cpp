@@ -58,12 +58,10 @@ LogWindow::LogWindow(App& app, Role role)
     auto* save = makePicture(this, QStringLiteral("Picture1"),
                              QRect(role == Role::Complete ? 2960 : 2955, 30, 405, 405),
                              QStringLiteral("stapic/Picture30"));
-    save->setToolTip(QStringLiteral("Save"));
-    save->setAccessibleName(QStringLiteral("Save"));
+    describe(save, QStringLiteral("Save"));
     auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
                               QStringLiteral("stapic/Picture28"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    describe(close, QStringLiteral("Close"));
     applyButtonImages(this);
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);

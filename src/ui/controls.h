@@ -11,7 +11,15 @@
 namespace mathdrill {
 
 // "Name(i)", the object name of element i of a control array.
-inline QString arrayName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+inline QString arrayName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// What a picture does, for a new learner (tooltip) and for a screen reader (accessible name).
+inline void describe(QWidget* w, const QString& text) {
+    w->setToolTip(text);
+    w->setAccessibleName(text);
+}
 
 QFont controlFont(const QString& family, double points, bool bold = false);
 
