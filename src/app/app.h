@@ -16,7 +16,7 @@
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
 #include "exercise/training_state.h"
-#include "records/exercise_records.h"
+#include "model/exercise_records.h"
 
 class QLabel;
 class QWidget;

@@ -1,0 +1,173 @@
+#pragma once
+// TrainingSession: the state and the rules of the main window, with no widget in sight. It holds the
+// settings in force, the current question and its expected answer, the counts, the score and the stars,
+// the two logs, the paper and the puzzles, the countdown and the exercise number; its methods are the
+// rules (answer a question, mark the paper, mark the puzzles, start, stop, the countdown's tick). The
+// windows show it through its signals and pass on what the learner does.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/operand_store.h"
+#include "engine/random_source.h"
+#include "model/answer_log.h"
+#include "model/countdown.h"
+#include "model/exercise_outcome.h"
+#include "model/paper_sheet.h"
+#include "model/puzzle_sheet.h"
+#include "model/training_state.h"
+
+namespace mathdrill {
+
+class ChainedKinds;
+class ExerciseHistory;
+
+// A question could not be made under the settings in force (a limit outside what a kind accepts).
+class QuestionRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TrainingSession : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kStars = 21;
+    static constexpr int kPointsPerAnswer = 2;
+    static constexpr int kPointsPerStar = 100;
+    // The limits the settings give: the custom limit from 30, the largest preset 10000.
+    static constexpr std::int32_t kSmallestLimit = 30;
+    static constexpr std::int32_t kLargestLimit = 10000;
+    static constexpr bool isLimitInRange(std::int32_t limit) {
+        return limit >= kSmallestLimit && limit <= kLargestLimit;
+    }
+
+    TrainingSession(OperandStore& store, RandomSource& rng, ChainedKinds& kinds, ExerciseHistory& history,
+                    QObject* parent = nullptr);
+
+    // A fresh load of the main window: the default settings, empty logs, an empty history.
+    void reset();
+
+    // Settings and working values.
+    TrainingState& state() { return state_; }
+    const TrainingState& state() const { return state_; }
+    std::int32_t mode() const { return mode_; }
+    void setMode(std::int32_t mode) { mode_ = mode; }
+    int durationMinutes() const { return durationMinutes_; }
+    void setDurationMinutes(int minutes) { durationMinutes_ = minutes; }
+
+    // The exercise.
+    bool isRunning() const { return running_; }
+    // Start: the countdown from the beginning, the start time, the score and stars at zero, the logs at
+    // their headers, the first question (or the paper), the counts at zero. Throws QuestionRefused when the
+    // settings give no question; the exercise is then not running.
+    void startExercise(const QString& startTime);
+    // Stop: the end time, the marking of the mode, the record and history line, the next exercise number.
+    // `clock` is the main window's clock at that moment, for the history line.
+    void stopExercise(const QString& endTime, const QString& clock);
+    // One tick of the countdown: true when it ends the exercise (the caller then stops it).
+    bool countdownTick() { return countdown_.tick(); }
+    const Countdown& countdown() const { return countdown_; }
+
+    // The question cycle of Foundation Practising.
+    // Prepares the next question of the kind in force (in Examination Hall: the whole paper).
+    void nextQuestion();
+    const QString& question() const { return question_; }
+    const QString& expectedAnswer() const { return expectedAnswer_; }  // number text
+    // Checks a typed answer: logs it, counts it, scores it, and prepares the next question. True when right.
+    bool answerQuestion(const QString& typed);
+
+    // Counts, score, stars.
+    int answered() const { return answered_; }
+    int wrong() const { return wrong_; }
+    int score() const { return score_; }
+    bool starLit(int star) const { return stars_[star]; }
+    int exerciseNumber() const { return exerciseNumber_; }
+    const QString& startTime() const { return startTime_; }
+    const QString& endTime() const { return endTime_; }
+
+    // The logs.
+    AnswerLog& completeLog() { return completeLog_; }
+    AnswerLog& errorLog() { return errorLog_; }
+
+    // Examination Hall.
+    PaperSheet& paper() { return paper_; }
+    const PaperSheet& paper() const { return paper_; }
+    void setPaperAnswer(int row, const QString& typed) { paper_.setAnswer(row, typed); }
+    void clearPaperAnswers();
+
+    // Difficulty Practising: the puzzles are built one stage a tick after Start.
+    PuzzleSheet& puzzles() { return puzzles_; }
+    const PuzzleSheet& puzzles() const { return puzzles_; }
+    bool isBuildingPuzzles() const { return buildingPuzzles_; }
+    // Runs the next stage; false once the last stage has run (the puzzles are then ready) or when the
+    // limit gives no puzzle.
+    bool puzzleStageTick();
+    void setPuzzleTyped(int puzzle, int side, const QString& text) { puzzles_.setTyped(puzzle, side, text); }
+    void clearPuzzleAnswers();
+
+    // What the exercise last finished left behind, for the lasting progress store.
+    const ExerciseOutcome& lastOutcome() const { return lastOutcome_; }
+
+signals:
+    void questionChanged();
+    void answerJudged(bool right);
+    void countsChanged();  // answered, wrong, score
+    void starsChanged();
+    void exerciseNumberChanged(int number);
+    void exerciseStarted();
+    void exerciseStopped();
+    void paperChanged();
+    void paperAnswersCleared();
+    void puzzleChanged(int puzzle);
+    void puzzlesReady();
+    void puzzleAnswersCleared();
+    // Kind 2's generator hides the question and locks the answer box, whoever runs it.
+    void answerBoxLocked();
+    // The settings gave no question; the message says why, for one line in the window.
+    void questionRefused(const QString& message);
+
+private:
+    void presentSingleQuestion(std::int32_t kind);
+    void presentPaper(std::int32_t kind);
+    QString chainedQuestion(std::int32_t kind);
+    QString drillQuestion(std::int32_t kind, bool paper);
+    void markPaper();
+    void markPuzzles();
+    void recordExercise(const QString& clock);
+    void setCounts(int answered, int wrong, int score);
+    void litStarOfScore();
+    void clearStars();
+
+    OperandStore& store_;
+    RandomSource& rng_;
+    ChainedKinds& kinds_;
+    ExerciseHistory& history_;
+
+    TrainingState state_;
+    std::int32_t mode_ = kNoMode;
+    int durationMinutes_ = 10;
+    bool running_ = false;
+    Countdown countdown_;
+    QString question_;
+    QString expectedAnswer_;
+    int answered_ = 0;
+    int wrong_ = 0;
+    int score_ = 0;
+    std::array<bool, kStars> stars_{};
+    int exerciseNumber_ = 0;
+    QString startTime_ = QStringLiteral("00:00:00");
+    QString endTime_ = QStringLiteral("00:00:00");
+    AnswerLog completeLog_;
+    AnswerLog errorLog_;
+    PaperSheet paper_;
+    PuzzleSheet puzzles_;
+    bool buildingPuzzles_ = false;
+    ExerciseOutcome lastOutcome_;
+    QElapsedTimer questionShown_;  // since the current question was shown
+};
+
+}  // namespace mathdrill
