@@ -2,18 +2,93 @@
 
 #include <stdexcept>
 
+#include "engine/drill_product_sampler.h"
+#include "engine/random_choice.h"
+
 namespace mathdrill {
 
-bool isDrillKind(int kind) { return kind >= 26 && kind <= 28; }
+namespace {
+
+bool isProduct(DrillOperation op) {
+    return op == DrillOperation::Multiplication || op == DrillOperation::Division;
+}
+
+// Writes A2 and A3, then the derived slots from the texts just written.
+void writeAttempt(DrillOperation op, double first, double second, OperandStore& s) {
+    s.write(2, first);
+    s.write(3, second);
+    const double a2 = s.read(2);
+    const double a3 = s.read(3);
+    switch (op) {
+        case DrillOperation::Addition:
+            s.write(8, a2 + a3);
+            break;
+        case DrillOperation::Subtraction:
+            s.write(4, a2 + a3);
+            s.write(8, s.read(3));
+            break;
+        case DrillOperation::Multiplication:
+            s.write(8, a2 * a3);
+            break;
+        case DrillOperation::Division:
+            s.write(4, a2 * a3);
+            s.write(8, s.read(3));
+            break;
+    }
+}
+
+bool passes(DrillOperation op, bool boundDividend, const OperandStore& s, int limit) {
+    bool valid = s.read(8) < limit && s.read(2) > 0 && s.read(3) > 0;
+    if (op == DrillOperation::Division && boundDividend) valid = valid && s.read(4) < limit;
+    return valid;
+}
+
+void runLoop(DrillOperation op, bool boundDividend, QuestionContext& ctx) {
+    for (;;) {
+        const double first = ctx.halfLimitDraw();
+        const double second = isProduct(op) ? ctx.levelDraw() : ctx.halfLimitDraw();
+        writeAttempt(op, first, second, ctx.store);
+        ctx.reseed();
+        if (passes(op, boundDividend, ctx.store, ctx.limit)) return;
+    }
+}
+
+std::string questionText(DrillOperation op, const OperandStore& s) {
+    switch (op) {
+        case DrillOperation::Addition:
+            return s.text(2) + "+" + s.text(3) + "=";
+        case DrillOperation::Subtraction:
+            return s.text(4) + "-" + s.text(2) + "=";
+        case DrillOperation::Multiplication:
+            return s.text(2) + "X" + s.text(3) + "=";
+        case DrillOperation::Division:
+            return s.text(4) + "/" + s.text(2) + "=";
+    }
+    return {};
+}
+
+void checkLimit(int limit) {
+    if (limit < 3) throw std::invalid_argument("number limit too small for the drills");
+}
+
+}  // namespace
+
+bool isDrillKind(int kind) {
+    return kind >= 26 && kind <= 28;
+}
 
 DrillOperation drillOperationFor(int kind, float r) {
     // In double: in single precision 2r + 1 and 4r + 1 round up to 3 and 5 at the largest r.
     const double x = r;
     switch (kind) {
-        case 26: return static_cast<DrillOperation>(static_cast<int>(2 * x + 1));
-        case 27: return static_cast<DrillOperation>(static_cast<int>(2 * x + 1) + 2);
-        case 28: return static_cast<DrillOperation>(static_cast<int>(4 * x + 1));
-        default: throw std::invalid_argument("not a drill kind");
+        case 26:
+            return static_cast<DrillOperation>(static_cast<int>(2 * x + 1));
+        case 27:
+            return static_cast<DrillOperation>(static_cast<int>(2 * x + 1) + 2);
+        case 28:
+            return static_cast<DrillOperation>(static_cast<int>(4 * x + 1));
+        default:
+            throw std::invalid_argument("not a drill kind");
     }
 }
 
@@ -23,42 +98,32 @@ DrillOperation drawDrillOperation(int kind, RandomSource& rng) {
 }
 
 std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx) {
-    if (ctx.limit < 3) throw std::invalid_argument("number limit too small for the drills");
-    OperandStore& s = ctx.store;
+    checkLimit(ctx.limit);
     const DrillOperation op = drawDrillOperation(kind, ctx.rng);
     const bool boundDividend = !(forPaper && kind == 27);
-    // Each attempt is a handful of cheap steps; even the hard level at the largest limits passes about one
-    // attempt in three hundred, so the loop needs no yield.
-    for (;;) {
-        s.write(2, ctx.halfLimitDraw());
-        const bool product = op == DrillOperation::Multiplication || op == DrillOperation::Division;
-        s.write(3, product ? ctx.levelDraw() : ctx.halfLimitDraw());
-        const double a2 = s.read(2);
-        const double a3 = s.read(3);
-        switch (op) {
-            case DrillOperation::Addition: s.write(8, a2 + a3); break;
-            case DrillOperation::Subtraction:
-                s.write(4, a2 + a3);
-                s.write(8, s.read(3));
-                break;
-            case DrillOperation::Multiplication: s.write(8, a2 * a3); break;
-            case DrillOperation::Division:
-                s.write(4, a2 * a3);
-                s.write(8, s.read(3));
-                break;
-        }
-        ctx.reseed();
-        bool valid = s.read(8) < ctx.limit && s.read(2) > 0 && s.read(3) > 0;
-        if (op == DrillOperation::Division && boundDividend) valid = valid && s.read(4) < ctx.limit;
-        if (valid) break;
+    const bool productBelowLimit =
+        op == DrillOperation::Multiplication || (op == DrillOperation::Division && boundDividend);
+    // Hard products pass about 4 ln(L / 2) / L of the attempts (one in three hundred at L = 10000), so the
+    // accepted pair is drawn directly from its law. Everything else passes at least two attempts in five at
+    // every limit, and the loop itself is exact and cheap there.
+    if (productBelowLimit && ctx.level != 1) {
+        const DrillProductSampler sampler(DrawWeights::halfLimit(ctx.limit),
+                                          DrawWeights::level(ctx.limit, ctx.level), ctx.limit);
+        RandomChoice choice(ctx.rng);
+        const FactorPair pair = sampler.draw(choice);
+        writeAttempt(op, static_cast<double>(pair.first), static_cast<double>(pair.second), ctx.store);
+        ctx.reseed();  // as the loop does after its accepted attempt
+    } else {
+        runLoop(op, boundDividend, ctx);
     }
-    switch (op) {
-        case DrillOperation::Addition: return s.text(2) + "+" + s.text(3) + "=";
-        case DrillOperation::Subtraction: return s.text(4) + "-" + s.text(2) + "=";
-        case DrillOperation::Multiplication: return s.text(2) + "X" + s.text(3) + "=";
-        case DrillOperation::Division: return s.text(4) + "/" + s.text(2) + "=";
-    }
-    return {};
+    return questionText(op, ctx.store);
+}
+
+std::string buildDrillReference(int kind, bool forPaper, QuestionContext& ctx) {
+    checkLimit(ctx.limit);
+    const DrillOperation op = drawDrillOperation(kind, ctx.rng);
+    runLoop(op, !(forPaper && kind == 27), ctx);
+    return questionText(op, ctx.store);
 }
 
 }  // namespace mathdrill

@@ -29,10 +29,14 @@ Parsed parse(const std::string& text) {
 
 double evaluate(const Parsed& p) {
     switch (p.op) {
-        case '+': return p.left + p.right;
-        case '-': return p.left - p.right;
-        case 'X': return p.left * p.right;
-        case '/': return p.left / p.right;
+        case '+':
+            return p.left + p.right;
+        case '-':
+            return p.left - p.right;
+        case 'X':
+            return p.left * p.right;
+        case '/':
+            return p.left / p.right;
     }
     return -1;
 }
@@ -63,18 +67,21 @@ TEST_P(DrillPropertyTest, EveryQuestionHasAWholePositiveAnswerBelowTheLimit) {
         ASSERT_LT(answer, c.limit) << text;
         ASSERT_GT(p.left, 0) << text;
         ASSERT_GT(p.right, 0) << text;
+        const int half = (c.limit + 1) / 2;  // the half-limit draw's top value, for odd limits too
         if (p.op == '+' || p.op == '-') {
-            ASSERT_LE(p.op == '+' ? p.left : p.right, c.limit / 2) << text;
-            ASSERT_LE(p.op == '+' ? p.right : answer, c.limit / 2) << text;
+            ASSERT_LE(p.op == '+' ? p.left : p.right, half) << text;
+            ASSERT_LE(p.op == '+' ? p.right : answer, half) << text;
         }
-        if (p.op == 'X') ASSERT_LE(p.right, c.level == 1 ? 10 : c.limit / 2) << text;
+        if (p.op == 'X') ASSERT_LE(p.right, c.level == 1 ? 10 : half) << text;
         if (p.op == '/') {
-            ASSERT_LE(answer, c.level == 1 ? 10 : c.limit / 2) << text;
+            ASSERT_LE(p.right, half) << text;
+            ASSERT_LE(answer, c.level == 1 ? 10 : half) << text;
             if (!(c.paper && c.kind == 27)) ASSERT_LT(p.left, c.limit) << text;
         }
-        ASSERT_LE(text.size(), 11u) << text;  // the large glyph row holds eleven characters
+        // the large glyph row holds eleven characters; kind 27's paper shows its long dividends in labels
+        if (!(c.paper && c.kind == 27)) ASSERT_LE(text.size(), 11u) << text;
     }
-    const std::set<char> expected = c.kind == 26 ? std::set<char>{'+', '-'}
+    const std::set<char> expected = c.kind == 26   ? std::set<char>{'+', '-'}
                                     : c.kind == 27 ? std::set<char>{'X', '/'}
                                                    : std::set<char>{'+', '-', 'X', '/'};
     EXPECT_EQ(ops, expected);
@@ -85,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Drills, DrillPropertyTest,
                                            DrillCase{27, 100, 1, false}, DrillCase{27, 100, 2, false},
                                            DrillCase{28, 100, 1, false}, DrillCase{28, 10000, 2, false},
                                            DrillCase{27, 9990, 2, false}, DrillCase{28, 30, 1, true},
-                                           DrillCase{27, 100, 1, true}, DrillCase{26, 50, 2, true}));
+                                           DrillCase{27, 100, 1, true}, DrillCase{26, 50, 2, true},
+                                           DrillCase{27, 10000, 2, true}, DrillCase{28, 9990, 2, true},
+                                           DrillCase{27, 31, 2, false}, DrillCase{28, 3, 2, false}));
 
 // Every uniform number r of the generator (a multiple of 2^-24 below 1) picks an operation of the kind,
 // and each operation is picked by exactly the same number of them.
@@ -122,16 +131,23 @@ TEST(DrillTest, AdditionNeverReachesTheLimitWhileSubtractionMayStartAtIt) {
 }
 
 TEST(DrillTest, KindTwentySevenOnThePaperMayShowADividendAboveTheLimit) {
-    OperandStore store;
-    RandomSource rng(5);
-    QuestionContext ctx{store, rng, 100, 1};
-    double largest = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const Parsed p = parse(buildDrill(27, true, ctx));
-        if (p.op == '/') largest = std::max(largest, p.left);
+    struct Row {
+        int limit;
+        int level;
+        double largestDividend;  // the largest divisor times the largest quotient
+    };
+    for (const Row& r : {Row{100, 1, 500}, Row{10000, 2, 5000.0 * 5000}, Row{9990, 1, 49950}}) {
+        OperandStore store;
+        RandomSource rng(5);
+        QuestionContext ctx{store, rng, r.limit, r.level};
+        double largest = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const Parsed p = parse(buildDrill(27, true, ctx));
+            if (p.op == '/') largest = std::max(largest, p.left);
+        }
+        EXPECT_GT(largest, r.limit) << r.limit;
+        EXPECT_LE(largest, r.largestDividend) << r.limit;
     }
-    EXPECT_GT(largest, 100);
-    EXPECT_LE(largest, 500);
 }
 
 TEST(DrillTest, SlotsOutsideTheOperationKeepTheirTexts) {
