@@ -1,14 +1,18 @@
 #pragma once
-// A fixture that starts the game through App and drives it by object names, as a learner would.
+// A fixture that starts the game through App and drives it by object names, as a learner would, through
+// the GameDriver that the screenshot tool uses too.
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <memory>
 
 #include "app/app.h"
 #include "exercise/foundation_window.h"
+#include "support/game_driver.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 
@@ -19,40 +23,47 @@ protected:
     void SetUp() override {
         app_ = std::make_unique<App>();
         app_->setTimeSource([this] { return now_; });
+        driver_ = std::make_unique<GameDriver>(*app_);
         app_->start();
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        driver_.reset();
+        app_.reset();
+    }
 
     App& app() { return *app_; }
+    GameDriver& driver() { return *driver_; }
     QWidget* form(const char* name) { return app_->form(QLatin1String(name)); }
     QWidget* foundation() { return form("foundation"); }
 
     template <class T = QWidget>
     T* control(const char* formName, const QString& name) {
-        QWidget* f = form(formName);
-        return f ? f->findChild<T*>(name) : nullptr;
+        return driver_->find<T>(QLatin1String(formName), name);
     }
-    PictureButton* picture(const char* formName, const QString& name) { return control<PictureButton>(formName, name); }
-    QLabel* label(const QString& name) { return control<QLabel>("foundation", name); }
+    PictureButton* picture(const char* formName, const QString& name) {
+        return control<PictureButton>(formName, name);
+    }
+    QLabel* label(const QString& name) { return driver_->label(name); }
     QString text(const QString& labelName) { return label(labelName)->text(); }
     QLineEdit* box(const char* formName, const QString& name) { return control<QLineEdit>(formName, name); }
-    QTimer* timer(const char* name) { return control<QTimer>("foundation", QLatin1String(name)); }
+    QTimer* timer(const char* name) { return driver_->timer(QLatin1String(name)); }
 
     // A left click as the learner makes it: mouse down, mouse up, click.
     void click(const char* formName, const QString& name) {
-        PictureButton* p = picture(formName, name);
-        ASSERT_NE(p, nullptr) << name.toStdString();
-        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() / 2, p->height() / 2));
+        ASSERT_TRUE(driver_->click(QLatin1String(formName), name)) << "no picture " << name.toStdString();
     }
     void clickMain(const QString& name) { click("foundation", name); }
 
     void chooseMode(int option) { click("start", QStringLiteral("Picture%1").arg(option)); }
 
-    void typeAnswer(const QString& digits) { QTest::keyClicks(box("foundation", QStringLiteral("Text1")), digits); }
+    void typeAnswer(const QString& digits) {
+        QTest::keyClicks(box("foundation", QStringLiteral("Text1")), digits);
+    }
     void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 
     QTime now_{10, 15, 35};
     std::unique_ptr<App> app_;
+    std::unique_ptr<GameDriver> driver_;
 };
 
 }  // namespace mathdrill::testing

@@ -16,66 +16,51 @@
 #include "app/app.h"
 #include "app/help_window.h"
 #include "records/history_window.h"
+#include "support/game_driver.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 
 namespace {
 
 using mathdrill::App;
-using mathdrill::PictureButton;
+using mathdrill::testing::GameDriver;
 
+// The game's driver, with a picture of a window on request.
 class Shooter {
 public:
     Shooter(App& app, QString folder, QString suffix)
-        : app_(app), folder_(std::move(folder)), suffix_(std::move(suffix)) {}
+        : driver_(app), folder_(std::move(folder)), suffix_(std::move(suffix)) {}
 
     bool failed() const { return failed_; }
 
     void shoot(const char* formName, const char* file) {
-        QWidget* form = app_.form(QLatin1String(formName));
+        QWidget* form = driver_.form(QLatin1String(formName));
         if (!form) return fail(QStringLiteral("%1 is not loaded").arg(QLatin1String(formName)));
-        settle();
+        GameDriver::settle();
         const QString path = QDir(folder_).filePath(QLatin1String(file) + suffix_ + QStringLiteral(".png"));
         if (!form->grab().save(path)) return fail(QStringLiteral("cannot write %1").arg(path));
         std::printf("%s\n", qPrintable(path));
     }
 
-    template <class T = QWidget>
-    T* find(const char* formName, const QString& name) {
-        QWidget* form = app_.form(QLatin1String(formName));
-        T* control = form ? form->findChild<T*>(name) : nullptr;
-        if (!control) fail(QStringLiteral("no %1 on %2").arg(name, QLatin1String(formName)));
-        return control;
-    }
-
     void click(const char* formName, const QString& name) {
-        if (auto* p = find<PictureButton>(formName, name))
-            QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() / 2, p->height() / 2));
-        settle();
+        if (!driver_.click(QLatin1String(formName), name))
+            fail(QStringLiteral("no %1 on %2").arg(name, QLatin1String(formName)));
+        GameDriver::settle();
     }
     void clickMain(const char* name) { click("foundation", QLatin1String(name)); }
 
     void tick(const char* timerName, int times) {
-        auto* timer = find<QTimer>("foundation", QLatin1String(timerName));
-        for (int i = 0; timer && i < times; ++i) timer->timeout({});
+        if (!driver_.tick(QLatin1String(timerName), times))
+            fail(QStringLiteral("no timer %1").arg(QLatin1String(timerName)));
     }
 
     void type(const char* formName, const QString& box, const QString& text, bool enter = false) {
-        auto* edit = find<QLineEdit>(formName, box);
-        if (!edit) return;
-        QTest::keyClicks(edit, text);
-        if (enter) QTest::keyClick(edit, Qt::Key_Return);
+        if (!driver_.type(QLatin1String(formName), box, text, enter))
+            fail(QStringLiteral("no box %1").arg(box));
     }
 
     QString text(const char* formName, const QString& label) {
-        auto* l = find<QLabel>(formName, label);
-        return l ? l->text() : QString();
-    }
-
-    // Runs what the last steps posted (deferred deletes, layout), outside any handler.
-    static void settle() {
-        QApplication::sendPostedEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return driver_.text(QLatin1String(formName), label);
     }
 
 private:
@@ -84,7 +69,7 @@ private:
         failed_ = true;
     }
 
-    App& app_;
+    GameDriver driver_;
     QString folder_;
     QString suffix_;
     bool failed_ = false;
