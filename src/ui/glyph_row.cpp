@@ -1,5 +1,9 @@
 #include "ui/glyph_row.h"
 
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
@@ -21,34 +25,55 @@ PictureButton* GlyphRow::cell(int i) {
     return cells_[i];
 }
 
+int GlyphRow::wholeCells() const {
+    // Cells 1 to n at their own places, the last one ending inside the panel: 20 in the small row, whose
+    // cell 21 stands partly beyond the panel's edge, and all 11 in the large row.
+    const int panelTwips = static_cast<int>(twips(panel_->width()));
+    int n = shape_.cells - 1;
+    while (n > 1 && fullPlaceLeft(n) + shape_.cellTwips > panelTwips) --n;
+    return n;
+}
+
+int GlyphRow::fullPlaceLeft(int i) const {
+    return (i == shape_.cells - 1 && shape_.lastLeft >= 0) ? shape_.lastLeft
+                                                           : shape_.firstLeft + shape_.cellTwips * i;
+}
+
 QRect GlyphRow::cellPlace(int i, int length) const {
     const int size = shape_.cellTwips;
-    const int rowCells = shape_.cells - 1;  // cells 1 .. cells-1 carry characters
-    if (length <= rowCells) {
-        const int left = (i == shape_.cells - 1 && shape_.lastLeft >= 0) ? shape_.lastLeft : shape_.firstLeft + size * i;
-        return twipsRect(left, shape_.top, size, size);
-    }
-    // Too long for the row: smaller tiles over the space from cell 1 to the start of the last cell, which
-    // stays inside the panel, centred on the row.
-    const double span = static_cast<double>(size) * (rowCells - 1);
-    const double small = span / length;
-    const double left = shape_.firstLeft + size + small * (i - 1);
-    const double top = shape_.top + (size - small) / 2;
-    return QRect(px(left), px(top), std::max(1, px(small)), std::max(1, px(small)));
+    const int whole = wholeCells();
+    if (length <= whole) return twipsRect(fullPlaceLeft(i), shape_.top, size, size);
+    // Too long for the row: smaller tiles over the space that the whole cells 1 to n cover, centred on
+    // the row's middle line, so that every character shows inside the panel. Worked out in whole pixels,
+    // one tile size for all, so that the tiles stay square and never overlap.
+    const double start = (shape_.firstLeft + size) / static_cast<double>(kTwipsPerPixel);
+    const double step = static_cast<double>(size) * whole / kTwipsPerPixel / length;
+    const int tile = std::max(1, static_cast<int>(step));
+    const int left = static_cast<int>(std::lround(start + step * (i - 1)));
+    const int top = px(shape_.top + size / 2.0) - tile / 2;
+    return QRect(left, top, tile, tile);
 }
 
 QString GlyphRow::glyphKey(QChar c) const {
     int picture = shape_.blank;
     const char ch = c.toLatin1();
     const int base = shape_.large ? 25 : 1;
-    if (ch >= '0' && ch <= '9') picture = base + (ch - '0');
-    else if (ch == '+') picture = base + 10;
-    else if (ch == '-') picture = base + 11;
-    else if (ch == 'X') picture = base + 12;
-    else if (ch == '/') picture = base + 13;
-    else if (ch == '(' && !shape_.large) picture = 15;
-    else if (ch == ')' && !shape_.large) picture = 16;
-    else if (ch == '=') picture = shape_.large ? 39 : 17;
+    if (ch >= '0' && ch <= '9')
+        picture = base + (ch - '0');
+    else if (ch == '+')
+        picture = base + 10;
+    else if (ch == '-')
+        picture = base + 11;
+    else if (ch == 'X')
+        picture = base + 12;
+    else if (ch == '/')
+        picture = base + 13;
+    else if (ch == '(' && !shape_.large)
+        picture = 15;
+    else if (ch == ')' && !shape_.large)
+        picture = 16;
+    else if (ch == '=')
+        picture = shape_.large ? 39 : 17;
     return QLatin1String(shape_.bank) + QString::number(picture);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A row of glyph tiles that shows a question one character per tile (cell i holds character i, counting
-// from 1, so cell 0 stays hidden). A question longer than the row shrinks its tiles so that every
-// character shows, centred in the same space.
+// from 1, so cell 0 stays hidden). A question longer than the row's whole cells shrinks its tiles so that
+// every character shows inside the panel, centred in the same space.
 
 #include <QList>
 #include <QRect>
@@ -39,6 +39,10 @@ public:
 
 private:
     PictureButton* cell(int i);
+    // How many characters the row shows at full size, each tile wholly inside the panel.
+    int wholeCells() const;
+    // The left edge, in twips, of cell i at full size.
+    int fullPlaceLeft(int i) const;
     QRect cellPlace(int i, int length) const;
 
     QWidget* panel_;

@@ -60,7 +60,9 @@ TEST_F(GlyphDisplayTest, TwentyOneCharactersFillTheSmallRowAndLongerOnesShrinkTo
     drawQuestion(29, full);
     EXPECT_TRUE(small(0)->isHidden());
     EXPECT_FALSE(small(21)->isHidden());
-    const int normalWidth = small(1)->width();
+    // Full-size tiles are 330 twips; twenty-one of them would run past the panel, so they shrink a little.
+    const int normalWidth = 22;
+    EXPECT_LT(small(21)->width(), normalWidth);
 
     const QString longer = QStringLiteral("(9999/9999+9999)X9999=");
     drawQuestion(20, longer);
