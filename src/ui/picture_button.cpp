@@ -33,7 +33,9 @@ void PictureButton::setImageSize(QSize logicalSize) {
     update();
 }
 
-void PictureButton::setHandCursor() { setCursor(handCursor()); }
+void PictureButton::setHandCursor() {
+    setCursor(handCursor());
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     if (image_.isEmpty()) return;
@@ -44,6 +46,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
+    // A fresh press: a double click whose release never came here is over.
+    doubleClicked_ &= ~event->button();
     held_ |= event->button();
     if (!pressedImage_.isEmpty()) setImage(pressedImage_);
     emit mouseDown(event->buttons());
@@ -51,12 +55,23 @@ void PictureButton::mousePressEvent(QMouseEvent* event) {
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     held_ &= ~event->button();
+    if (doubleClicked_.testFlag(event->button())) {
+        doubleClicked_ &= ~event->button();
+        return;
+    }
     const bool inside = rect().contains(event->position().toPoint());
     QPointer<PictureButton> self(this);
     if (!pressedImage_.isEmpty()) setImage(normalImage_);
     emit mouseUp(event->button());
     // A handler of mouse up may have hidden, disabled or deleted the button.
     if (self && event->button() == Qt::LeftButton && inside && isVisible() && isEnabled()) emit clicked();
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The press that makes a click a double click: children double-click everything, and a second click
+    // would answer a question nobody has seen yet. It and its release do nothing.
+    doubleClicked_ |= event->button();
+    event->accept();
 }
 
 }  // namespace mathdrill

@@ -1,6 +1,7 @@
 #pragma once
 // A picture control: shows the image of a key and reports mouse down, mouse up and click, in that order.
-// Buttons, radios, lights, glyph cells, stars and faces are all picture controls.
+// Buttons, radios, lights, glyph cells, stars and faces are all picture controls. A double click is one
+// click: the second press of a double click, and its release, report nothing.
 
 #include <QWidget>
 
@@ -37,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString image_;
@@ -44,6 +46,7 @@ private:
     QString normalImage_;
     QSize imageSize_;
     Qt::MouseButtons held_;
+    Qt::MouseButtons doubleClicked_;  // buttons whose next release ends a double click's second press
 };
 
 }  // namespace mathdrill
