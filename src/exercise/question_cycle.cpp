@@ -39,7 +39,7 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
                                controlFont(QStringLiteral("Times New Roman"), 15.75, true));
     answer->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; border-radius: 4px; }"));
     answer->setAccessibleName(QStringLiteral("Your answer"));
-    KeyFilter::install(answer, [this](int code) { return keyPress(code); });
+    KeyFilter::install(answer, KeyFilter::Accepts::Digits, [this](int code) { return keyPress(code); });
     auto* ok = makePicture(panel, QStringLiteral("Picture20"), QRect(4620, 1650, 900, 495), QStringLiteral("stapic/Picture21"));
     describe(ok, QStringLiteral("OK"));
     connect(ok, &PictureButton::clicked, this, [this] {

@@ -77,7 +77,7 @@ PaperPanel::PaperPanel(FoundationWindow& window) : QObject(&window), w_(window) 
         box->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
         // The skin draws each box; the box itself only lights up where the cursor is.
         box->setStyleSheet(kBoxStyle);
-        KeyFilter::install(box, [this, i](int code) { return keyPress(i, code); });
+        KeyFilter::install(box, KeyFilter::Accepts::Digits, [this, i](int code) { return keyPress(i, code); });
     }
 
     auto* save = makePicture(panel, QStringLiteral("Picture48"), QRect(140, kButtonTop, 1110, 420),

@@ -100,7 +100,8 @@ PuzzlePanel::PuzzlePanel(FoundationWindow& window) : QObject(&window), w_(window
                 QStringLiteral("Puzzle %1, %2 answer")
                     .arg(p + 1)
                     .arg(side == 0 ? QStringLiteral("first") : QStringLiteral("second")));
-            KeyFilter::install(answer, [this, boxIndex](int code) { return keyPress(boxIndex, code); });
+            KeyFilter::install(answer, KeyFilter::Accepts::AnyCharacter,
+                              [this, boxIndex](int code) { return keyPress(boxIndex, code); });
             boxes_[boxIndex++] = answer;
         }
     }

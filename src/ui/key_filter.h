@@ -1,11 +1,16 @@
 #pragma once
-// Key presses of a text box as character codes, before the text changes: Backspace is 8, Enter 13. The
-// handler returns the code to keep, or 0 to discard the keystroke. Keys without a character (arrows,
-// Delete, Home) are not key presses and reach the box untouched.
+// What an answer box takes. Key presses reach the handler as character codes, before the text changes:
+// Backspace is 8, Enter 13; the handler returns the code to keep, or 0 to discard the keystroke. Keys
+// without a character (arrows, Delete, Home) are not key presses and reach the box untouched.
+// Text that arrives by other ways (paste by key, menu or middle click, drop, input method) is cut down to
+// what typing could have put there, and a box that is hidden or disabled takes nothing at all.
 
 #include <QObject>
 #include <functional>
 
+class QChar;
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace mathdrill {
@@ -14,16 +19,36 @@ class KeyFilter : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<int(int code)>;
-    static void install(QWidget* box, Handler handler);
+
+    // What typing can put into a box.
+    enum class Accepts {
+        Digits,        // 0 to 9 only
+        AnyCharacter,  // everything but line breaks and control characters
+    };
+    // The longest text a box takes: more than any answer needs with a few leading zeros, and what the
+    // narrowest answer box shows.
+    static constexpr int kMaxLength = 8;
+
+    static void install(QLineEdit* box, Accepts accepts, Handler handler);
 
     // The usual filter of answer boxes: digits, Backspace and Enter.
-    static bool isDigitBackspaceOrEnter(int code) { return (code >= '0' && code <= '9') || code == 8 || code == 13; }
+    static bool isDigitBackspaceOrEnter(int code) {
+        return (code >= '0' && code <= '9') || code == 8 || code == 13;
+    }
+    // Whether a character could have been typed into a box that accepts this.
+    static bool typeable(QChar c, Accepts accepts);
+    // The text without the characters typing could not have given, and no longer than kMaxLength.
+    static QString typeableText(const QString& text, Accepts accepts);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+    KeyFilter(QLineEdit* box, Accepts accepts, Handler handler);
+    void keepTypeable(const QString& edited);
+
+    QLineEdit* box_;
+    Accepts accepts_;
     Handler handler_;
 };
 
