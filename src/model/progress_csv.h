@@ -1,0 +1,21 @@
+#pragma once
+// CSV text as RFC 4180 writes it: UTF-8, records ended by CR LF, a field quoted when it holds a comma, a
+// double quote, CR or LF (a double quote inside doubled). The reader takes back what the writer wrote, and
+// also accepts bare LF line ends.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace mathdrill {
+
+// Appends one record, CR LF included.
+void appendCsvRecord(QByteArray& out, const QStringList& fields);
+
+// The records of a CSV text; nothing when it is malformed (an unclosed quote, text after a closing quote).
+std::optional<std::vector<QStringList>> parseCsv(QByteArrayView text);
+
+}  // namespace mathdrill

@@ -1,0 +1,88 @@
+#include "model/progress_schema.h"
+
+#include <array>
+
+namespace mathdrill {
+
+namespace {
+
+// Version 1: learners, their exercises and answers, the per-exercise answer counts the weak-spot queries
+// read instead of a million answers, and the mistake schedule.
+constexpr std::array kVersion1 = {
+    "CREATE TABLE learners ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " colour TEXT NOT NULL DEFAULT '',"
+    " created TEXT NOT NULL)",
+
+    "CREATE TABLE exercises ("
+    " id INTEGER PRIMARY KEY,"
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " mode INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " number_limit INTEGER NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " duration_minutes INTEGER NOT NULL,"
+    " date TEXT NOT NULL,"
+    " start_time TEXT NOT NULL,"
+    " end_time TEXT NOT NULL,"
+    " seconds_spent INTEGER NOT NULL,"
+    " answered INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL,"
+    " score INTEGER NOT NULL)",
+    "CREATE INDEX exercises_by_date ON exercises (learner, date, start_time)",
+    "CREATE INDEX exercises_by_mode ON exercises (learner, mode, date, start_time)",
+
+    "CREATE TABLE items ("
+    " exercise INTEGER NOT NULL REFERENCES exercises(id),"
+    " position INTEGER NOT NULL,"
+    " question TEXT NOT NULL,"
+    " answer TEXT NOT NULL,"
+    " expected TEXT NOT NULL,"
+    " is_right INTEGER NOT NULL,"
+    " elapsed_ms INTEGER,"
+    " PRIMARY KEY (exercise, position)) WITHOUT ROWID",
+
+    "CREATE TABLE answer_groups ("
+    " exercise INTEGER NOT NULL REFERENCES exercises(id),"
+    " operand_range INTEGER NOT NULL,"
+    " questions INTEGER NOT NULL,"
+    " right_answers INTEGER NOT NULL,"
+    " timed_answers INTEGER NOT NULL,"
+    " time_ms INTEGER NOT NULL,"
+    " PRIMARY KEY (exercise, operand_range)) WITHOUT ROWID",
+
+    "CREATE TABLE mistakes ("
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " question TEXT NOT NULL,"
+    " expected TEXT NOT NULL,"
+    " misses INTEGER NOT NULL,"
+    " right_days INTEGER NOT NULL,"
+    " last_day TEXT NOT NULL,"
+    " due TEXT,"
+    " retired_on TEXT,"
+    " PRIMARY KEY (learner, question)) WITHOUT ROWID",
+    "CREATE INDEX mistakes_by_due ON mistakes (learner, due) WHERE due IS NOT NULL",
+};
+
+constexpr std::array<std::span<const char* const>, 1> kSteps = {
+    std::span<const char* const>(kVersion1),
+};
+
+constexpr std::array kTables = {"learners", "exercises", "items", "answer_groups", "mistakes"};
+
+}  // namespace
+
+std::span<const char* const> progressTables() {
+    return kTables;
+}
+
+std::span<const std::span<const char* const>> progressSchemaSteps() {
+    return kSteps;
+}
+
+int progressSchemaVersion() {
+    return static_cast<int>(kSteps.size());
+}
+
+}  // namespace mathdrill

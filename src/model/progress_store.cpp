@@ -1,0 +1,936 @@
+#include "model/progress_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <map>
+#include <utility>
+
+#include "model/progress_csv.h"
+#include "model/progress_schedule.h"
+#include "model/progress_schema.h"
+
+namespace mathdrill {
+
+namespace {
+
+constexpr auto kDriver = "QSQLITE";
+constexpr auto kFileName = "progress.sqlite";
+constexpr auto kAllDatesFrom = "";
+constexpr auto kAllDatesTo = "9999-12-31";
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// SQLite's primary result codes that the store tells apart (the driver reports extended codes).
+enum SqliteCode : int {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kIoError = 10,
+    kCorrupt = 11,
+    kFull = 13,
+    kCantOpen = 14,
+    kNotADatabase = 26,
+};
+
+struct SqlFailure {
+    QSqlError error;
+    int code() const {
+        bool ok = false;
+        const int native = error.nativeErrorCode().toInt(&ok);
+        return ok ? (native & 0xFF) : -1;
+    }
+    bool isDamage() const { return code() == kCorrupt || code() == kNotADatabase; }
+};
+
+[[noreturn]] void fail(const QSqlError& error) {
+    throw SqlFailure{error};
+}
+
+void run(QSqlQuery& query) {
+    if (!query.exec()) fail(query.lastError());
+}
+
+QSqlQuery prepare(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) fail(query.lastError());
+    return query;
+}
+
+// A statement with no parameters and no rows (pragmas, BEGIN, COMMIT, the schema).
+void execute(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql)) fail(query.lastError());
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) fail(query.lastError());
+    if (!query.next()) {
+        if (query.lastError().isValid()) fail(query.lastError());
+        return {};
+    }
+    return query.value(0);
+}
+
+// A line for the window, translatable.
+QString say(const char* line) {
+    return QCoreApplication::translate("ProgressStore", line);
+}
+
+// Text to bind: never SQL NULL, which an empty QString would be.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+QString text(const std::string& value) {
+    return text(QString::fromStdString(value));
+}
+
+QString dayText(QDate day) {
+    return day.toString(Qt::ISODate);
+}
+QDate dayFrom(const QVariant& value) {
+    return QDate::fromString(value.toString(), Qt::ISODate);
+}
+
+// A question worth asking again on its own: an arithmetic question, not a puzzle row.
+bool isAskable(const std::string& question) {
+    const auto last = question.find_last_not_of(' ');
+    return last != std::string::npos && question[last] == '=';
+}
+
+std::int64_t secondsSpent(const ExerciseOutcome& outcome) {
+    const QTime start =
+        QTime::fromString(QString::fromStdString(outcome.startTime), QStringLiteral("hh:mm:ss"));
+    const QTime end = QTime::fromString(QString::fromStdString(outcome.endTime), QStringLiteral("hh:mm:ss"));
+    if (!start.isValid() || !end.isValid()) return std::int64_t{outcome.durationMinutes} * 60;
+    int seconds = start.secsTo(end);
+    if (seconds < 0) seconds += kSecondsPerDay;  // ended after midnight
+    return seconds;
+}
+
+std::atomic<int> connectionCounter{0};
+
+}  // namespace
+
+struct ProgressStore::Impl {
+    enum class Status { Fine, SetAside, Waiting, Unavailable, ReadFailed };
+
+    QString path;
+    ProgressStoreOptions options;
+    QString connection;
+    QSqlDatabase db;
+    bool available = false;
+    Status status = Status::Fine;
+    QString statusLine;
+    QString asidePath;
+    std::vector<std::pair<std::int64_t, ExerciseOutcome>> waiting;
+
+    // Statements of record(), prepared once per connection.
+    std::optional<QSqlQuery> insertExercise;
+    std::optional<QSqlQuery> insertItem;
+    std::optional<QSqlQuery> insertGroup;
+    std::optional<QSqlQuery> findMistake;
+    std::optional<QSqlQuery> saveMistake;
+
+    Impl(QString filePath, ProgressStoreOptions opts)
+        : path(std::move(filePath)),
+          options(std::move(opts)),
+          connection(QStringLiteral("mathdrill-progress-%1").arg(connectionCounter.fetch_add(1))) {}
+
+    ~Impl() {
+        if (available && !waiting.empty()) flush({});
+        closeConnection();
+    }
+
+    QDateTime now() const { return options.now ? options.now() : QDateTime::currentDateTime(); }
+
+    void setStatus(Status kind, const QString& line) {
+        status = kind;
+        statusLine = line;
+    }
+
+    void unavailable(const QString& line) {
+        available = false;
+        setStatus(Status::Unavailable, line);
+    }
+
+    QString fileName() const { return QFileInfo(path).fileName(); }
+
+    // ---- opening ----------------------------------------------------------------------------------
+
+    void closeConnection() {
+        insertExercise.reset();
+        insertItem.reset();
+        insertGroup.reset();
+        findMistake.reset();
+        saveMistake.reset();
+        if (db.isValid()) db.close();
+        db = QSqlDatabase();
+        if (QSqlDatabase::contains(connection)) QSqlDatabase::removeDatabase(connection);
+    }
+
+    // The folder exists and nothing but a file stands at the path.
+    bool placeIsUsable() {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile()) {
+            unavailable(say("Progress is not kept: %1 is not a file.").arg(info.fileName()));
+            return false;
+        }
+        if (!QDir().mkpath(info.absolutePath())) {
+            unavailable(say("Progress is not kept: its folder cannot be made."));
+            return false;
+        }
+        if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
+            unavailable(say("Progress is not kept: SQLite support is missing."));
+            return false;
+        }
+        return true;
+    }
+
+    bool openConnection(bool readOnly) {
+        db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connection);
+        db.setDatabaseName(path);
+        QString connectOptions =
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(std::max(0, options.busyTimeoutMs));
+        if (readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(connectOptions);
+        if (!db.open()) {
+            const SqlFailure failure{db.lastError()};
+            closeConnection();
+            unavailable(describeOpenFailure(failure));
+            return false;
+        }
+        return true;
+    }
+
+    QString describeOpenFailure(const SqlFailure& failure) const {
+        switch (failure.code()) {
+            case kBusy:
+            case kLocked:
+                return say("Progress is not kept: the progress file is in use by another program.");
+            case kReadOnly:
+                return say("Progress is not kept: the progress file is read-only.");
+            case kFull:
+                return say("Progress is not kept: the disk is full.");
+            default:
+                return say("Progress is not kept: the progress file cannot be opened.");
+        }
+    }
+
+    QString describeWriteFailure(const SqlFailure& failure) const {
+        switch (failure.code()) {
+            case kBusy:
+            case kLocked:
+                return say("Progress will be saved later: the progress file is busy.");
+            case kFull:
+                return say("Progress will be saved later: the disk is full.");
+            case kReadOnly:
+                return say("Progress will be saved later: the progress file is read-only.");
+            default:
+                return say("Progress will be saved later: the progress file cannot be written.");
+        }
+    }
+
+    enum class Probe { Usable, Damaged, Refused };
+
+    // Looks at an existing file without writing to it (a read-only connection never folds a journal back
+    // on closing): is it ours, of a version we know, and are its header and tables readable?
+    Probe probe() {
+        if (!openConnection(true)) return Probe::Refused;
+        try {
+            const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+            const int applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+            const int objects = scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
+            if ((applicationId != 0 && applicationId != kProgressApplicationId) ||
+                (applicationId == 0 && objects > 0)) {
+                closeConnection();
+                unavailable(say("Progress is not kept: %1 belongs to another program.").arg(fileName()));
+                return Probe::Refused;
+            }
+            if (version > progressSchemaVersion()) {
+                closeConnection();
+                unavailable(say("Progress is not kept: the progress file is from a newer mathdrill."));
+                return Probe::Refused;
+            }
+            // The first page of each of our tables that the file has: a few reads, however large the file.
+            QSqlQuery has =
+                prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+            for (const char* table : progressTables()) {
+                has.addBindValue(QString::fromLatin1(table));
+                run(has);
+                const bool present = has.next();
+                has.finish();
+                if (present)
+                    scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(QLatin1String(table)));
+            }
+        } catch (const SqlFailure& failure) {
+            closeConnection();
+            if (failure.isDamage()) return Probe::Damaged;
+            unavailable(describeOpenFailure(failure));
+            return Probe::Refused;
+        }
+        closeConnection();
+        return Probe::Usable;
+    }
+
+    // Opens the file, brings its layout up to date and makes sure it has a learner. A damaged file is
+    // moved aside once and a fresh one started.
+    void start(bool afterSetAside = false) {
+        available = false;
+        if (!placeIsUsable()) return;
+        if (QFileInfo(path).size() > 0) {
+            switch (probe()) {
+                case Probe::Usable:
+                    break;
+                case Probe::Refused:
+                    return;
+                case Probe::Damaged:
+                    if (afterSetAside) {
+                        unavailable(say("Progress is not kept: the progress file cannot be read."));
+                    } else if (setAside()) {
+                        start(true);
+                    }
+                    return;
+            }
+        }
+        if (!openConnection(false)) return;
+        try {
+            // WAL lets a reader and a writer work at once; NORMAL syncs at checkpoints only, which
+            // cannot corrupt the file (a power cut may lose the last exercise).
+            scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+            execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+            execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+            if (!bringUpToDate()) return;
+            available = true;
+        } catch (const SqlFailure& failure) {
+            closeConnection();
+            if (failure.isDamage() && !afterSetAside) {
+                if (setAside()) start(true);
+                return;
+            }
+            unavailable(describeOpenFailure(failure));
+        }
+    }
+
+    // Runs the missing schema steps and adds the first learner, in one transaction that waits for any
+    // other copy of the game doing the same. False (and not available) when the file turned out newer.
+    bool bringUpToDate() {
+        const int target = progressSchemaVersion();
+        if (scalar(db, QStringLiteral("PRAGMA user_version")).toInt() == target &&
+            scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
+            return true;
+        }
+        execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+            if (version > target) {
+                rollback();
+                closeConnection();
+                unavailable(say("Progress is not kept: the progress file is from a newer mathdrill."));
+                return false;
+            }
+            const auto steps = progressSchemaSteps();
+            for (int step = version; step < target; ++step) {
+                for (const char* statement : steps[step]) execute(db, QString::fromUtf8(statement));
+            }
+            if (version < target) {
+                // Pragmas take no parameters; both values are the program's own constants.
+                execute(db, QStringLiteral("PRAGMA user_version = %1").arg(target));
+                execute(db, QStringLiteral("PRAGMA application_id = %1").arg(kProgressApplicationId));
+            }
+            if (!scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
+                insertLearner(QString::fromLatin1(kFirstLearnerName), QString());
+            }
+            execute(db, QStringLiteral("COMMIT"));
+        } catch (const SqlFailure&) {
+            rollback();
+            throw;
+        }
+        return true;
+    }
+
+    void rollback() {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("ROLLBACK"));  // fails harmlessly when SQLite already rolled back
+    }
+
+    // Moves the damaged file, and its journal files with it, to a new name beside it. Never deletes.
+    bool setAside() {
+        const QString base =
+            path + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString target = base;
+        for (int n = 2; QFileInfo::exists(target); ++n) target = base + QStringLiteral("-%1").arg(n);
+        if (!QFile::rename(path, target)) {
+            unavailable(say("Progress is not kept: the progress file is damaged and cannot be moved."));
+            return false;
+        }
+        for (const auto* suffix : {"-wal", "-shm", "-journal"}) {
+            const QString companion = path + QString::fromLatin1(suffix);
+            // A journal left beside the fresh file would be played into it; keep it with the old one.
+            if (QFileInfo::exists(companion) &&
+                !QFile::rename(companion, target + QString::fromLatin1(suffix))) {
+                asidePath = target;
+                unavailable(say("Progress is not kept: the progress file is damaged and cannot be moved."));
+                return false;
+            }
+        }
+        asidePath = target;
+        setStatus(Status::SetAside,
+                  say("The progress file was damaged; it was kept as %1 and a new one started.")
+                      .arg(QFileInfo(target).fileName()));
+        return true;
+    }
+
+    // A failure met after opening: a damaged file is set aside and a fresh one started; anything else is
+    // told in the status line.
+    void readFailed(const SqlFailure& failure) {
+        if (failure.isDamage()) {
+            closeConnection();
+            if (setAside()) start(true);
+            return;
+        }
+        setStatus(Status::ReadFailed, say("Progress cannot be read just now."));
+    }
+
+    // ---- writing ----------------------------------------------------------------------------------
+
+    std::int64_t insertLearner(const QString& name, const QString& colour) {
+        QSqlQuery query =
+            prepare(db, QStringLiteral("INSERT INTO learners (name, colour, created) VALUES (?, ?, ?)"));
+        query.addBindValue(text(name));
+        query.addBindValue(text(colour));
+        query.addBindValue(now().toString(Qt::ISODate));
+        run(query);
+        return query.lastInsertId().toLongLong();
+    }
+
+    bool learnerExists(std::int64_t learnerId) {
+        QSqlQuery query = prepare(db, QStringLiteral("SELECT 1 FROM learners WHERE id = ?"));
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        run(query);
+        return query.next();
+    }
+
+    bool knownLearner(std::int64_t learnerId) {
+        try {
+            return learnerExists(learnerId);
+        } catch (const SqlFailure&) {
+            return false;
+        }
+    }
+
+    QSqlQuery& prepared(std::optional<QSqlQuery>& slot, const char* sql) {
+        if (!slot) slot = prepare(db, QString::fromLatin1(sql));
+        return *slot;
+    }
+
+    struct Group {
+        std::int64_t questions = 0, right = 0, timed = 0, timeMs = 0;
+    };
+
+    void store(std::int64_t learnerId, const ExerciseOutcome& outcome) {
+        QDate date = QDate::fromString(QString::fromStdString(outcome.date), Qt::ISODate);
+        if (!date.isValid()) date = now().date();
+
+        QSqlQuery& exercise =
+            prepared(insertExercise,
+                     "INSERT INTO exercises (learner, mode, kind, number_limit, level, "
+                     "duration_minutes, date, start_time, end_time, seconds_spent, answered, "
+                     "wrong, score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        exercise.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        exercise.addBindValue(outcome.mode);
+        exercise.addBindValue(outcome.kind);
+        exercise.addBindValue(outcome.limit);
+        exercise.addBindValue(outcome.level);
+        exercise.addBindValue(outcome.durationMinutes);
+        exercise.addBindValue(dayText(date));
+        exercise.addBindValue(text(outcome.startTime));
+        exercise.addBindValue(text(outcome.endTime));
+        exercise.addBindValue(QVariant::fromValue<qint64>(secondsSpent(outcome)));
+        exercise.addBindValue(outcome.answered);
+        exercise.addBindValue(outcome.wrong);
+        exercise.addBindValue(outcome.score);
+        run(exercise);
+        const QVariant exerciseId = exercise.lastInsertId();
+
+        std::array<Group, kOperandRanges + 1> groups{};
+        QSqlQuery& item =
+            prepared(insertItem,
+                     "INSERT INTO items (exercise, position, question, answer, expected, is_right, "
+                     "elapsed_ms) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        int position = 0;
+        for (const AnsweredItem& answered : outcome.items) {
+            item.addBindValue(exerciseId);
+            item.addBindValue(++position);
+            item.addBindValue(text(answered.question));
+            item.addBindValue(text(answered.answer));
+            item.addBindValue(text(answered.expected));
+            item.addBindValue(answered.right ? 1 : 0);
+            item.addBindValue(answered.elapsedMs >= 0 ? QVariant::fromValue<qint64>(answered.elapsedMs)
+                                                      : QVariant(QMetaType::fromType<qint64>()));
+            run(item);
+            Group& group = groups[static_cast<std::size_t>(operandRangeOf(answered.question))];
+            group.questions += 1;
+            group.right += answered.right ? 1 : 0;
+            if (answered.elapsedMs >= 0) {
+                group.timed += 1;
+                group.timeMs += answered.elapsedMs;
+            }
+        }
+
+        QSqlQuery& groupRow = prepared(insertGroup,
+                                       "INSERT INTO answer_groups (exercise, operand_range, questions, "
+                                       "right_answers, timed_answers, time_ms) VALUES (?, ?, ?, ?, ?, ?)");
+        for (std::size_t range = 0; range < groups.size(); ++range) {
+            const Group& group = groups[range];
+            if (group.questions == 0) continue;
+            groupRow.addBindValue(exerciseId);
+            groupRow.addBindValue(static_cast<int>(range));
+            groupRow.addBindValue(QVariant::fromValue<qint64>(group.questions));
+            groupRow.addBindValue(QVariant::fromValue<qint64>(group.right));
+            groupRow.addBindValue(QVariant::fromValue<qint64>(group.timed));
+            groupRow.addBindValue(QVariant::fromValue<qint64>(group.timeMs));
+            run(groupRow);
+        }
+
+        moveMistakesAlong(learnerId, outcome, date);
+    }
+
+    struct ScheduledMistake {
+        std::optional<MistakeProgress> progress;  // nothing: never missed
+        std::string expected;
+        bool changed = false;
+    };
+
+    std::optional<MistakeProgress> loadMistake(std::int64_t learnerId, const std::string& question) {
+        QSqlQuery& query = prepared(findMistake,
+                                    "SELECT misses, right_days, last_day, due, retired_on FROM mistakes "
+                                    "WHERE learner = ? AND question = ?");
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        query.addBindValue(text(question));
+        run(query);
+        std::optional<MistakeProgress> progress;
+        if (query.next()) {
+            progress =
+                MistakeProgress{query.value(0).toInt(), query.value(1).toInt(), dayFrom(query.value(2)),
+                                dayFrom(query.value(3)), dayFrom(query.value(4))};
+        }
+        query.finish();
+        return progress;
+    }
+
+    void moveMistakesAlong(std::int64_t learnerId, const ExerciseOutcome& outcome, QDate date) {
+        std::map<std::string, ScheduledMistake> seen;
+        for (const AnsweredItem& item : outcome.items) {
+            if (!isAskable(item.question)) continue;
+            auto [entry, fresh] = seen.try_emplace(item.question);
+            ScheduledMistake& mistake = entry->second;
+            if (fresh) mistake.progress = loadMistake(learnerId, item.question);
+            if (!item.right) {
+                mistake.progress = afterMiss(mistake.progress.value_or(MistakeProgress{}), date);
+                mistake.expected = item.expected;
+                mistake.changed = true;
+            } else if (mistake.progress) {
+                const MistakeProgress next = afterRightAnswer(*mistake.progress, date);
+                if (!(next == *mistake.progress)) {
+                    mistake.progress = next;
+                    if (mistake.expected.empty()) mistake.expected = item.expected;
+                    mistake.changed = true;
+                }
+            }
+        }
+        QSqlQuery& save = prepared(saveMistake,
+                                   "INSERT INTO mistakes (learner, question, expected, misses, right_days, "
+                                   "last_day, due, retired_on) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                   "ON CONFLICT (learner, question) DO UPDATE SET "
+                                   "expected = excluded.expected, misses = excluded.misses, "
+                                   "right_days = excluded.right_days, last_day = excluded.last_day, "
+                                   "due = excluded.due, retired_on = excluded.retired_on");
+        const QVariant noDay(QMetaType::fromType<QString>());
+        for (const auto& [question, mistake] : seen) {
+            if (!mistake.changed) continue;
+            const MistakeProgress& progress = *mistake.progress;
+            save.addBindValue(QVariant::fromValue<qint64>(learnerId));
+            save.addBindValue(text(question));
+            save.addBindValue(text(mistake.expected));
+            save.addBindValue(progress.misses);
+            save.addBindValue(progress.rightDays);
+            save.addBindValue(dayText(progress.lastDay));
+            save.addBindValue(progress.due.isValid() ? QVariant(dayText(progress.due)) : noDay);
+            save.addBindValue(progress.retiredOn.isValid() ? QVariant(dayText(progress.retiredOn)) : noDay);
+            run(save);
+        }
+    }
+
+    // Writes the waiting exercises, then `more`, in one transaction. When the file is busy or full they
+    // all wait in memory for the next try.
+    RecordResult flush(std::span<const std::pair<std::int64_t, const ExerciseOutcome*>> more,
+                       bool afterSetAside = false) {
+        try {
+            execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+            try {
+                for (const auto& [learnerId, outcome] : waiting) store(learnerId, outcome);
+                for (const auto& [learnerId, outcome] : more) store(learnerId, *outcome);
+                execute(db, QStringLiteral("COMMIT"));
+            } catch (const SqlFailure&) {
+                rollback();
+                throw;
+            }
+        } catch (const SqlFailure& failure) {
+            for (const auto& [learnerId, outcome] : more) waiting.emplace_back(learnerId, *outcome);
+            if (failure.isDamage() && !afterSetAside) {
+                closeConnection();
+                if (setAside()) start(true);
+                if (!available) return RecordResult::NotKept;
+                // The learners went with the damaged file: what waits is kept only for a learner the fresh
+                // file has, and the line about the damaged file stays.
+                std::erase_if(waiting, [this](const auto& entry) { return !knownLearner(entry.first); });
+                const QString told = statusLine;
+                const RecordResult result = flush({}, true);
+                if (result == RecordResult::Stored) setStatus(Status::SetAside, told);
+                return result;
+            }
+            setStatus(Status::Waiting, describeWriteFailure(failure));
+            return RecordResult::Queued;
+        }
+        waiting.clear();
+        if (status == Status::Waiting || status == Status::ReadFailed) setStatus(Status::Fine, QString());
+        return RecordResult::Stored;
+    }
+
+    RecordResult record(std::int64_t learnerId, std::span<const ExerciseOutcome> outcomes) {
+        if (!available) return RecordResult::NotKept;
+        try {
+            if (!learnerExists(learnerId)) return RecordResult::NotKept;
+        } catch (const SqlFailure& failure) {
+            if (failure.isDamage()) {
+                // A fresh file replaces the damaged one; the exercise goes there if it has the learner.
+                readFailed(failure);
+                if (!available || !knownLearner(learnerId)) return RecordResult::NotKept;
+            }
+            // Busy: the learner is checked again, by its key, when the exercise is written.
+        }
+        std::vector<std::pair<std::int64_t, const ExerciseOutcome*>> more;
+        more.reserve(outcomes.size());
+        for (const ExerciseOutcome& outcome : outcomes) more.emplace_back(learnerId, &outcome);
+        return flush(more);
+    }
+};
+
+// ---- ProgressStore --------------------------------------------------------------------------------
+
+QString ProgressStore::defaultFilePath() {
+    // A program that has not named itself still keeps its progress in a folder of its own.
+    const QString folder = QCoreApplication::applicationName().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                     QStringLiteral("/mathdrill")
+                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder + QLatin1Char('/') + QString::fromLatin1(kFileName);
+}
+
+ProgressStore::ProgressStore() : ProgressStore(defaultFilePath()) {}
+
+ProgressStore::ProgressStore(const QString& filePath, ProgressStoreOptions options)
+    : impl_(std::make_unique<Impl>(filePath, std::move(options))) {
+    impl_->start();
+}
+
+ProgressStore::~ProgressStore() = default;
+
+bool ProgressStore::isAvailable() const {
+    return impl_->available;
+}
+QString ProgressStore::statusLine() const {
+    return impl_->statusLine;
+}
+QString ProgressStore::filePath() const {
+    return impl_->path;
+}
+QString ProgressStore::setAsidePath() const {
+    return impl_->asidePath;
+}
+int ProgressStore::waitingCount() const {
+    return static_cast<int>(impl_->waiting.size());
+}
+
+std::vector<Learner> ProgressStore::learners() const {
+    std::vector<Learner> result;
+    if (!impl_->available) return result;
+    try {
+        QSqlQuery query =
+            prepare(impl_->db, QStringLiteral("SELECT id, name, colour, created FROM learners ORDER BY id"));
+        run(query);
+        while (query.next()) {
+            result.push_back(Learner{query.value(0).toLongLong(), query.value(1).toString(),
+                                     query.value(2).toString(),
+                                     QDateTime::fromString(query.value(3).toString(), Qt::ISODate)});
+        }
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+    return result;
+}
+
+std::optional<std::int64_t> ProgressStore::addLearner(const QString& name, const QString& colour) {
+    if (!impl_->available) return std::nullopt;
+    try {
+        return impl_->insertLearner(name, colour);
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return std::nullopt;
+    }
+}
+
+bool ProgressStore::renameLearner(std::int64_t learnerId, const QString& name) {
+    if (!impl_->available) return false;
+    try {
+        QSqlQuery query = prepare(impl_->db, QStringLiteral("UPDATE learners SET name = ? WHERE id = ?"));
+        query.addBindValue(text(name));
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        run(query);
+        return query.numRowsAffected() == 1;
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return false;
+    }
+}
+
+ProgressStore::RecordResult ProgressStore::record(std::int64_t learnerId, const ExerciseOutcome& outcome) {
+    return impl_->record(learnerId, std::span<const ExerciseOutcome>(&outcome, 1));
+}
+
+ProgressStore::RecordResult ProgressStore::recordAll(std::int64_t learnerId,
+                                                     std::span<const ExerciseOutcome> outcomes) {
+    return impl_->record(learnerId, outcomes);
+}
+
+std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId, int mode, QDate from,
+                                                         QDate to) const {
+    std::vector<ExercisePoint> series;
+    if (!impl_->available) return series;
+    try {
+        QSqlQuery query =
+            prepare(impl_->db, QStringLiteral("SELECT id, date, start_time, end_time, kind, score, "
+                                              "answered, wrong FROM exercises WHERE learner = ? AND "
+                                              "mode = ? AND date >= ? AND date <= ? "
+                                              "ORDER BY date, start_time, id"));
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        query.addBindValue(mode);
+        query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
+        query.addBindValue(to.isValid() ? dayText(to) : QString::fromLatin1(kAllDatesTo));
+        run(query);
+        while (query.next()) {
+            ExercisePoint point;
+            point.exercise = query.value(0).toLongLong();
+            point.date = dayFrom(query.value(1));
+            point.start = QTime::fromString(query.value(2).toString(), QStringLiteral("hh:mm:ss"));
+            point.end = QTime::fromString(query.value(3).toString(), QStringLiteral("hh:mm:ss"));
+            point.kind = query.value(4).toInt();
+            point.score = query.value(5).toInt();
+            point.answered = query.value(6).toInt();
+            point.wrong = query.value(7).toInt();
+            if (point.answered > 0) {
+                point.shareRight = static_cast<double>(point.answered - point.wrong) / point.answered;
+            }
+            series.push_back(point);
+        }
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+    return series;
+}
+
+namespace {
+
+void sortWeakestFirst(std::vector<WeakSpot>& spots) {
+    std::stable_sort(spots.begin(), spots.end(), [](const WeakSpot& a, const WeakSpot& b) {
+        if (a.shareRight != b.shareRight) return a.shareRight < b.shareRight;
+        return a.averageMs.value_or(0) > b.averageMs.value_or(0);
+    });
+}
+
+// Rows of (key, questions, right, timed answers, time) into weak spots, weakest first.
+std::vector<WeakSpot> weakSpots(QSqlQuery& query, bool byRange) {
+    std::vector<WeakSpot> spots;
+    while (query.next()) {
+        WeakSpot spot;
+        if (byRange) {
+            spot.range = static_cast<OperandRange>(query.value(0).toInt());
+        } else {
+            spot.kind = query.value(0).toInt();
+        }
+        spot.questions = query.value(1).toLongLong();
+        spot.right = query.value(2).toLongLong();
+        const std::int64_t timed = query.value(3).toLongLong();
+        if (spot.questions == 0) continue;
+        spot.shareRight = static_cast<double>(spot.right) / static_cast<double>(spot.questions);
+        if (timed > 0) spot.averageMs = query.value(4).toDouble() / static_cast<double>(timed);
+        spots.push_back(spot);
+    }
+    sortWeakestFirst(spots);
+    return spots;
+}
+
+}  // namespace
+
+std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate from) const {
+    if (!impl_->available) return {};
+    try {
+        QSqlQuery query =
+            prepare(impl_->db, QStringLiteral("SELECT e.kind, sum(g.questions), sum(g.right_answers), "
+                                              "sum(g.timed_answers), sum(g.time_ms) FROM exercises e "
+                                              "JOIN answer_groups g ON g.exercise = e.id "
+                                              "WHERE e.learner = ? AND e.date >= ? GROUP BY e.kind"));
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
+        run(query);
+        return weakSpots(query, false);
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+}
+
+std::vector<WeakSpot> ProgressStore::weakestRanges(std::int64_t learnerId, QDate from) const {
+    if (!impl_->available) return {};
+    try {
+        QSqlQuery query = prepare(
+            impl_->db, QStringLiteral("SELECT g.operand_range, sum(g.questions), sum(g.right_answers), "
+                                      "sum(g.timed_answers), sum(g.time_ms) FROM exercises e "
+                                      "JOIN answer_groups g ON g.exercise = e.id "
+                                      "WHERE e.learner = ? AND e.date >= ? AND g.operand_range > 0 "
+                                      "GROUP BY g.operand_range"));
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
+        run(query);
+        return weakSpots(query, true);
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+}
+
+ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const {
+    ProgressTotals totals;
+    if (!impl_->available) return totals;
+    try {
+        QSqlQuery sums = prepare(impl_->db, QStringLiteral("SELECT count(*), count(DISTINCT date), "
+                                                           "total(answered), total(seconds_spent) "
+                                                           "FROM exercises WHERE learner = ?"));
+        sums.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        run(sums);
+        if (sums.next()) {
+            totals.exercises = sums.value(0).toLongLong();
+            totals.daysPractised = sums.value(1).toInt();
+            totals.questions = static_cast<std::int64_t>(sums.value(2).toDouble());
+            totals.secondsSpent = static_cast<std::int64_t>(sums.value(3).toDouble());
+        }
+
+        QSqlQuery days =
+            prepare(impl_->db, QStringLiteral("SELECT DISTINCT date FROM exercises "
+                                              "WHERE learner = ? AND date <= ? ORDER BY date DESC"));
+        days.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        days.addBindValue(dayText(today));
+        run(days);
+        QDate expected = today;
+        bool first = true;
+        while (days.next()) {
+            const QDate day = dayFrom(days.value(0));
+            // Not practised yet today: the streak still runs through yesterday.
+            if (first && day == today.addDays(-1)) expected = day;
+            first = false;
+            if (day != expected) break;
+            totals.currentStreakDays += 1;
+            expected = expected.addDays(-1);
+        }
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+    return totals;
+}
+
+QByteArray ProgressStore::exportCsv(std::int64_t learnerId) const {
+    QByteArray out;
+    if (!impl_->available) return out;
+    try {
+        QSqlQuery learner = prepare(impl_->db, QStringLiteral("SELECT name FROM learners WHERE id = ?"));
+        learner.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        run(learner);
+        const QString name = learner.next() ? learner.value(0).toString() : QString();
+        learner.finish();
+
+        appendCsvRecord(
+            out,
+            {QStringLiteral("learner"), QStringLiteral("exercise"), QStringLiteral("date"),
+             QStringLiteral("start"), QStringLiteral("end"), QStringLiteral("mode"), QStringLiteral("kind"),
+             QStringLiteral("limit"), QStringLiteral("level"), QStringLiteral("duration_minutes"),
+             QStringLiteral("answered"), QStringLiteral("wrong"), QStringLiteral("score"),
+             QStringLiteral("position"), QStringLiteral("question"), QStringLiteral("answer"),
+             QStringLiteral("expected"), QStringLiteral("right"), QStringLiteral("elapsed_ms")});
+        QSqlQuery rows = prepare(
+            impl_->db,
+            QStringLiteral(
+                "SELECT e.id, e.date, e.start_time, e.end_time, e.mode, e.kind, e.number_limit, e.level, "
+                "e.duration_minutes, e.answered, e.wrong, e.score, i.position, i.question, i.answer, "
+                "i.expected, i.is_right, i.elapsed_ms FROM exercises e "
+                "LEFT JOIN items i ON i.exercise = e.id WHERE e.learner = ? "
+                "ORDER BY e.date, e.start_time, e.id, i.position"));
+        rows.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        run(rows);
+        QStringList fields;
+        while (rows.next()) {
+            fields.clear();
+            fields.append(name);
+            for (int column = 0; column < 18; ++column) {
+                const QVariant value = rows.value(column);
+                fields.append(value.isNull() ? QString() : value.toString());
+            }
+            appendCsvRecord(out, fields);
+        }
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+    return out;
+}
+
+std::vector<DueMistake> ProgressStore::dueMistakes(std::int64_t learnerId, QDate today, int max) const {
+    std::vector<DueMistake> due;
+    if (!impl_->available || max <= 0 || !today.isValid()) return due;
+    try {
+        QSqlQuery query =
+            prepare(impl_->db, QStringLiteral("SELECT question, expected, due, misses FROM mistakes "
+                                              "WHERE learner = ? AND due IS NOT NULL AND due <= ? "
+                                              "ORDER BY due, misses DESC, question LIMIT ?"));
+        query.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        query.addBindValue(dayText(today));
+        query.addBindValue(max);
+        run(query);
+        while (query.next()) {
+            due.push_back(DueMistake{query.value(0).toString().toStdString(),
+                                     query.value(1).toString().toStdString(), dayFrom(query.value(2)),
+                                     query.value(3).toInt()});
+        }
+    } catch (const SqlFailure& failure) {
+        impl_->readFailed(failure);
+        return {};
+    }
+    return due;
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,132 @@
+#pragma once
+// ProgressStore: the learner's lasting progress, in one SQLite file in the learner's data folder. It keeps
+// every finished exercise with its answers, per learner, answers the questions of a progress window (the
+// series of results, the weak spots, the totals, a CSV export) and schedules missed questions to come back
+// until they are learned. The game never depends on it: when the file cannot be used, the store says so in
+// one line and keeps nothing, and it never deletes or overwrites a file it cannot read.
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/exercise_outcome.h"
+#include "model/progress_ranges.h"
+
+namespace mathdrill {
+
+struct Learner {
+    std::int64_t id = 0;
+    QString name;
+    QString colour;
+    QDateTime created;
+};
+
+// One finished exercise in a series of results.
+struct ExercisePoint {
+    std::int64_t exercise = 0;
+    QDate date;
+    QTime start;
+    QTime end;
+    int kind = 0;
+    int score = 0;
+    int answered = 0;
+    int wrong = 0;
+    std::optional<double> shareRight;  // (answered - wrong) / answered; nothing when nothing was answered
+};
+
+// The answers of one question kind or one operand range, added up.
+struct WeakSpot {
+    int kind = 0;                             // for weakestKinds (0: the puzzles)
+    OperandRange range = OperandRange::None;  // for weakestRanges
+    std::int64_t questions = 0;
+    std::int64_t right = 0;
+    double shareRight = 0;
+    std::optional<double> averageMs;  // per timed answer; nothing when no answer was timed
+};
+
+struct ProgressTotals {
+    int daysPractised = 0;
+    int currentStreakDays = 0;  // consecutive days practised up to today, or up to yesterday if not yet today
+    std::int64_t exercises = 0;
+    std::int64_t questions = 0;  // answered
+    std::int64_t secondsSpent = 0;
+};
+
+struct DueMistake {
+    std::string question;
+    std::string expected;
+    QDate due;
+    int misses = 0;
+};
+
+struct ProgressStoreOptions {
+    int busyTimeoutMs = 2000;        // how long to wait for another copy of the game to finish writing
+    std::function<QDateTime()> now;  // empty: the system clock
+};
+
+class ProgressStore {
+public:
+    enum class RecordResult {
+        Stored,   // in the file now
+        Queued,   // kept in memory and written with the next record (the file was busy or full)
+        NotKept,  // the store is not available, or there is no such learner
+    };
+
+    // The progress file in the learner's data folder.
+    ProgressStore();
+    explicit ProgressStore(const QString& filePath, ProgressStoreOptions options = {});
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    static QString defaultFilePath();
+    static constexpr const char* kFirstLearnerName = "Learner";
+
+    bool isAvailable() const;
+    // Empty while all is well; otherwise one short line for a window: why progress is not kept, or will be
+    // written later, or where a damaged file was put aside.
+    QString statusLine() const;
+    QString filePath() const;
+    // Where a damaged file was moved, when one was; empty otherwise.
+    QString setAsidePath() const;
+
+    std::vector<Learner> learners() const;
+    std::optional<std::int64_t> addLearner(const QString& name, const QString& colour);
+    bool renameLearner(std::int64_t learnerId, const QString& name);
+
+    // Stores the exercise and all its answers in one transaction, and moves the learner's missed questions
+    // along their schedule (by the exercise's date). Exercises still waiting from an earlier busy or full
+    // file are written first.
+    RecordResult record(std::int64_t learnerId, const ExerciseOutcome& outcome);
+    // Many exercises in one transaction, in order (an import, or a generated history).
+    RecordResult recordAll(std::int64_t learnerId, std::span<const ExerciseOutcome> outcomes);
+    int waitingCount() const;
+
+    // The exercises of one mode, oldest first; `from` and `to` bound the dates when valid.
+    std::vector<ExercisePoint> exerciseSeries(std::int64_t learnerId, int mode, QDate from = {},
+                                              QDate to = {}) const;
+    // Question kinds and operand ranges, weakest first (the lowest share right, then the slowest).
+    std::vector<WeakSpot> weakestKinds(std::int64_t learnerId, QDate from = {}) const;
+    std::vector<WeakSpot> weakestRanges(std::int64_t learnerId, QDate from = {}) const;
+    ProgressTotals totals(std::int64_t learnerId, QDate today) const;
+    // Every exercise of the learner and its answers, one row per answer, as CSV bytes (UTF-8).
+    QByteArray exportCsv(std::int64_t learnerId) const;
+
+    // Missed questions due on or before `today`, most overdue first, at most `max`.
+    std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mathdrill

@@ -1,0 +1,130 @@
+#pragma once
+// Shared pieces of the progress store tests: a store in a scratch folder with a fixed clock, exercise
+// builders, and a second raw connection to the same file for looking inside or holding locks.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/exercise_outcome.h"
+#include "model/progress_store.h"
+
+namespace mathdrill::testing {
+
+inline AnsweredItem rightAnswer(std::string question, std::string expected, std::int64_t ms = 1000) {
+    return AnsweredItem{std::move(question), expected, expected, true, ms};
+}
+
+inline AnsweredItem wrongAnswer(std::string question, std::string typed, std::string expected,
+                                std::int64_t ms = 1000) {
+    return AnsweredItem{std::move(question), std::move(typed), std::move(expected), false, ms};
+}
+
+inline ExerciseOutcome exerciseOn(QDate day, std::vector<AnsweredItem> items, int mode = 1, int kind = 26) {
+    ExerciseOutcome outcome;
+    outcome.mode = mode;
+    outcome.kind = kind;
+    outcome.limit = 100;
+    outcome.date = day.toString(Qt::ISODate).toStdString();
+    outcome.startTime = "10:00:00";
+    outcome.endTime = "10:10:00";
+    outcome.items = std::move(items);
+    outcome.answered = static_cast<int>(outcome.items.size());
+    for (const AnsweredItem& item : outcome.items) {
+        outcome.wrong += item.right ? 0 : 1;
+        outcome.score += item.right ? 2 : -2;
+    }
+    return outcome;
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A plain connection to a SQLite file, apart from any store: to look inside, build odd files, hold locks.
+class RawConnection {
+public:
+    explicit RawConnection(const QString& path) : name_(QStringLiteral("raw-%1").arg(++counter())) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        opened_ = db.open();
+    }
+    ~RawConnection() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    bool opened() const { return opened_; }
+    bool exec(const QString& sql) {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        return query.exec(sql);
+    }
+    QVariant scalar(const QString& sql) {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        if (!query.exec(sql) || !query.next()) return {};
+        return query.value(0);
+    }
+    std::vector<QString> column(const QString& sql, int index = 0) {
+        std::vector<QString> values;
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        if (!query.exec(sql)) return values;
+        while (query.next()) values.push_back(query.value(index).toString());
+        return values;
+    }
+
+private:
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+    QString name_;
+    bool opened_ = false;
+};
+
+inline const QDate kDay0{2024, 3, 4};
+
+class ProgressStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString path() const { return dir_.filePath(QStringLiteral("progress.sqlite")); }
+    QString dirPath() const { return dir_.path(); }
+
+    ProgressStoreOptions options() const {
+        ProgressStoreOptions options;
+        options.busyTimeoutMs = 50;
+        options.now = [] { return QDateTime(QDate(2024, 3, 4), QTime(15, 45, 30)); };
+        return options;
+    }
+
+    std::unique_ptr<ProgressStore> open() { return std::make_unique<ProgressStore>(path(), options()); }
+
+    static std::int64_t firstLearner(const ProgressStore& store) {
+        const auto learners = store.learners();
+        return learners.empty() ? -1 : learners.front().id;
+    }
+
+    QTemporaryDir dir_;
+};
+
+}  // namespace mathdrill::testing
