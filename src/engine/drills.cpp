@@ -1,5 +1,6 @@
 #include "engine/drills.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/drill_product_sampler.h"
@@ -67,6 +68,18 @@ std::string questionText(DrillOperation op, const OperandStore& s) {
     return {};
 }
 
+// The counts of the hard products at the limit in force, kept for the next question (about 200 at
+// L = 10000: building them costs about as much as the rest of the question).
+const DrillProductSampler& hardProducts(int limit) {
+    thread_local std::optional<DrillProductSampler> kept;
+    thread_local int keptLimit = 0;
+    if (!kept || keptLimit != limit) {
+        kept.emplace(DrawWeights::halfLimit(limit), DrawWeights::halfLimit(limit), limit);
+        keptLimit = limit;
+    }
+    return *kept;
+}
+
 void checkLimit(int limit) {
     if (limit < 3) throw std::invalid_argument("number limit too small for the drills");
 }
@@ -107,10 +120,8 @@ std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx) {
     // accepted pair is drawn directly from its law. Everything else passes at least two attempts in five at
     // every limit, and the loop itself is exact and cheap there.
     if (productBelowLimit && ctx.level != 1) {
-        const DrillProductSampler sampler(DrawWeights::halfLimit(ctx.limit),
-                                          DrawWeights::level(ctx.limit, ctx.level), ctx.limit);
         RandomChoice choice(ctx.rng);
-        const FactorPair pair = sampler.draw(choice);
+        const FactorPair pair = hardProducts(ctx.limit).draw(choice);
         writeAttempt(op, static_cast<double>(pair.first), static_cast<double>(pair.second), ctx.store);
         ctx.reseed();  // as the loop does after its accepted attempt
     } else {

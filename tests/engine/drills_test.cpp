@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <regex>
 #include <set>
 #include <vector>
@@ -148,6 +149,28 @@ TEST(DrillTest, KindTwentySevenOnThePaperMayShowADividendAboveTheLimit) {
         EXPECT_GT(largest, r.limit) << r.limit;
         EXPECT_LE(largest, r.largestDividend) << r.limit;
     }
+}
+
+// The hard products keep their counts for the limit in force: a change of limit between two questions must
+// bound the very next question by the new limit, and free it up to the new limit.
+TEST(DrillTest, HardProductsFollowEveryChangeOfLimit) {
+    OperandStore store;
+    RandomSource rng(21);
+    const int limits[] = {10000, 3, 9990, 31, 100};
+    std::map<int, double> largestProduct;
+    for (int round = 0; round < 500; ++round) {
+        const int limit = limits[round % 5];
+        QuestionContext ctx{store, rng, limit, 2};
+        const std::string text = buildDrill(27, false, ctx);
+        const double product = store.read(2) * store.read(3);
+        ASSERT_LT(product, limit) << text << " at " << limit;
+        ASSERT_LE(store.read(2), (limit + 1) / 2) << text << " at " << limit;
+        ASSERT_LE(store.read(3), (limit + 1) / 2) << text << " at " << limit;
+        largestProduct[limit] = std::max(largestProduct[limit], product);
+    }
+    EXPECT_GT(largestProduct[10000], 5000);
+    EXPECT_GT(largestProduct[9990], 5000);
+    EXPECT_GT(largestProduct[100], 50);
 }
 
 TEST(DrillTest, SlotsOutsideTheOperationKeepTheirTexts) {
