@@ -1,10 +1,12 @@
 #include "exercise/settings_panel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
 
 #include "app/app.h"
+#include "engine/number_limit.h"
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
 #include "records/history_window.h"
@@ -131,6 +133,9 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     auto* close = makePicture(panel, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405), QStringLiteral("stapic/Picture28"));
     describe(close, QStringLiteral("Close"));
     connect(close, &PictureButton::clicked, panel, &QWidget::hide);
+    // However the panel goes away (OK, its close button, the chooser, All, Start), the limit radios show
+    // the limit in force again.
+    panel->installEventFilter(this);
 
     const Radio levels[] = {{"Picture28", 4600, 6240, "Easy"}, {"Picture29", 5430, 6240, "Hard"}};
     for (const Radio& r : levels)
@@ -172,6 +177,7 @@ void SettingsPanel::chooseKind(int kind) {
 void SettingsPanel::chooseLimit(const QString& radio, int limit) {
     fjwzIUUI();
     w_.picture(radio)->setImage(kSelected);
+    limitRadio_ = radio;
     w_.state().numberLimit = limit;
     w_.label(QStringLiteral("Label1"))->setText(QString::number(limit));
 }
@@ -205,9 +211,25 @@ void SettingsPanel::stepCustomLimit(int step) {
 
 void SettingsPanel::applyCustomLimit() {
     QLabel* value = w_.label(QStringLiteral("Label13"));
+    // A value outside the range the kinds accept is refused like a step that would leave it.
+    const std::optional<std::int32_t> limit = numberLimitFromText(value->text().toStdString());
+    if (!limit) return;
     w_.label(QStringLiteral("Label1"))->setText(value->text());
-    w_.state().numberLimit = static_cast<std::int32_t>(std::lround(numericReading(value->text().toStdString())));
+    w_.state().numberLimit = *limit;
+    limitRadio_ = QStringLiteral("Picture13");
     w_.picture(QStringLiteral("Picture30"))->hide();
+}
+
+void SettingsPanel::showLimitInForce() {
+    fjwzIUUI();
+    w_.picture(limitRadio_)->setImage(kSelected);
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Only the panel's own hiding counts, not the window's (minimised, or going away).
+    auto* panel = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Hide && panel && panel->isHidden()) showLimitInForce();
+    return QObject::eventFilter(watched, event);
 }
 
 void SettingsPanel::showRecordWindow(const QString& button) {

@@ -3,6 +3,7 @@
 // limit panel), level, duration, and the three buttons that show the record windows.
 
 #include <QObject>
+#include <QString>
 
 namespace mathdrill {
 
@@ -24,15 +25,23 @@ public:
     void chooseDuration(int minutes);
     void openCustomPanel();
     void stepCustomLimit(int step);
-    void applyCustomLimit();                   // OK of the custom panel
+    // OK of the custom panel: a value in range becomes the limit in force, with User Defined selected.
+    void applyCustomLimit();
     void showRecordWindow(const QString& button);
 
     // Start and Stop lock and release the settings.
     void setLocked(bool locked);
     void raiseCustomPanel();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The limit radios show the one that stands for the limit in force.
+    void showLimitInForce();
+
     FoundationWindow& w_;
+    QString limitRadio_ = QStringLiteral("Picture4");  // the radio of the limit in force
 };
 
 }  // namespace mathdrill

@@ -103,7 +103,9 @@ TEST_F(SettingsPanelTest, OkAppliesTheCustomLimitAndCloseLeavesItAlone) {
     clickMain(QStringLiteral("Picture32"));
     EXPECT_EQ(window().state().numberLimit, 600);
     EXPECT_EQ(text(QStringLiteral("Label1")), QStringLiteral("600"));
-    EXPECT_EQ(image("Picture5"), kSelected);  // OK leaves the radios as they are
+    // The limit in force is the custom one now, and the radios say so.
+    EXPECT_EQ(image("Picture13"), kSelected);
+    EXPECT_EQ(image("Picture5"), kUnselected);
 }
 
 TEST_F(SettingsPanelTest, UserDefinedRadioSelectsItselfAndOpensThePanel) {
