@@ -14,7 +14,8 @@ struct QuestionContext {
     int level = 1;    // 1 easy, 2 hard
 
     int limitDraw() { return static_cast<int>(limit * static_cast<double>(rng.uniformDraw()) + 1); }
-    // computed in single precision, like the original ten draw
+    // Kept in single precision on purpose: a double product sends a few draws next to each boundary to
+    // the neighbouring value, which would change the questions that a seeded generator gives.
     int tenDraw() { return static_cast<int>(10.0f * rng.uniformDraw() + 1.0f); }
     int halfLimitDraw() { return static_cast<int>(limit / 2.0 * static_cast<double>(rng.uniformDraw()) + 1); }
     int levelDraw() { return level == 1 ? tenDraw() : halfLimitDraw(); }
