@@ -1,13 +1,12 @@
 // Question generation of the two-operand drills, kinds 26 to 28, at both levels: the game's generator and
 // the literal validity loop beside it, per question (median, 99.9th percentile and worst of 10,000, timed
 // one at a time) at the preset limits and the ends of the custom range; the game's generator over every
-// custom limit; and a paper of twenty.
+// custom limit; a hard question right after a change of limit; and a paper of twenty.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,73 +23,86 @@ constexpr int kLevels[] = {1, 2};
 constexpr int kLimits[] = {30, 50, 100, 200, 500, 1000, 5000, 9990, 10000};
 constexpr std::size_t kQuestions = 10000;
 
-// Processor time of this thread, which leaves out the time another process holds the core.
-double threadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 struct Timings {
-    double median = 0;
-    double p999 = 0;
-    double worst = 0;
-    double worstCpu = 0;
+    double median = 0;       // of the first pass
+    double p999 = 0;         // of the first pass
+    double worst = 0;        // of the first pass, preemptions by other processes included
+    double steadyWorst = 0;  // the slowest question, each timed as the best of its passes
 };
 
-// 10,000 questions timed one at a time, by the wall clock and by the thread's processor time (the wall
-// clock's worst is often a preemption on a busy machine).
-Timings timeQuestions(Builder build, int kind, int limit, int level) {
-    RandomSource rng(static_cast<std::uint64_t>(kind) * 7919u +
-                     static_cast<std::uint64_t>(limit * 3 + level));
-    OperandStore store;
-    QuestionContext ctx{store, rng, limit, level};
-    std::vector<double> wall(kQuestions);
-    std::vector<double> cpu(kQuestions);
-    for (std::size_t i = 0; i < kQuestions; ++i) {
-        const double cpuStart = threadMicros();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(build(kind, false, ctx));
-        wall[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        cpu[i] = threadMicros() - cpuStart;
+// 10,000 questions timed one at a time, in passes that replay the same questions: the clock is read as the
+// game reads it, but its value is held fixed so that every pass reseeds alike. A question's best pass
+// leaves out the time another process held the core, which on a busy machine is most of the worst.
+Timings timeQuestions(Builder build, int kind, int limit, int level, int passes) {
+    std::vector<double> first(kQuestions);
+    std::vector<double> best(kQuestions, 1e300);
+    for (int pass = 0; pass < passes; ++pass) {
+        RandomSource rng(static_cast<std::uint64_t>(kind) * 7919u +
+                         static_cast<std::uint64_t>(limit * 3 + level));
+        rng.setClock([] {
+            benchmark::DoNotOptimize(RandomSource::systemTimeOfDayMs());
+            return std::int64_t{43200000};
+        });
+        OperandStore store;
+        QuestionContext ctx{store, rng, limit, level};
+        for (std::size_t i = 0; i < kQuestions; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(build(kind, false, ctx));
+            const double micros =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            if (pass == 0) first[i] = micros;
+            best[i] = std::min(best[i], micros);
+        }
     }
-    std::sort(wall.begin(), wall.end());
-    return {wall[kQuestions / 2], wall[kQuestions * 999 / 1000], wall.back(),
-            *std::max_element(cpu.begin(), cpu.end())};
+    std::sort(first.begin(), first.end());
+    return {first[kQuestions / 2], first[kQuestions * 999 / 1000], first.back(),
+            *std::max_element(best.begin(), best.end())};
 }
 
 void report(benchmark::State& state, const Timings& t) {
     state.counters["median_us"] = t.median;
     state.counters["p999_us"] = t.p999;
     state.counters["worst_us"] = t.worst;
-    state.counters["worst_cpu_us"] = t.worstCpu;
+    state.counters["steady_worst_us"] = t.steadyWorst;
 }
 
 void questions(benchmark::State& state, Builder build, int kind, int limit, int level) {
     Timings t;
-    for (auto _ : state) t = timeQuestions(build, kind, limit, level);
+    for (auto _ : state) t = timeQuestions(build, kind, limit, level, 5);
     report(state, t);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kQuestions));
 }
 
-// Every custom limit from 30 to 9990 in tens: the largest median and the largest worst over them, with the
-// limit where each occurred.
+// Every custom limit from 30 to 9990 in tens: the largest of each figure over them, with the limits where
+// the largest median and the largest steady worst occurred.
 void customRange(benchmark::State& state, int kind, int level) {
     Timings largest;
     int medianAt = 0;
     int worstAt = 0;
     for (auto _ : state) {
         for (int limit = 30; limit <= 9990; limit += 10) {
-            const Timings t = timeQuestions(&buildDrill, kind, limit, level);
+            const Timings t = timeQuestions(&buildDrill, kind, limit, level, 3);
             if (t.median > largest.median) largest.median = t.median, medianAt = limit;
-            if (t.worst > largest.worst) largest.worst = t.worst, worstAt = limit;
+            if (t.steadyWorst > largest.steadyWorst) largest.steadyWorst = t.steadyWorst, worstAt = limit;
             largest.p999 = std::max(largest.p999, t.p999);
-            largest.worstCpu = std::max(largest.worstCpu, t.worstCpu);
+            largest.worst = std::max(largest.worst, t.worst);
         }
     }
     report(state, largest);
     state.counters["median_at_L"] = medianAt;
-    state.counters["worst_at_L"] = worstAt;
+    state.counters["steady_worst_at_L"] = worstAt;
+}
+
+// A hard question whose limit differs from the question before, so that it counts its products afresh.
+void afterChangeOfLimit(benchmark::State& state, int kind) {
+    RandomSource rng(5);
+    OperandStore store;
+    QuestionContext wide{store, rng, 10000, 2};
+    QuestionContext custom{store, rng, 9990, 2};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(buildDrill(kind, false, wide));
+        benchmark::DoNotOptimize(buildDrill(kind, false, custom));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 2));
 }
 
 // A paper: twenty questions in a row, as the examination paper builds them.
@@ -136,6 +148,10 @@ const bool kRegistered = [] {
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
+    for (int kind : {27, 28})
+        benchmark::RegisterBenchmark(("AfterChangeOfLimit/kind:" + std::to_string(kind)).c_str(),
+                                     afterChangeOfLimit, kind)
+            ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

@@ -116,9 +116,9 @@ std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx) {
     const bool boundDividend = !(forPaper && kind == 27);
     const bool productBelowLimit =
         op == DrillOperation::Multiplication || (op == DrillOperation::Division && boundDividend);
-    // Hard products pass about 4 ln(L / 2) / L of the attempts (one in three hundred at L = 10000), so the
+    // Hard products pass about 4 (1 + ln(L / 4)) / L of the attempts (one in 280 at L = 10000), so the
     // accepted pair is drawn directly from its law. Everything else passes at least two attempts in five at
-    // every limit, and the loop itself is exact and cheap there.
+    // every limit from 30 on, and the loop itself is exact and cheap there.
     if (productBelowLimit && ctx.level != 1) {
         RandomChoice choice(ctx.rng);
         const FactorPair pair = hardProducts(ctx.limit).draw(choice);

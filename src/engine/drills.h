@@ -19,7 +19,7 @@ bool isDrillKind(int kind);
 std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx);
 
 // The literal validity loop of the drill: draw, reseed, test, draw again. Its run time grows with the
-// number of attempts, about L / (4 ln L) for the hard products.
+// number of attempts, about L / (4 + 4 ln(L / 4)) for the hard products.
 std::string buildDrillReference(int kind, bool forPaper, QuestionContext& ctx);
 
 // The operation of a given draw, exposed for tests: kind 26 draws 1-2, 27 draws 3-4, 28 draws 1-4.
