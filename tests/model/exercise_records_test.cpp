@@ -1,4 +1,4 @@
-#include "records/exercise_records.h"
+#include "model/exercise_records.h"
 
 #include <gtest/gtest.h>
 
