@@ -17,6 +17,7 @@
 #include "engine/random_source.h"
 #include "exercise/training_state.h"
 #include "model/exercise_records.h"
+#include "ui/view_size.h"
 
 class QLabel;
 class QWidget;
@@ -82,6 +83,10 @@ public:
     void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
     QString saveFolder() const;
 
+    // How large the windows are drawn, as chosen on the command line.
+    void setViewSize(ViewSize size) { viewSize_ = size; }
+    ViewSize viewSize() const { return viewSize_; }
+
 signals:
     void exited();
 
@@ -94,6 +99,7 @@ private:
     std::function<QTime()> timeSource_;
     bool customTime_ = false;
     QString saveFolder_;
+    ViewSize viewSize_;
 
     QPointer<StartWindow> start_;
     QPointer<FoundationWindow> foundation_;

@@ -1,14 +1,56 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    using mathdrill::CommandLine;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    // The command line and the display are read before QApplication exists: --help and --version need
+    // no display, and a missing display is told in one line rather than by Qt's abort.
+    const CommandLine command = mathdrill::parseCommandLine(arguments, QStringLiteral(MATHDRILL_VERSION));
+    switch (command.action) {
+        case CommandLine::Action::ShowHelp:
+        case CommandLine::Action::ShowVersion:
+            print(stdout, command.output);
+            return 0;
+        case CommandLine::Action::Refuse:
+            print(stderr, command.output);
+            return mathdrill::kExitBadArguments;
+        case CommandLine::Action::Play:
+        case CommandLine::Action::CheckDisplay:
+            break;
+    }
+    const QString problem =
+        mathdrill::displayProblem(mathdrill::DisplaySettings::fromEnvironment(command, arguments.value(0)));
+    if (!problem.isEmpty()) {
+        print(stderr, problem);
+        return mathdrill::kExitNoDisplay;
+    }
+    if (command.action == CommandLine::Action::CheckDisplay) return 0;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mathdrill"));
+    QApplication::setApplicationVersion(QStringLiteral(MATHDRILL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
-    QGuiApplication::setDesktopFileName(QStringLiteral(MATHDRILL_APP_ID));  // the launcher entry of our windows
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral(MATHDRILL_APP_ID));  // the launcher entry of our windows
     mathdrill::App app;
+    app.setViewSize(command.viewSize);
     app.start();
     return QApplication::exec();
 }
