@@ -165,6 +165,8 @@ void ExerciseLifecycle::stopExercise() {
 
     w_.setLabelValue(QStringLiteral("Label7"), w_.labelValue(QStringLiteral("Label7")) + 1);
     w_.picture(QStringLiteral("Picture19"))->hide();
+    // The answer boxes are hidden now: none keeps the focus, so nothing typed or composed goes to them.
+    if (QWidget* focused = w_.focusWidget(); focused && !focused->isVisibleTo(&w_)) focused->clearFocus();
     w_.picture(QStringLiteral("Picture9"))->setEnabled(true);
     w_.settings().setLocked(false);
     auto* results = w_.picture(QStringLiteral("Picture47"));

@@ -20,6 +20,9 @@ KeyFilter::KeyFilter(QLineEdit* box, Accepts accepts, Handler handler)
 
 void KeyFilter::install(QLineEdit* box, Accepts accepts, Handler handler) {
     auto* filter = new KeyFilter(box, accepts, std::move(handler));
+    // Room for any text worth pasting, which keepTypeable then cuts down: a page of text is refused
+    // before the box lays it out.
+    box->setMaxLength(kLongestArrival);
     box->installEventFilter(filter);
     // Every change the learner makes, whatever its way in, passes here; the program's own setText does not.
     connect(box, &QLineEdit::textEdited, filter, &KeyFilter::keepTypeable);

@@ -28,6 +28,8 @@ public:
     // The longest text a box takes: more than any answer needs with a few leading zeros, and what the
     // narrowest answer box shows.
     static constexpr int kMaxLength = 8;
+    // The longest text that may arrive at once, before it is cut down to what typing could give.
+    static constexpr int kLongestArrival = 256;
 
     static void install(QLineEdit* box, Accepts accepts, Handler handler);
 

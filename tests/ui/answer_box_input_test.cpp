@@ -2,15 +2,11 @@
 // learner cannot see takes nothing.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDropEvent>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 #include <functional>
 
+#include "support/text_arrival.h"
 #include "ui/key_filter.h"
 
 namespace mathdrill::testing {
@@ -39,34 +35,6 @@ protected:
     QLineEdit* box_ = nullptr;
     int keyPresses_ = 0;
 };
-
-void pasteFromClipboard(QLineEdit* box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    box->paste();
-}
-
-void pasteByShiftInsert(QLineEdit* box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-}
-
-void composeByInputMethod(QLineEdit* box, const QString& text) {
-    QInputMethodEvent preedit(text, {});
-    QApplication::sendEvent(box, &preedit);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
-}
-
-void dropOnto(QLineEdit* box, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    const QPointF at(box->width() - 2, box->height() / 2);  // after the text already there
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
-}
 
 struct Route {
     const char* name;
