@@ -13,20 +13,24 @@ bool needsQuotes(const QByteArray& field) {
 
 }  // namespace
 
+QByteArray csvField(const QString& field) {
+    QByteArray utf8 = field.toUtf8();
+    if (!needsQuotes(utf8)) return utf8;
+    QByteArray quoted;
+    quoted.reserve(utf8.size() + 2);
+    quoted += '"';
+    for (const char c : utf8) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
 void appendCsvRecord(QByteArray& out, const QStringList& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ',';
-        const QByteArray field = fields[i].toUtf8();
-        if (!needsQuotes(field)) {
-            out += field;
-            continue;
-        }
-        out += '"';
-        for (const char c : field) {
-            if (c == '"') out += '"';
-            out += c;
-        }
-        out += '"';
+        out += csvField(fields[i]);
     }
     out += "\r\n";
 }

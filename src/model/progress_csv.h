@@ -12,6 +12,9 @@
 
 namespace mathdrill {
 
+// One field as it stands in a record: UTF-8, quoted when it needs to be.
+QByteArray csvField(const QString& field);
+
 // Appends one record, CR LF included.
 void appendCsvRecord(QByteArray& out, const QStringList& fields);
 

@@ -6,8 +6,8 @@ namespace mathdrill {
 
 namespace {
 
-// Version 1: learners, their exercises and answers, the per-exercise answer counts the weak-spot queries
-// read instead of a million answers, and the mistake schedule.
+// Version 1: learners, their exercises and answers, the per-exercise answer counts that the weak-spot
+// queries read instead of a million answers, and the mistake schedule.
 constexpr std::array kVersion1 = {
     "CREATE TABLE learners ("
     " id INTEGER PRIMARY KEY,"
@@ -30,8 +30,10 @@ constexpr std::array kVersion1 = {
     " answered INTEGER NOT NULL,"
     " wrong INTEGER NOT NULL,"
     " score INTEGER NOT NULL)",
-    "CREATE INDEX exercises_by_date ON exercises (learner, date, start_time)",
-    "CREATE INDEX exercises_by_mode ON exercises (learner, mode, date, start_time)",
+    // Both indexes carry what their queries read, so that those never visit the table.
+    "CREATE INDEX exercises_by_date ON exercises (learner, date, start_time, answered, seconds_spent)",
+    "CREATE INDEX exercises_by_mode ON exercises"
+    " (learner, mode, date, start_time, end_time, kind, score, answered, wrong)",
 
     "CREATE TABLE items ("
     " exercise INTEGER NOT NULL REFERENCES exercises(id),"
@@ -43,14 +45,22 @@ constexpr std::array kVersion1 = {
     " elapsed_ms INTEGER,"
     " PRIMARY KEY (exercise, position)) WITHOUT ROWID",
 
+    // The exercise's learner, date and kind are repeated here so that the weak-spot queries read one
+    // stretch of this table and nothing else.
     "CREATE TABLE answer_groups ("
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " date TEXT NOT NULL,"
     " exercise INTEGER NOT NULL REFERENCES exercises(id),"
+    " kind INTEGER NOT NULL,"
     " operand_range INTEGER NOT NULL,"
     " questions INTEGER NOT NULL,"
     " right_answers INTEGER NOT NULL,"
     " timed_answers INTEGER NOT NULL,"
     " time_ms INTEGER NOT NULL,"
-    " PRIMARY KEY (exercise, operand_range)) WITHOUT ROWID",
+    " PRIMARY KEY (learner, kind, date, exercise, operand_range)) WITHOUT ROWID",
+    // In the order of each query's groups, so that adding up needs no sorting.
+    "CREATE INDEX answer_groups_by_range ON answer_groups"
+    " (learner, operand_range, date, questions, right_answers, timed_answers, time_ms)",
 
     "CREATE TABLE mistakes ("
     " learner INTEGER NOT NULL REFERENCES learners(id),"

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "model/progress_csv.h"
+#include "model/progress_queries.h"
 #include "model/progress_schedule.h"
 #include "model/progress_schema.h"
 
@@ -29,6 +30,8 @@ constexpr auto kFileName = "progress.sqlite";
 constexpr auto kAllDatesFrom = "";
 constexpr auto kAllDatesTo = "9999-12-31";
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kExportExerciseColumns = 12;
+constexpr int kExportItemColumns = 6;
 
 // SQLite's primary result codes that the store tells apart (the driver reports extended codes).
 enum SqliteCode : int {
@@ -100,8 +103,29 @@ QString text(const std::string& value) {
 QString dayText(QDate day) {
     return day.toString(Qt::ISODate);
 }
-QDate dayFrom(const QVariant& value) {
-    return QDate::fromString(value.toString(), Qt::ISODate);
+// "yyyy-MM-dd" and "hh:mm:ss" read by hand: a progress window reads tens of thousands of them, and Qt's
+// general parsers cost microseconds each.
+int digits(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+QDate dayFrom(QStringView text) {
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-') return {};
+    return QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+}
+QDate dayFromValue(const QVariant& value) {
+    return dayFrom(QStringView(value.toString()));
+}
+
+QTime clockFrom(QStringView text) {
+    if (text.size() != 8 || text[2] != u':' || text[5] != u':') return {};
+    return QTime(digits(text, 0, 2), digits(text, 3, 2), digits(text, 6, 2));
 }
 
 // A question worth asking again on its own: an arithmetic question, not a puzzle row.
@@ -111,9 +135,8 @@ bool isAskable(const std::string& question) {
 }
 
 std::int64_t secondsSpent(const ExerciseOutcome& outcome) {
-    const QTime start =
-        QTime::fromString(QString::fromStdString(outcome.startTime), QStringLiteral("hh:mm:ss"));
-    const QTime end = QTime::fromString(QString::fromStdString(outcome.endTime), QStringLiteral("hh:mm:ss"));
+    const QTime start = clockFrom(QString::fromStdString(outcome.startTime));
+    const QTime end = clockFrom(QString::fromStdString(outcome.endTime));
     if (!start.isValid() || !end.isValid()) return std::int64_t{outcome.durationMinutes} * 60;
     int seconds = start.secsTo(end);
     if (seconds < 0) seconds += kSecondsPerDay;  // ended after midnight
@@ -441,7 +464,7 @@ struct ProgressStore::Impl {
     };
 
     void store(std::int64_t learnerId, const ExerciseOutcome& outcome) {
-        QDate date = QDate::fromString(QString::fromStdString(outcome.date), Qt::ISODate);
+        QDate date = dayFrom(QStringView(QString::fromStdString(outcome.date)));
         if (!date.isValid()) date = now().date();
 
         QSqlQuery& exercise =
@@ -490,13 +513,18 @@ struct ProgressStore::Impl {
             }
         }
 
-        QSqlQuery& groupRow = prepared(insertGroup,
-                                       "INSERT INTO answer_groups (exercise, operand_range, questions, "
-                                       "right_answers, timed_answers, time_ms) VALUES (?, ?, ?, ?, ?, ?)");
+        QSqlQuery& groupRow =
+            prepared(insertGroup,
+                     "INSERT INTO answer_groups (learner, date, exercise, kind, operand_range, "
+                     "questions, right_answers, timed_answers, time_ms) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (std::size_t range = 0; range < groups.size(); ++range) {
             const Group& group = groups[range];
             if (group.questions == 0) continue;
+            groupRow.addBindValue(QVariant::fromValue<qint64>(learnerId));
+            groupRow.addBindValue(dayText(date));
             groupRow.addBindValue(exerciseId);
+            groupRow.addBindValue(outcome.kind);
             groupRow.addBindValue(static_cast<int>(range));
             groupRow.addBindValue(QVariant::fromValue<qint64>(group.questions));
             groupRow.addBindValue(QVariant::fromValue<qint64>(group.right));
@@ -515,17 +543,15 @@ struct ProgressStore::Impl {
     };
 
     std::optional<MistakeProgress> loadMistake(std::int64_t learnerId, const std::string& question) {
-        QSqlQuery& query = prepared(findMistake,
-                                    "SELECT misses, right_days, last_day, due, retired_on FROM mistakes "
-                                    "WHERE learner = ? AND question = ?");
+        QSqlQuery& query = prepared(findMistake, progress_sql::kFindMistake);
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         query.addBindValue(text(question));
         run(query);
         std::optional<MistakeProgress> progress;
         if (query.next()) {
             progress =
-                MistakeProgress{query.value(0).toInt(), query.value(1).toInt(), dayFrom(query.value(2)),
-                                dayFrom(query.value(3)), dayFrom(query.value(4))};
+                MistakeProgress{query.value(0).toInt(), query.value(1).toInt(), dayFromValue(query.value(2)),
+                                dayFromValue(query.value(3)), dayFromValue(query.value(4))};
         }
         query.finish();
         return progress;
@@ -722,11 +748,7 @@ std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId,
     std::vector<ExercisePoint> series;
     if (!impl_->available) return series;
     try {
-        QSqlQuery query =
-            prepare(impl_->db, QStringLiteral("SELECT id, date, start_time, end_time, kind, score, "
-                                              "answered, wrong FROM exercises WHERE learner = ? AND "
-                                              "mode = ? AND date >= ? AND date <= ? "
-                                              "ORDER BY date, start_time, id"));
+        QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kSeries));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         query.addBindValue(mode);
         query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
@@ -735,9 +757,9 @@ std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId,
         while (query.next()) {
             ExercisePoint point;
             point.exercise = query.value(0).toLongLong();
-            point.date = dayFrom(query.value(1));
-            point.start = QTime::fromString(query.value(2).toString(), QStringLiteral("hh:mm:ss"));
-            point.end = QTime::fromString(query.value(3).toString(), QStringLiteral("hh:mm:ss"));
+            point.date = dayFromValue(query.value(1));
+            point.start = clockFrom(query.value(2).toString());
+            point.end = clockFrom(query.value(3).toString());
             point.kind = query.value(4).toInt();
             point.score = query.value(5).toInt();
             point.answered = query.value(6).toInt();
@@ -790,11 +812,7 @@ std::vector<WeakSpot> weakSpots(QSqlQuery& query, bool byRange) {
 std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate from) const {
     if (!impl_->available) return {};
     try {
-        QSqlQuery query =
-            prepare(impl_->db, QStringLiteral("SELECT e.kind, sum(g.questions), sum(g.right_answers), "
-                                              "sum(g.timed_answers), sum(g.time_ms) FROM exercises e "
-                                              "JOIN answer_groups g ON g.exercise = e.id "
-                                              "WHERE e.learner = ? AND e.date >= ? GROUP BY e.kind"));
+        QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kWeakestKinds));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
         run(query);
@@ -808,12 +826,7 @@ std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate 
 std::vector<WeakSpot> ProgressStore::weakestRanges(std::int64_t learnerId, QDate from) const {
     if (!impl_->available) return {};
     try {
-        QSqlQuery query = prepare(
-            impl_->db, QStringLiteral("SELECT g.operand_range, sum(g.questions), sum(g.right_answers), "
-                                      "sum(g.timed_answers), sum(g.time_ms) FROM exercises e "
-                                      "JOIN answer_groups g ON g.exercise = e.id "
-                                      "WHERE e.learner = ? AND e.date >= ? AND g.operand_range > 0 "
-                                      "GROUP BY g.operand_range"));
+        QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kWeakestRanges));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
         run(query);
@@ -828,9 +841,7 @@ ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const 
     ProgressTotals totals;
     if (!impl_->available) return totals;
     try {
-        QSqlQuery sums = prepare(impl_->db, QStringLiteral("SELECT count(*), count(DISTINCT date), "
-                                                           "total(answered), total(seconds_spent) "
-                                                           "FROM exercises WHERE learner = ?"));
+        QSqlQuery sums = prepare(impl_->db, QString::fromLatin1(progress_sql::kTotals));
         sums.addBindValue(QVariant::fromValue<qint64>(learnerId));
         run(sums);
         if (sums.next()) {
@@ -840,16 +851,14 @@ ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const 
             totals.secondsSpent = static_cast<std::int64_t>(sums.value(3).toDouble());
         }
 
-        QSqlQuery days =
-            prepare(impl_->db, QStringLiteral("SELECT DISTINCT date FROM exercises "
-                                              "WHERE learner = ? AND date <= ? ORDER BY date DESC"));
+        QSqlQuery days = prepare(impl_->db, QString::fromLatin1(progress_sql::kPractisedDays));
         days.addBindValue(QVariant::fromValue<qint64>(learnerId));
         days.addBindValue(dayText(today));
         run(days);
         QDate expected = today;
         bool first = true;
         while (days.next()) {
-            const QDate day = dayFrom(days.value(0));
+            const QDate day = dayFromValue(days.value(0));
             // Not practised yet today: the streak still runs through yesterday.
             if (first && day == today.addDays(-1)) expected = day;
             first = false;
@@ -882,25 +891,38 @@ QByteArray ProgressStore::exportCsv(std::int64_t learnerId) const {
              QStringLiteral("answered"), QStringLiteral("wrong"), QStringLiteral("score"),
              QStringLiteral("position"), QStringLiteral("question"), QStringLiteral("answer"),
              QStringLiteral("expected"), QStringLiteral("right"), QStringLiteral("elapsed_ms")});
-        QSqlQuery rows = prepare(
-            impl_->db,
-            QStringLiteral(
-                "SELECT e.id, e.date, e.start_time, e.end_time, e.mode, e.kind, e.number_limit, e.level, "
-                "e.duration_minutes, e.answered, e.wrong, e.score, i.position, i.question, i.answer, "
-                "i.expected, i.is_right, i.elapsed_ms FROM exercises e "
-                "LEFT JOIN items i ON i.exercise = e.id WHERE e.learner = ? "
-                "ORDER BY e.date, e.start_time, e.id, i.position"));
-        rows.addBindValue(QVariant::fromValue<qint64>(learnerId));
-        run(rows);
-        QStringList fields;
-        while (rows.next()) {
-            fields.clear();
-            fields.append(name);
-            for (int column = 0; column < 18; ++column) {
-                const QVariant value = rows.value(column);
-                fields.append(value.isNull() ? QString() : value.toString());
+        // Each exercise's columns are written once and copied before each of its answers.
+        const QByteArray learnerField = csvField(name);
+        QSqlQuery exercises = prepare(impl_->db, QString::fromLatin1(progress_sql::kExportExercises));
+        QSqlQuery items = prepare(impl_->db, QString::fromLatin1(progress_sql::kExportItems));
+        exercises.addBindValue(QVariant::fromValue<qint64>(learnerId));
+        run(exercises);
+        QByteArray exerciseFields;
+        while (exercises.next()) {
+            exerciseFields = learnerField;
+            for (int column = 0; column < kExportExerciseColumns; ++column) {
+                exerciseFields += ',';
+                exerciseFields += csvField(exercises.value(column).toString());
             }
-            appendCsvRecord(out, fields);
+            items.addBindValue(exercises.value(0));
+            run(items);
+            bool any = false;
+            while (items.next()) {
+                any = true;
+                out += exerciseFields;
+                for (int column = 0; column < kExportItemColumns; ++column) {
+                    out += ',';
+                    const QVariant value = items.value(column);
+                    if (!value.isNull()) out += csvField(value.toString());
+                }
+                out += "\r\n";
+            }
+            items.finish();
+            if (!any) {
+                out += exerciseFields;
+                out += QByteArray(kExportItemColumns, ',');
+                out += "\r\n";
+            }
         }
     } catch (const SqlFailure& failure) {
         impl_->readFailed(failure);
@@ -913,17 +935,14 @@ std::vector<DueMistake> ProgressStore::dueMistakes(std::int64_t learnerId, QDate
     std::vector<DueMistake> due;
     if (!impl_->available || max <= 0 || !today.isValid()) return due;
     try {
-        QSqlQuery query =
-            prepare(impl_->db, QStringLiteral("SELECT question, expected, due, misses FROM mistakes "
-                                              "WHERE learner = ? AND due IS NOT NULL AND due <= ? "
-                                              "ORDER BY due, misses DESC, question LIMIT ?"));
+        QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kDueMistakes));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         query.addBindValue(dayText(today));
         query.addBindValue(max);
         run(query);
         while (query.next()) {
             due.push_back(DueMistake{query.value(0).toString().toStdString(),
-                                     query.value(1).toString().toStdString(), dayFrom(query.value(2)),
+                                     query.value(1).toString().toStdString(), dayFromValue(query.value(2)),
                                      query.value(3).toInt()});
         }
     } catch (const SqlFailure& failure) {

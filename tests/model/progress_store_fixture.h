@@ -92,6 +92,17 @@ public:
         return values;
     }
 
+    // The steps of SQLite's plan for a statement, each parameter bound to 1.
+    std::vector<QString> planOf(const QString& sql) {
+        std::vector<QString> steps;
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        if (!query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) return steps;
+        for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) query.addBindValue(1);
+        if (!query.exec()) return steps;
+        while (query.next()) steps.push_back(query.value(3).toString());
+        return steps;
+    }
+
 private:
     static int& counter() {
         static int n = 0;

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "model/progress_csv.h"
+#include "model/progress_queries.h"
 #include "model/progress_schema.h"
 #include "progress_store_fixture.h"
 
@@ -431,25 +432,19 @@ TEST_F(ProgressStoreTest, PuzzleRowsAreNotScheduled) {
 
 // ---- indexes -----------------------------------------------------------------------------------------
 
-TEST_F(ProgressStoreTest, QueriesOfOneLearnerUseAnIndexNotAScan) {
+// No read of one learner's records goes through a whole table or sorts all its rows: each finds them
+// through an index, in the order it needs (only ties may be sorted).
+TEST_F(ProgressStoreTest, ReadsOfOneLearnerUseAnIndexInTheirOrder) {
     open();
     RawConnection raw(path());
-    const std::vector<const char*> queries = {
-        "SELECT id FROM exercises WHERE learner = 1 AND mode = 1 AND date >= '' AND date <= '9' "
-        "ORDER BY date, start_time, id",
-        "SELECT e.kind, sum(g.questions) FROM exercises e JOIN answer_groups g ON g.exercise = e.id "
-        "WHERE e.learner = 1 AND e.date >= '' GROUP BY e.kind",
-        "SELECT DISTINCT date FROM exercises WHERE learner = 1 AND date <= '9' ORDER BY date DESC",
-        "SELECT e.id, i.position FROM exercises e LEFT JOIN items i ON i.exercise = e.id WHERE e.learner = 1 "
-        "ORDER BY e.date, e.start_time, e.id, i.position",
-        "SELECT question FROM mistakes WHERE learner = 1 AND due IS NOT NULL AND due <= '9' ORDER BY due "
-        "LIMIT 5",
-    };
-    for (const char* sql : queries) {
-        const auto plan = raw.column(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql), 3);
+    for (const char* sql : progress_sql::kLearnerReads) {
+        const auto plan = raw.planOf(QString::fromLatin1(sql));
         ASSERT_FALSE(plan.empty()) << sql;
         for (const QString& step : plan) {
-            EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN"))) << sql << "\n  " << step.toStdString();
+            const bool wholeTable = step.startsWith(QStringLiteral("SCAN"));
+            const bool wholeSort = step == QStringLiteral("USE TEMP B-TREE FOR ORDER BY") ||
+                                   step == QStringLiteral("USE TEMP B-TREE FOR GROUP BY");
+            EXPECT_FALSE(wholeTable || wholeSort) << sql << "\n  " << step.toStdString();
         }
     }
 }

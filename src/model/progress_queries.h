@@ -1,0 +1,49 @@
+#pragma once
+// The progress store's questions to its file, in one place: the store runs them, and a test checks that
+// each one of a learner's reads finds its rows through an index rather than by reading a whole table.
+
+#include <array>
+
+namespace mathdrill::progress_sql {
+
+inline constexpr const char* kSeries =
+    "SELECT id, date, start_time, end_time, kind, score, answered, wrong FROM exercises "
+    "WHERE learner = ? AND mode = ? AND date >= ? AND date <= ? ORDER BY date, start_time, id";
+
+inline constexpr const char* kWeakestKinds =
+    "SELECT kind, sum(questions), sum(right_answers), sum(timed_answers), sum(time_ms) FROM answer_groups "
+    "WHERE learner = ? AND date >= ? GROUP BY kind";
+
+inline constexpr const char* kWeakestRanges =
+    "SELECT operand_range, sum(questions), sum(right_answers), sum(timed_answers), sum(time_ms) "
+    "FROM answer_groups WHERE learner = ? AND date >= ? AND operand_range > 0 GROUP BY operand_range";
+
+inline constexpr const char* kTotals =
+    "SELECT count(*), count(DISTINCT date), total(answered), total(seconds_spent) FROM exercises "
+    "WHERE learner = ?";
+
+inline constexpr const char* kPractisedDays =
+    "SELECT DISTINCT date FROM exercises WHERE learner = ? AND date <= ? ORDER BY date DESC";
+
+inline constexpr const char* kExportExercises =
+    "SELECT id, date, start_time, end_time, mode, kind, number_limit, level, duration_minutes, answered, "
+    "wrong, "
+    "score FROM exercises WHERE learner = ? ORDER BY date, start_time, id";
+
+inline constexpr const char* kExportItems =
+    "SELECT position, question, answer, expected, is_right, elapsed_ms FROM items WHERE exercise = ? "
+    "ORDER BY position";
+
+inline constexpr const char* kDueMistakes =
+    "SELECT question, expected, due, misses FROM mistakes WHERE learner = ? AND due IS NOT NULL AND due <= ? "
+    "ORDER BY due, misses DESC, question LIMIT ?";
+
+inline constexpr const char* kFindMistake =
+    "SELECT misses, right_days, last_day, due, retired_on FROM mistakes WHERE learner = ? AND question = ?";
+
+// Every read of one learner's records.
+inline constexpr std::array kLearnerReads = {kSeries,      kWeakestKinds,  kWeakestRanges,
+                                             kTotals,      kPractisedDays, kExportExercises,
+                                             kExportItems, kDueMistakes,   kFindMistake};
+
+}  // namespace mathdrill::progress_sql
