@@ -57,15 +57,16 @@ PairLaw loopPairLaw(std::int64_t limit, int level) {
     const DrawLaw first = halfLimitLaw(limit);
     const DrawLaw second = levelLaw(limit, level);
     PairLaw law;
+    std::uint64_t firstTotal = 0;
+    std::uint64_t secondTotal = 0;
+    for (std::int64_t a = 1; a <= first.top; ++a) firstTotal += first.weight(a);
+    for (std::int64_t b = 1; b <= second.top; ++b) secondTotal += second.weight(b);
+    law.attempts = firstTotal * secondTotal;
     std::map<Pair, std::uint64_t> weights;
     for (std::int64_t a = 1; a <= first.top; ++a)
-        for (std::int64_t b = 1; b <= second.top; ++b) {
-            const std::uint64_t w = first.weight(a) * second.weight(b);
-            law.attempts += w;
-            if (a * b < limit) {
-                weights[{a, b}] = w;
-                law.accepted += w;
-            }
+        for (std::int64_t b = 1; b <= second.top && a * b < limit; ++b) {
+            weights[{a, b}] = first.weight(a) * second.weight(b);
+            law.accepted += weights[{a, b}];
         }
     for (const auto& [pair, w] : weights)
         law.probability[pair] = static_cast<long double>(w) / static_cast<long double>(law.accepted);
@@ -235,7 +236,9 @@ TEST(DrillLawTest, QuestionsAtTheLargestLimitsFollowTheLoop) {
 // fine structure (the factors near the square root, the top value of an odd limit) that a comparison with
 // the slow loop cannot resolve.
 TEST(DrillLawTest, HardProductsAtTheLargestLimitsFitTheExactLaw) {
-    for (int limit : {10000, 9990, 9999}) {
+    const std::vector<int> limits =
+        testing::kSanitized ? std::vector<int>{9999} : std::vector<int>{10000, 9990, 9999};
+    for (int limit : limits) {
         const PairLaw pairs = loopPairLaw(limit, 2);
         Law law;
         for (const auto& [pair, p] : pairs.probability) {
