@@ -23,6 +23,8 @@ void KeyFilter::install(QLineEdit* box, Accepts accepts, Handler handler) {
     // Room for any text worth pasting, which keepTypeable then cuts down: a page of text is refused
     // before the box lays it out.
     box->setMaxLength(kLongestArrival);
+    // On-screen keyboards and input methods offer the digits a digits-only box takes.
+    if (accepts == Accepts::Digits) box->setInputMethodHints(Qt::ImhDigitsOnly);
     box->installEventFilter(filter);
     // Every change the learner makes, whatever its way in, passes here; the program's own setText does not.
     connect(box, &QLineEdit::textEdited, filter, &KeyFilter::keepTypeable);
