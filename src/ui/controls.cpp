@@ -1,10 +1,47 @@
 #include "ui/controls.h"
 
+#include <QStringList>
+
 #include "ui/twips.h"
 
 namespace mathdrill {
 
+namespace {
+
+struct FontFace {
+    const char* family;  // as the windows name it
+    const char* face;    // the installed face it stands for (scripts/deps installs each)
+};
+
+// Left to fontconfig, "MS Sans Serif" and "Verdana" would both become DejaVu Sans and one font button
+// would seem to do nothing; each family gets a face of its own.
+constexpr FontFace kFontFaces[] = {
+    {"MS Sans Serif", "Open Sans"},  // compact and light
+    {"Arial", "Liberation Sans"},    // the same widths as Arial
+    {"Verdana", "DejaVu Sans"},      // wide and open, as Verdana is
+    {"Times New Roman", "Liberation Serif"},
+};
+
+}  // namespace
+
+void installFontFaces() {
+    static const bool installed = [] {
+        for (const FontFace& f : kFontFaces) {
+            // The face goes first, ahead of any substitute the platform may already list.
+            const QString family = QLatin1String(f.family);
+            QStringList faces = QFont::substitutes(family);
+            faces.removeAll(QLatin1String(f.face));
+            faces.prepend(QLatin1String(f.face));
+            QFont::removeSubstitutions(family);
+            QFont::insertSubstitutions(family, faces);
+        }
+        return true;
+    }();
+    (void)installed;
+}
+
 QFont controlFont(const QString& family, double points, bool bold) {
+    installFontFaces();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -21,6 +21,11 @@ inline void describe(QWidget* w, const QString& text) {
     w->setAccessibleName(text);
 }
 
+// The installed face each family of the windows stands for, one face per family, so that the font
+// buttons of the paper and the puzzles give three faces that look different. Runs once; controlFont calls it.
+void installFontFaces();
+
+// A font of the family, in points; the first call maps the families to their installed faces.
 QFont controlFont(const QString& family, double points, bool bold = false);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& text,
