@@ -234,10 +234,13 @@ bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsPanel::showRecordWindow(const QString& button) {
     w_.picture(button)->setImage(kWindowShown);
-    QWidget* window = button == QLatin1String("Picture14")   ? static_cast<QWidget*>(&w_.completeLog())
-                      : button == QLatin1String("Picture15") ? static_cast<QWidget*>(&w_.errorLog())
-                                                             : static_cast<QWidget*>(w_.app().historyWindow());
-    window->show();
+    FormWindow* complete = &w_.completeLog();
+    FormWindow* error = &w_.errorLog();
+    FormWindow* history = w_.app().historyWindow();
+    FormWindow* window = button == QLatin1String("Picture14")   ? complete
+                         : button == QLatin1String("Picture15") ? error
+                                                                : history;
+    window->showBeside(&w_, {complete, error, history});
     window->raise();
 }
 

@@ -1,9 +1,7 @@
 #include "records/history_window.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "app/app.h"
 #include "exercise/foundation_window.h"
@@ -57,10 +55,7 @@ HistoryWindow::HistoryWindow(App& app)
     });
     connect(detail_, &QPlainTextEdit::textChanged, this, [this] { detailEdited_ = !showingRecord_; });
     setCloseHandler([this] { closeWindow(); });
-
-    // The history window stands at the top left corner of the screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+    // Its place is chosen when its record button first shows it, beside the main window.
 }
 
 void HistoryWindow::clearList() {

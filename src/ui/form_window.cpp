@@ -10,6 +10,7 @@
 
 #include "ui/image_bank.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace mathdrill {
 
@@ -26,6 +27,22 @@ void FormWindow::centreOnScreen() {
     if (!screen) return;
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void FormWindow::showBeside(const QWidget* anchor, const QList<const FormWindow*>& neighbours) {
+    // A window already on screen stays where it is.
+    if (!placed_ && !isVisible() && anchor) {
+        // Where the desktop leaves placing windows to the program, it would open at the screen's corner,
+        // over the other record windows.
+        const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+        QList<QRect> taken;
+        for (const FormWindow* n : neighbours)
+            if (n && n != this && (n->isVisible() || n->isPlaced())) taken.append(n->frameGeometry());
+        const QRect area = screen ? screen->availableGeometry() : anchor->frameGeometry();
+        move(placeBeside(frameGeometry().size(), anchor->frameGeometry(), taken, area).topLeft());
+        placed_ = true;
+    }
+    show();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

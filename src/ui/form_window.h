@@ -2,6 +2,7 @@
 // A borderless window painted with its skin. A draggable one follows the pointer while the learner drags
 // its bare background with the left button. Every window of the game is one.
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -24,6 +25,12 @@ public:
 
     void centreOnScreen();
 
+    // Shows the window. The first time since its load it opens beside `anchor`, inside the anchor's
+    // screen and clear of those `neighbours` that are shown or have been placed; from then on, or when it
+    // is already shown, it stays where it is, wherever the learner has dragged it.
+    void showBeside(const QWidget* anchor, const QList<const FormWindow*>& neighbours);
+    bool isPlaced() const { return placed_; }
+
 signals:
     // A left click on the bare background, not on a label, box or picture.
     void backgroundClicked();
@@ -44,6 +51,7 @@ private:
     bool dragging_ = false;
     bool systemMoveTried_ = false;
     bool pressedOnBackground_ = false;
+    bool placed_ = false;
     QPoint dragOffset_;
     std::function<void()> closeHandler_;
 };

@@ -68,10 +68,11 @@ TEST_F(LogWindowTest, ACloseByTheWindowSystemActsAsTheCloseButton) {
               QStringLiteral("stapic/Picture20"));
 }
 
-TEST_F(LogWindowTest, TheHistoryWindowStandsAtTheTopLeftCorner) {
+TEST_F(LogWindowTest, TheHistoryWindowOpensOnTheScreenOfTheMainWindow) {
     chooseMode(1);
     clickMain(QStringLiteral("Picture16"));
-    EXPECT_EQ(form("List1window")->pos(), QGuiApplication::primaryScreen()->geometry().topLeft());
+    EXPECT_TRUE(form("List1window")->isVisible());
+    EXPECT_TRUE(foundation()->screen()->availableGeometry().contains(form("List1window")->frameGeometry()));
 }
 
 // Save in each mode with a log file: the file is named from the mode, the log and the main clock, and

@@ -1,5 +1,5 @@
 // Borderless windows: dragging by the bare background, the windows kept on top, the history window's
-// corner.
+// place.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -186,15 +186,15 @@ TEST_F(WindowChromeTest, EveryWindowIsBorderlessAndTheHelpAndRecordWindowsStayOn
     }
 }
 
-TEST_F(WindowChromeTest, TheHistoryWindowLoadsAtTheTopLeftCornerOfTheScreen) {
-    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
-    EXPECT_EQ(form("List1window")->pos(), corner);
-    EXPECT_EQ(form("List1window")->frameGeometry().topLeft(), corner);
-    // It stays where the learner puts it while it is loaded.
-    form("List1window")->move(corner + QPoint(200, 100));
+TEST_F(WindowChromeTest, TheHistoryWindowStaysWhereTheLearnerPutsItWhileItIsLoaded) {
+    const QPoint place = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(200, 100);
+    form("List1window")->move(place);
     clickMain(QStringLiteral("Picture11"));
     chooseMode(1);
-    EXPECT_EQ(form("List1window")->pos(), corner + QPoint(200, 100));
+    EXPECT_EQ(form("List1window")->pos(), place);
+    // Its record button shows it where it is.
+    clickMain(QStringLiteral("Picture16"));
+    EXPECT_EQ(form("List1window")->pos(), place);
 }
 
 }  // namespace
