@@ -38,10 +38,8 @@ enum SqliteCode : int {
     kBusy = 5,
     kLocked = 6,
     kReadOnly = 8,
-    kIoError = 10,
     kCorrupt = 11,
     kFull = 13,
-    kCantOpen = 14,
     kNotADatabase = 26,
 };
 
