@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that each file stands where a Linux desktop looks:
-#   cmake -DBUILD_DIR=... -DAPP_ID=... -DEXECUTABLE=... -DBINDIR=bin -DDATADIR=share -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DAPP_ID=... -DEXECUTABLE=... -DBINDIR=bin -DDATADIR=share -DMANDIR=share/man
+#         -DDOCDIR=share/doc/mathdrill -DICON_SIZES=16,32 -P check_install.cmake
 set(prefix ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -12,7 +13,15 @@ set(expected
     ${BINDIR}/${EXECUTABLE}
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
-    ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ${MANDIR}/man1/${EXECUTABLE}.1.gz
+    ${DOCDIR}/README.md
+    ${DOCDIR}/copyright
+    ${DOCDIR}/changelog.gz)
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+foreach(size IN LISTS ICON_SIZES)
+  list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -21,6 +30,26 @@ endforeach()
 if(NOT IS_DIRECTORY ${prefix}/${BINDIR} OR IS_DIRECTORY ${prefix}/${BINDIR}/${EXECUTABLE})
   message(FATAL_ERROR "the program is not a file in ${BINDIR}")
 endif()
+# Nothing else: no headers, libraries or test programs slip into an install.
+file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+list(REMOVE_ITEM installed ${expected})
+if(installed)
+  message(FATAL_ERROR "installed but not expected: ${installed}")
+endif()
+
+# Each PNG icon is drawn at the size of its folder: a PNG's width and height are big-endian at bytes 16 and 20.
+foreach(size IN LISTS ICON_SIZES)
+  file(READ ${prefix}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 16 dimensions)
+  math(EXPR expected_size "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x" "" expected_size "${expected_size}")
+  string(LENGTH "${expected_size}" digits)
+  math(EXPR padding "8 - ${digits}")
+  string(REPEAT "0" ${padding} zeros)
+  if(NOT dimensions STREQUAL "${zeros}${expected_size}${zeros}${expected_size}")
+    message(FATAL_ERROR "the ${size}x${size} icon is not ${size} pixels square (header ${header})")
+  endif()
+endforeach()
 
 # The launcher starts the installed program by name and shows the installed icon.
 file(READ ${prefix}/${DATADIR}/applications/${APP_ID}.desktop desktop)

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/app.h"
-#include "app/support_contact.h"
+#include "app/support_page.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/hand_cursor.h"
@@ -111,7 +111,8 @@ QString introText() {
         "Welcome to mathdrill, where numbers are fun!",
         "\"How to start?\" tells you how to begin. The other three buttons tell you about each way to "
         "practise: Foundation Practising, the Examination Hall and Difficulty Practising.",
-        "Support shows how to reach us. The red button at the top right takes you back to the start menu.",
+        "Support shows where to find more help. The red button at the top right takes you back to the start "
+        "menu.",
     };
     QStringList text;
     for (const char* line : lines) text << QLatin1String(line);
@@ -162,7 +163,7 @@ HelpWindow::HelpWindow(App& app)
         connect(topics[i], &PictureButton::clicked, this, [this, i] { showTopic(static_cast<int>(i)); });
     }
     auto* support = makeButton(this, "Picture10", QRect(8400, 6600, 2130, 300), "helpfrm/Picture10",
-                               "Support", "Show how to reach us");
+                               "Support", "Show where to find more help");
     auto* close = makeButton(this, "Picture1", QRect(10890, 90, 405, 405), "helpfrm/Picture2", "Close",
                              "Close help and go back to the start menu");
     applyButtonImages(this);
@@ -198,11 +199,9 @@ void HelpWindow::showTopic(int index) {
 void HelpWindow::showSupport() {
     QString text = QLatin1String(kSupportLines[0]);
     for (std::size_t i = 1; i < kSupportLines.size(); ++i) text += kCrLf + QLatin1String(kSupportLines[i]);
-    const SupportContact& contact = kSupportContact;
-    text += kCrLf + QStringLiteral("E-mail: %1").arg(QLatin1String(contact.email));
-    text += kCrLf + QStringLiteral("Telephone: %1").arg(QLatin1String(contact.telephone));
-    text += kCrLf + QStringLiteral("Publisher: %1").arg(QLatin1String(contact.publisher));
-    text += kCrLf + QStringLiteral("Contact: %1").arg(QLatin1String(contact.contactPerson));
+    // Then only what is true: the project's real contacts and where help is found on this computer.
+    for (const QString& line : supportContactLines(kSupportContact, supportPlaces(app_)))
+        text += kCrLf + line;
     text_->setText(text);
 }
 

@@ -1,21 +1,22 @@
 #pragma once
-// How learners and parents reach the people behind mathdrill: the contact lines of the help window's
-// support page. Kept here, in one place, so that a change of address touches one file.
+// Who stands behind mathdrill and how to reach them: the contact lines of the help window's support
+// page, kept in one place. A field stays empty until the project really has such a contact, and the page
+// shows only the fields filled in. The build reads the publisher from here for the desktop metadata.
 
 namespace mathdrill {
 
 struct SupportContact {
-    const char* email;
-    const char* telephone;
     const char* publisher;
-    const char* contactPerson;
+    const char* email;      // empty: the project has no support address
+    const char* telephone;  // empty: the project has no support line
+    const char* person;     // empty: no one is named as the contact
 };
 
 inline constexpr SupportContact kSupportContact{
-    "support@mathdrill.example",
-    "+1 202 555 0142",
-    "The mathdrill project",
-    "Robin Example",
+    .publisher = "The mathdrill project",
+    .email = "",
+    .telephone = "",
+    .person = "",
 };
 
 }  // namespace mathdrill

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <vector>
 
-#include "app/support_contact.h"
+#include "app/support_page.h"
 #include "support/game_fixture.h"
 #include "ui/twips.h"
 
@@ -196,17 +196,14 @@ TEST_F(HelpWindowTest, TheSupportPageReplacesATopicCompletelyAndEndsWithOurConta
     clickHelp("Picture6");
     clickHelp("Picture10");
     const QStringList lines = text()->text().split(kCrLf);
-    ASSERT_EQ(lines.size(), 9) << text()->text().toStdString();
+    ASSERT_GT(lines.size(), 5) << text()->text().toStdString();
     EXPECT_EQ(lines.mid(0, 5), supportLines());
-    const char* contact[] = {kSupportContact.email, kSupportContact.telephone, kSupportContact.publisher,
-                             kSupportContact.contactPerson};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(QString::fromLatin1(contact[i]).isEmpty());
-        EXPECT_TRUE(lines[5 + i].contains(QLatin1String(contact[i]))) << lines[5 + i].toStdString();
-    }
+    EXPECT_EQ(lines.mid(5), supportContactLines(kSupportContact, supportPlaces(app())));
+    EXPECT_TRUE(lines[5].contains(QLatin1String(kSupportContact.publisher))) << lines[5].toStdString();
     EXPECT_FALSE(text()->text().contains(QStringLiteral("Examination Hall Of Mathematics")));
+    const QString page = text()->text();
     clickHelp("Picture10");
-    EXPECT_EQ(text()->text().split(kCrLf).size(), 9);
+    EXPECT_EQ(text()->text(), page);
 }
 
 TEST_F(HelpWindowTest, EveryTopicFitsTheTextAreaOnceWrapped) {
