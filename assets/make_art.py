@@ -804,7 +804,7 @@ def make_foundation_skin():
     body += heading(14, 257, "View Options")
     for y, label in ((265, "Complete Number"), (289, "Error Number"), (312, "Achievement List View")):
         body += text(148, y + 11.5, label, 10, P["text"], anchor="end")
-    body += light_box(152, 265, 53, 15) + light_box(152, 289, 53, 15) + light_box(175, 313, 29, 15)
+    body += light_box(152, 265, 53, 15) + light_box(152, 289, 53, 15) + light_box(152, 313, 53, 15)
     body += card(6, 354, 221, 86)
     # The board where the exercise panels appear.
     defs += vgrad("board", "#FFFFFF", "#F6F9FD")
@@ -1016,24 +1016,60 @@ def make_countdown_bar():
 
 
 def make_results_panel():
+    # The card carries only its frame and captions: the heading and the picture in the corner are
+    # controls of their own, chosen from the result (never a "well done" that was not earned).
     w, h = 289, 194
     defs = vgrad("cert", "#FFFDF3", "#FFF3D6")
     body = rect(0.5, 0.5, w - 1, h - 1, "url(#cert)", 12, stroke=P["gold_edge"], stroke_width=1)
     body += rect(5, 5, w - 10, h - 10, "none", 9, stroke=P["gold"], stroke_width=2)
     body += rect(9, 9, w - 18, h - 18, "none", 7, stroke=P["gold"], stroke_width=0.8, stroke_dasharray="3,2")
-    body += text(w / 2, 36, "Well done!", 21, P["heading"])
-    body += star(40, 28, 8, P["gold"], P["gold_edge"], 1)
-    body += star(w - 40 - 12, 28, 8, P["gold"], P["gold_edge"], 1)
+    body += line(64, 47, w - 64, 47, P["gold"], 1, stroke_opacity=0.7)
     for right, y, label in ((122, 52, "Start Time"), (122, 80, "End Time"), (186, 107, "Complete Number"), (154, 135, "Error Number"), (98, 160, "Score")):
         body += text(right, y + 12, label, 11, P["text"], anchor="end")
-    # A rosette in the lower right corner.
-    cx, cy = 248, 150
-    body += path(f"M{cx - 9},{cy + 6} L{cx - 15},{cy + 30} L{cx - 7},{cy + 25} L{cx - 3},{cy + 33} L{cx + 1},{cy + 9} Z", P["coral"])
+    svg("panel-results.svg", w, h, body, defs)
+
+
+def rosette(cx, cy):
+    body = path(f"M{cx - 9},{cy + 6} L{cx - 15},{cy + 30} L{cx - 7},{cy + 25} L{cx - 3},{cy + 33} L{cx + 1},{cy + 9} Z", P["coral"])
     body += path(f"M{cx + 9},{cy + 6} L{cx + 15},{cy + 30} L{cx + 7},{cy + 25} L{cx + 3},{cy + 33} L{cx - 1},{cy + 9} Z", P["sky"])
-    body += star(cx, cy, 20, P["gold"], P["gold_edge"], 1.2, n=12, inner_ratio=0.8)
+    body += path(star_points(cx, cy, 20, 16.5, n=12), P["gold"], stroke=P["gold_edge"], stroke_width=1.2, stroke_linejoin="round")
     body += circle(cx, cy, 11, "#FFFFFF", stroke=P["gold_edge"], stroke_width=1)
     body += star(cx, cy + 0.5, 7, P["gold"], P["gold_edge"], 0.8)
-    svg("panel-results.svg", w, h, body, defs)
+    return body
+
+
+def sparkle(cx, cy, r, fill="#FFFFFF", stroke=None):
+    return star(cx, cy, r, fill, stroke, 0.8, n=4, inner_ratio=0.32)
+
+
+def make_results_badges():
+    """The picture in the corner of the results card, one for each kind of result (48 x 56)."""
+    w, h = 48, 56
+    # Excellent: a gold cup with a star, and sparkles around it.
+    defs = vgrad("cup", "#FFE27A", P["gold"])
+    cup = path("M12,8 H36 V20 Q36,33 24,35 Q12,33 12,20 Z", "url(#cup)", stroke=P["gold_edge"], stroke_width=1.4)
+    handles = path("M12,12 Q3,12 4.5,20 Q6,27 13.5,27 M36,12 Q45,12 43.5,20 Q42,27 34.5,27", stroke=P["gold_edge"], stroke_width=2.6, stroke_linecap="round")
+    stem = rect(21, 34, 6, 7, P["gold_edge"]) + rect(14, 41, 20, 5, "#A8453E", 2) + rect(11, 46, 26, 7, P["coral"], 2.5)
+    body = handles + cup + stem + star(24, 20, 7, "#FFFFFF", P["gold_edge"], 1, inner_ratio=0.45)
+    body += rect(14.5, 9.5, 3, 14, "#FFFFFF", 1.5, fill_opacity=0.45)
+    body += sparkle(6, 5, 4, P["sun"]) + sparkle(43, 4, 3.5, P["sun"]) + sparkle(44, 36, 3, P["sky"])
+    svg("results-excellent.svg", w, h, body, defs)
+    # Well done: a rosette with its two ribbons.
+    svg("results-well-done.svg", w, h, rosette(24, 22))
+    # Keep practising: a seedling growing in its pot, with a friendly sun.
+    body = circle(38, 10, 6.5, P["sun"], stroke=P["sun_edge"], stroke_width=1)
+    for i in range(8):
+        a = math.radians(i * 45)
+        body += line(fmt(38 + 8.5 * math.cos(a)), fmt(10 + 8.5 * math.sin(a)), fmt(38 + 11 * math.cos(a)), fmt(10 + 11 * math.sin(a)), P["sun_edge"], 1.4, stroke_linecap="round")
+    body += path("M21,40 Q20,30 22,22", stroke="#2E8049", stroke_width=2.6, stroke_linecap="round")
+    body += path("M21.5,31 Q10,31 7,21 Q18,19 21.5,31 Z", P["green"], stroke="#2E8049", stroke_width=1)
+    body += path("M22,25 Q27,13 38,17 Q34,28 22,25 Z", "#55BE75", stroke="#2E8049", stroke_width=1)
+    body += path("M8,40 H36 L32.5,54 H11.5 Z", "#E08A4F", stroke="#B8643A", stroke_width=1.2, stroke_linejoin="round")
+    body += rect(6, 37, 32, 6, "#EE9B5F", 2, stroke="#B8643A", stroke_width=1.2)
+    svg("results-keep-going.svg", w, h, body)
+    # Ready when you are: a pencil waiting by a star.
+    body = pencil(7, 50, 46, -52, width=11) + star(37, 41, 8, P["gold"], P["gold_edge"], 1) + sparkle(12, 12, 3.5, P["sky"])
+    svg("results-ready.svg", w, h, body)
 
 
 def make_icon():
@@ -1070,6 +1106,7 @@ def main():
     make_title_overlays()
     make_countdown_bar()
     make_results_panel()
+    make_results_badges()
     make_icon()
     for name, content in FILES.items():
         with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:

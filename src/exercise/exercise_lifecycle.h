@@ -3,6 +3,9 @@
 // results panel of the main window.
 
 #include <QObject>
+#include <QString>
+
+class QLabel;
 
 namespace mathdrill {
 
@@ -21,14 +24,25 @@ public:
     void closeResults();   // a click on the background or on the results panel
 
     void hideStars();
+
+    // Tells the learner in one line on the board why something could not be done.
+    void reportProblem(const QString& text);
+    // Ends an exercise that could not go on (its questions or puzzles were refused): back to idle, with
+    // nothing marked or recorded, and the reason shown.
+    void abandonExercise(const QString& why);
     // The countdown's state: the bar's width in twips.
     double barWidth() const { return barWidth_; }
 
 private:
     void setBarWidth(double twips);
+    // Label7 as wide as its number needs, growing to the left.
+    void fitExerciseNumber();
+    // The results card's heading and picture for the result it shows.
+    void showResultsHeading();
     void setLights(bool running);
 
     FoundationWindow& w_;
+    QLabel* message_ = nullptr;  // exerciseMessage
     double barWidth_ = 135;
 };
 

@@ -2,12 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <exception>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "engine/chained_kinds.h"
 #include "engine/drills.h"
 #include "engine/numbers.h"
+#include "exercise/exercise_lifecycle.h"
 #include "exercise/foundation_window.h"
 #include "records/log_format.h"
 #include "records/log_window.h"
@@ -158,7 +159,10 @@ void QuestionCycle::checkAnswer(bool faces) {
         answerBox->clear();
         answerBox->setFocus();
         Que4();
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument& refusal) {
+        // The next question was refused: the steps after it are skipped, and the learner is told.
+        w_.lifecycle().reportProblem(
+            QStringLiteral("No new question can be made (%1).").arg(QString::fromUtf8(refusal.what())));
     }
 }
 

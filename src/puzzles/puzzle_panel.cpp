@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "engine/numbers.h"
 #include "engine/sequence_puzzles.h"
+#include "exercise/exercise_lifecycle.h"
 #include "exercise/foundation_window.h"
 #include "puzzles/puzzle_rows.h"
 #include "records/log_format.h"
@@ -157,9 +158,12 @@ void PuzzlePanel::stageTick() {
     if (state.puzzleStage < kLastStage) {
         try {
             runStage(state.puzzleStage);
-        } catch (const std::invalid_argument&) {
-            // A limit the puzzles cannot be built under: stop building and let the exercise be stopped.
-            finishStages();
+        } catch (const std::invalid_argument& refusal) {
+            // A limit the puzzles cannot be built under: the exercise ends unmarked, so that no puzzle of
+            // an earlier exercise, or a placeholder, is marked as if it had been answered.
+            w_.lifecycle().abandonExercise(
+                QStringLiteral("The puzzles cannot be made with this number limit (%1).")
+                    .arg(QString::fromUtf8(refusal.what())));
         }
     } else {
         finishStages();

@@ -124,6 +124,11 @@ constexpr ImageFile kImages[] = {
     {"skin/Picture50", ":/assets/title-difficulty.svg"},
     {"skin/Picture46", ":/assets/countdown-bar.svg"},
     {"skin/Picture47", ":/assets/panel-results.svg"},
+    // The picture in the corner of the results card, by the kind of result.
+    {"results/excellent", ":/assets/results-excellent.svg"},
+    {"results/wellDone", ":/assets/results-well-done.svg"},
+    {"results/keepGoing", ":/assets/results-keep-going.svg"},
+    {"results/ready", ":/assets/results-ready.svg"},
     {"skin/Image13", ":/assets/star.svg"},
     {"skin/icon", ":/assets/icon.svg"},
 };

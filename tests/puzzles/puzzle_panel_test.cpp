@@ -241,9 +241,12 @@ TEST_F(PuzzleTest, ALimitThePuzzlesCannotUseEndsTheBuildingWithoutHangingOrCrash
     tick();
     EXPECT_FALSE(timer("Timer4")->isActive());
     EXPECT_EQ(window()->state().puzzleStage, 0);
-    EXPECT_TRUE(stopButton()->isEnabled());
+    // No puzzle was built, so none can be marked: the exercise stays stopped and says why.
+    EXPECT_FALSE(stopButton()->isEnabled());
+    EXPECT_TRUE(picture("foundation", QStringLiteral("Picture9"))->isEnabled());
+    EXPECT_FALSE(text(QStringLiteral("exerciseMessage")).isEmpty());
     stop();
-    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("10"));
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("0"));
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture51"))->isHidden());
 }
 
