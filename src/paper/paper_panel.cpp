@@ -1,7 +1,6 @@
 #include "paper/paper_panel.h"
 
 #include <QDate>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,6 +10,7 @@
 #include "records/log_format.h"
 #include "records/log_window.h"
 #include "records/printable_sheet.h"
+#include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
@@ -113,7 +113,7 @@ QLineEdit* PaperPanel::box(int row) const {
 void PaperPanel::beginExercise() {
     w_.picture(QStringLiteral("Picture42"))->show();
     for (int i = 0; i < kRows; ++i) box(i)->clear();
-    status_->clear();
+    clearSaveStatus(status_);
 }
 
 int PaperPanel::keyPress(int row, int code) {
@@ -187,8 +187,7 @@ void PaperPanel::savePaper() {
     const QString clock = w_.label(QStringLiteral("Label2"))->text();
     const SaveResult result =
         savePrintable(w_.app(), stampedName(QStringLiteral("EHOMpaper"), clock), printableSheet());
-    status_->setText(result.message);
-    status_->setToolTip(result.saved ? QDir::toNativeSeparators(result.path) : QString());
+    showSaveStatus(status_, result);
 }
 
 }  // namespace mathdrill

@@ -1,7 +1,6 @@
 #include "puzzles/puzzle_panel.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "records/log_format.h"
 #include "records/log_window.h"
 #include "records/printable_sheet.h"
+#include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
@@ -147,7 +147,7 @@ QLineEdit* PuzzlePanel::box(const char* name) const {
 void PuzzlePanel::beginExercise() {
     // The boxes keep what was typed in the last exercise until the learner clears them.
     panel_->show();
-    status_->clear();
+    clearSaveStatus(status_);
     w_.timer(4)->start();
 }
 
@@ -317,8 +317,7 @@ void PuzzlePanel::savePuzzles() {
     const QString clock = w_.label(QStringLiteral("Label2"))->text();
     const SaveResult result =
         savePrintable(w_.app(), stampedName(QStringLiteral("TDPpuzzles"), clock), printableSheet());
-    status_->setText(result.message);
-    status_->setToolTip(result.saved ? QDir::toNativeSeparators(result.path) : QString());
+    showSaveStatus(status_, result);
 }
 
 }  // namespace mathdrill

@@ -1,7 +1,6 @@
 #include "records/log_window.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -11,6 +10,7 @@
 #include "exercise/foundation_window.h"
 #include "records/log_format.h"
 #include "records/save_file.h"
+#include "records/save_status.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
@@ -95,22 +95,24 @@ void LogWindow::saveLog() {
     const QLabel* clock = main ? main->label(QStringLiteral("Label2")) : nullptr;
     if (!clock) return;
     const QString fileName = logFileName(prefix, clock->text());
-    const SaveResult result = appendToSaveFile(app_, fileName, logFileContent(logText()));
-    saveFilePath_ = result.saved ? result.path : QDir(app_.saveFolder()).filePath(fileName);
+    // The log files keep their names and grow by appending; the stem is the whole name.
+    const SaveResult result =
+        saveFiles(saveFolders(app_), {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
+    saveFilePath_ = result.saved ? result.paths.value(0) : QDir(app_.saveFolder()).filePath(fileName);
     showSaveResult(result);
 }
 
 void LogWindow::showSaveResult(const SaveResult& result) {
-    // A Save that went where it always goes needs no word; anything else is told under the log.
-    if (result.saved && !result.fellBack)
-        setStatus(QString(), QString());
-    else
-        setStatus(result.message, result.saved ? QDir::toNativeSeparators(result.path) : QString());
+    // Every Save says where the file went, or that nothing was saved, on the line under the log.
+    status_ = result.message;
+    statusLine_->show();
+    layOutStatus();
+    showSaveStatus(statusLine_, result);
 }
 
 void LogWindow::closeWindow() {
     hide();
-    setStatus(QString(), QString());
+    clearStatus();
     auto* main = qobject_cast<FoundationWindow*>(app_.form(QStringLiteral("foundation")));
     if (!main) return;
     if (PictureButton* button = main->picture(role_ == Role::Complete ? QStringLiteral("Picture14")
@@ -118,16 +120,11 @@ void LogWindow::closeWindow() {
         button->setImage(kWindowHidden);
 }
 
-void LogWindow::setStatus(const QString& message, const QString& detail) {
-    status_ = message;
-    const QString full = detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
-    statusLine_->setToolTip(full);
-    statusLine_->setAccessibleDescription(full);
-    statusLine_->setVisible(!message.isEmpty());
+void LogWindow::clearStatus() {
+    status_.clear();
+    statusLine_->hide();
+    clearSaveStatus(statusLine_);
     layOutStatus();
-    // One line: a long folder name gives way in the middle; the tooltip holds it whole.
-    const int room = statusLine_->width() - 2 * statusLine_->indent();
-    statusLine_->setText(QFontMetrics(statusLine_->font()).elidedText(message, Qt::ElideMiddle, room));
 }
 
 void LogWindow::layOutStatus() {

@@ -1,8 +1,8 @@
 #pragma once
 // The Complete log window (compWindow) and the Error log window (Errorwindow): the text box is the log.
 // Lines of the log are separated by CR LF; the box shows them as lines. Save appends the log to a text
-// file named from the mode and the main window's clock; when the usual folder cannot be written, a
-// status line under the log says where the file went instead, or that nothing was saved.
+// file named from the mode and the main window's clock; a status line under the log then says where the
+// file went, or that nothing was saved.
 
 #include <QString>
 
@@ -36,7 +36,7 @@ public:
     // Close (Picture28): hides the window and shows its record button as hidden.
     void closeWindow();
 
-    // The status line of the last Save; empty when that Save went to the usual folder.
+    // The status line of the last Save, whole; empty before a Save and once the window is closed.
     QString saveStatus() const { return status_; }
     // The file of the last Save: where it was written (the documents folder when it fell back there),
     // or, when nothing could be written, where it should have gone. Empty before the first Save.
@@ -44,7 +44,7 @@ public:
 
 private:
     void showSaveResult(const SaveResult& result);
-    void setStatus(const QString& message, const QString& detail);
+    void clearStatus();
     void layOutStatus();
 
     App& app_;

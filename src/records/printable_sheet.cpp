@@ -1,8 +1,6 @@
 #include "records/printable_sheet.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,8 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-
-#include "app/app.h"
 
 namespace mathdrill {
 
@@ -120,43 +116,17 @@ QString stampedName(const QString& prefix, const QString& clockText) {
            clockText.mid(6, 2) + QLatin1Char('s');
 }
 
-SaveResult savePrintable(const App& app, const QString& baseName, const PrintableSheet& sheet) {
-    return savePrintable(app.saveFolder(), fallbackSaveFolder(), baseName, sheet);
+SaveResult savePrintable(const App& app, const QString& stem, const PrintableSheet& sheet) {
+    return savePrintable(saveFolders(app), stem, sheet);
 }
 
-SaveResult savePrintable(const QString& folder, const QString& fallbackFolder, const QString& baseName,
-                         const PrintableSheet& sheet) {
-    const QString textName = baseName + QStringLiteral(".txt");
-    const QString pdfName = baseName + QStringLiteral(".pdf");
-    // Both files are replaced, never appended: they are one snapshot of the sheet, and a PDF cannot
-    // take a second document after its end.
-    const SaveResult text =
-        appendToSaveFile(folder, fallbackFolder, textName, printableText(sheet), SaveMode::Replace);
-    const SaveResult pdf = appendToSaveFile(text.fellBack ? fallbackFolder : folder, fallbackFolder, pdfName,
-                                            printablePdf(sheet), SaveMode::Replace);
-
-    SaveResult result;
-    result.saved = text.saved && pdf.saved;
-    result.fellBack = text.fellBack || pdf.fellBack;
-    result.path = pdf.saved ? pdf.path : text.path;
-    const auto folderOf = [](const QString& path) {
-        return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    };
-    if (result.saved && !result.fellBack) {
-        result.message = QStringLiteral("Saved as %1 and .pdf").arg(textName);
-    } else if (result.saved && text.fellBack && pdf.fellBack) {
-        result.message = QStringLiteral("Saved as %1 and .pdf in %2").arg(textName, folderOf(pdf.path));
-    } else if (result.saved) {
-        result.message = QStringLiteral("Saved %1 in %2 and %3 in %4")
-                             .arg(textName, folderOf(text.path), pdfName, folderOf(pdf.path));
-    } else if (text.saved || pdf.saved) {
-        const SaveResult& one = text.saved ? text : pdf;
-        result.message =
-            QStringLiteral("Saved only %1 in %2").arg(QFileInfo(one.path).fileName(), folderOf(one.path));
-    } else {
-        result.message = QStringLiteral("Could not save: nothing was written.");
-    }
-    return result;
+SaveResult savePrintable(const SaveFolders& folders, const QString& stem, const PrintableSheet& sheet) {
+    // One request for both files: they share their stem and their folder, and a sheet is never saved
+    // as a text without its PDF. A PDF cannot take a second document after its end, so nothing appends.
+    return saveFiles(folders, {stem,
+                               SaveMode::NewName,
+                               {{QStringLiteral(".txt"), printableText(sheet)},
+                                {QStringLiteral(".pdf"), printablePdf(sheet)}}});
 }
 
 }  // namespace mathdrill

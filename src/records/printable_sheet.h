@@ -5,6 +5,7 @@
 //
 //   PrintableSheet sheet{"Examination Hall", {"Date: ..."}, lines, 2};
 //   SaveResult r = savePrintable(app, stampedName("EHOMpaper", clockText), sheet);
+//   showSaveStatus(statusLabel, r);
 
 #include <QByteArray>
 #include <QString>
@@ -32,13 +33,11 @@ QByteArray printablePdf(const PrintableSheet& sheet);
 // prefix & hh & "h" & mm & "m" & ss & "s" from a clock text "hh:mm:ss", as the log files are named.
 QString stampedName(const QString& prefix, const QString& clockText);
 
-// Writes baseName.txt and baseName.pdf, each replacing a file of the same name. The PDF goes to the
-// folder the text went to, so the two stay together. saved: both written; path: the PDF's path;
-// message: one short line for the window.
-SaveResult savePrintable(const App& app, const QString& baseName, const PrintableSheet& sheet);
+// Writes stem.txt and stem.pdf together, both or neither, never over an earlier sheet: when either name
+// is taken, both take the first free stem-2, stem-3, ... The message names the stem used and the folder.
+SaveResult savePrintable(const App& app, const QString& stem, const PrintableSheet& sheet);
 
 // The same, with an explicit pair of folders.
-SaveResult savePrintable(const QString& folder, const QString& fallbackFolder, const QString& baseName,
-                         const PrintableSheet& sheet);
+SaveResult savePrintable(const SaveFolders& folders, const QString& stem, const PrintableSheet& sheet);
 
 }  // namespace mathdrill

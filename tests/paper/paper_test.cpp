@@ -398,15 +398,23 @@ TEST_F(PaperTest, SaveWritesTheTextAndAPrintablePdfOfThePaperAsItStands) {
         EXPECT_TRUE(pdfText.contains(question(i)->text())) << i << " " << question(i)->text().toStdString();
     EXPECT_TRUE(pdfText.contains(question(11)->text() + QStringLiteral("0042")));
 
-    // Saving again within the same second replaces both files with the paper as it now stands.
+    // Saving again within the same second keeps the first files and writes the paper as it now stands
+    // under the next free name.
     type(11, QStringLiteral("7"));
     clickMain(QStringLiteral("Picture48"));
     textFile.close();
     ASSERT_TRUE(textFile.open(QIODevice::ReadOnly));
-    const QString again = QString::fromUtf8(textFile.readAll());
+    EXPECT_EQ(QString::fromUtf8(textFile.readAll()), saved);
+    QFile againFile(dir.filePath(QStringLiteral("EHOMpaper09h05m03s-2.txt")));
+    ASSERT_TRUE(againFile.open(QIODevice::ReadOnly));
+    const QString again = QString::fromUtf8(againFile.readAll());
     EXPECT_EQ(again.count(QStringLiteral("Examination Hall")), 1);
     EXPECT_TRUE(again.contains(question(11)->text() + QStringLiteral(" 00427")));
-    EXPECT_TRUE(pdfTextNoSpaces(pdf).contains(question(11)->text() + QStringLiteral("00427")));
+    EXPECT_FALSE(pdfTextNoSpaces(pdf).contains(question(11)->text() + QStringLiteral("00427")));
+    EXPECT_TRUE(pdfTextNoSpaces(dir.filePath(QStringLiteral("EHOMpaper09h05m03s-2.pdf")))
+                    .contains(question(11)->text() + QStringLiteral("00427")));
+    EXPECT_TRUE(
+        label(QStringLiteral("paperSaveStatus"))->text().contains(QStringLiteral("EHOMpaper09h05m03s-2")));
     EXPECT_FALSE(dir.exists(QStringLiteral("EHOMcompsave09h05m03s.txt")));
 
     // The next paper starts without the old message.
@@ -474,7 +482,8 @@ TEST_F(PaperTest, SaveFallsBackToTheDocumentsFolderAndSaysWhere) {
     timer("Timer1")->timeout({});
     startPaper();
     clickMain(QStringLiteral("Picture48"));
-    const QString status = label(QStringLiteral("paperSaveStatus"))->text();
+    // The line may shorten a long folder in its middle; its tooltip holds the whole message.
+    const QString status = label(QStringLiteral("paperSaveStatus"))->toolTip();
 
     qputenv("HOME", home);
     if (xdgConfig.isNull())
@@ -485,7 +494,9 @@ TEST_F(PaperTest, SaveFallsBackToTheDocumentsFolderAndSaysWhere) {
     const QDir documents(fakeHome.path() + QStringLiteral("/Documents"));
     EXPECT_TRUE(documents.exists(QStringLiteral("EHOMpaper11h00m09s.txt")));
     EXPECT_TRUE(documents.exists(QStringLiteral("EHOMpaper11h00m09s.pdf")));
-    EXPECT_TRUE(status.contains(QDir::toNativeSeparators(documents.absolutePath()))) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Saved EHOMpaper11h00m09s.txt and .pdf in %1 instead")
+                                      .arg(QDir::toNativeSeparators(documents.absolutePath()))))
+        << status.toStdString();
 }
 
 }  // namespace

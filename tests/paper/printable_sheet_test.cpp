@@ -94,23 +94,28 @@ protected:
     QTemporaryDir root_;
 };
 
-TEST_F(SavePrintableTest, BothFilesAreReplacedNotAppended) {
+TEST_F(SavePrintableTest, ASecondSaveOfTheSameNameTakesTheNextNumberAndLeavesTheFirstWhole) {
     const QString folder = path(QStringLiteral("save"));
-    const SaveResult first = savePrintable(folder, path(QStringLiteral("documents")),
-                                           QStringLiteral("EHOMpaper09h05m03s"), sampleSheet(20));
+    const SaveFolders folders{folder, path(QStringLiteral("documents"))};
+    const SaveResult first = savePrintable(folders, QStringLiteral("EHOMpaper09h05m03s"), sampleSheet(20));
     ASSERT_TRUE(first.saved);
     EXPECT_FALSE(first.fellBack);
-    EXPECT_EQ(first.path, QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s.pdf")));
+    EXPECT_EQ(first.paths, (QStringList{QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s.txt")),
+                                        QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s.pdf"))}));
     EXPECT_TRUE(first.message.contains(QStringLiteral("EHOMpaper09h05m03s.txt")))
         << first.message.toStdString();
 
     const PrintableSheet second = sampleSheet(3);
-    ASSERT_TRUE(
-        savePrintable(folder, path(QStringLiteral("documents")), QStringLiteral("EHOMpaper09h05m03s"), second)
-            .saved);
+    const SaveResult again = savePrintable(folders, QStringLiteral("EHOMpaper09h05m03s"), second);
+    ASSERT_TRUE(again.saved);
+    EXPECT_EQ(again.stem, QStringLiteral("EHOMpaper09h05m03s-2"));
     EXPECT_EQ(readAll(QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s.txt"))),
+              printableText(sampleSheet(20)));
+    EXPECT_EQ(readAll(QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s-2.txt"))),
               printableText(second));
-    const QString pdf = QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s.pdf"));
+    EXPECT_TRUE(pdfTextNoSpaces(QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s.pdf")))
+                    .contains(QStringLiteral("row19")));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("EHOMpaper09h05m03s-2.pdf"));
     EXPECT_EQ(pdfPages(pdf), 1);
     EXPECT_FALSE(pdfTextNoSpaces(pdf).contains(QStringLiteral("row19")));
     EXPECT_TRUE(QDir(path(QStringLiteral("documents"))).isEmpty());
@@ -118,20 +123,21 @@ TEST_F(SavePrintableTest, BothFilesAreReplacedNotAppended) {
 
 TEST_F(SavePrintableTest, AnUnwritableFolderSendsBothFilesToTheFallbackAndSaysWhere) {
     const QString documents = path(QStringLiteral("documents"));
-    const SaveResult r = savePrintable(blocked(), documents, QStringLiteral("sheet"), sampleSheet(4));
+    const SaveResult r = savePrintable({blocked(), documents}, QStringLiteral("sheet"), sampleSheet(4));
     ASSERT_TRUE(r.saved);
     EXPECT_TRUE(r.fellBack);
     EXPECT_EQ(readAll(QDir(documents).filePath(QStringLiteral("sheet.txt"))), printableText(sampleSheet(4)));
     EXPECT_TRUE(readAll(QDir(documents).filePath(QStringLiteral("sheet.pdf"))).startsWith("%PDF"));
-    EXPECT_TRUE(r.message.contains(QDir::toNativeSeparators(QDir(documents).absolutePath())))
-        << r.message.toStdString();
+    // One folder, said once: both files went there.
+    EXPECT_EQ(r.message, QStringLiteral("Saved sheet.txt and .pdf in %1 instead")
+                             .arg(QDir::toNativeSeparators(QDir(documents).absolutePath())));
 }
 
 TEST_F(SavePrintableTest, WhenNeitherFolderCanBeWrittenNothingIsSavedAndTheMessageSaysSo) {
-    const SaveResult r = savePrintable(blocked(), blocked(), QStringLiteral("sheet"), sampleSheet(4));
+    const SaveResult r = savePrintable({blocked(), blocked()}, QStringLiteral("sheet"), sampleSheet(4));
     EXPECT_FALSE(r.saved);
-    EXPECT_TRUE(r.path.isEmpty());
-    EXPECT_TRUE(r.message.contains(QStringLiteral("nothing was written"))) << r.message.toStdString();
+    EXPECT_TRUE(r.paths.isEmpty());
+    EXPECT_EQ(r.message, QStringLiteral("Nothing was saved: the files could not be written."));
 }
 
 }  // namespace

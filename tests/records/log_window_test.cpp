@@ -93,7 +93,11 @@ TEST_P(LogSaveTest, SaveWritesTheWholeLogAndCrLfToTheFileOfModeAndClock) {
     EXPECT_EQ(savedNames(), QStringList{QLatin1String(GetParam().file)});
     EXPECT_EQ(readFile(savePath(QLatin1String(GetParam().file))),
               QByteArray("Log:\r\n12+5=17\r\n30-8=21\r\n"));
-    EXPECT_TRUE(saveStatus(GetParam().window)->isHidden());  // nothing is said when all went well
+    // A Save that went well says so, and where.
+    EXPECT_TRUE(saveStatus(GetParam().window)->isVisible());
+    EXPECT_EQ(logWindow(GetParam().window)->saveStatus(),
+              QStringLiteral("Saved %1 in %2")
+                  .arg(QLatin1String(GetParam().file), QDir::toNativeSeparators(saveDir_.path())));
     EXPECT_EQ(logWindow(GetParam().window)->property("saveFilePath").toString(),
               savePath(QLatin1String(GetParam().file)));
 }
@@ -199,22 +203,23 @@ TEST_F(LogWindowTest, WhenTheProgramFolderCannotBeWrittenTheFileGoesToTheDocumen
     QLabel* status = saveStatus("compWindow");
     EXPECT_TRUE(status->isVisible());
     const QString documents = QDir::toNativeSeparators(QDir(documentsFolder()).absolutePath());
-    EXPECT_EQ(window->saveStatus(), QStringLiteral("Saved in %1 instead").arg(documents));
+    EXPECT_EQ(window->saveStatus(), QStringLiteral("Saved %1 in %2 instead").arg(name, documents));
     EXPECT_TRUE(status->toolTip().contains(QDir::toNativeSeparators(documentsPath(name))));
     // The status line sits under the log, which gives up that room while it shows.
     EXPECT_LE(logBox("compWindow")->geometry().bottom(), status->geometry().top());
     EXPECT_TRUE(window->rect().contains(status->geometry()));
 
     // A second Save in that second appends there too; once the folder is free, Save goes home and the
-    // status line goes.
+    // status line says so.
     save("compWindow");
     EXPECT_EQ(readFile(documentsPath(name)), QByteArray("Complete:\r\n2+2=4\r\nComplete:\r\n2+2=4\r\n"));
     ASSERT_TRUE(QDir().rmdir(savePath(name)));
     save("compWindow");
     EXPECT_EQ(readFile(savePath(name)), QByteArray("Complete:\r\n2+2=4\r\n"));
     EXPECT_EQ(window->saveFilePath(), savePath(name));
-    EXPECT_TRUE(status->isHidden());
-    EXPECT_TRUE(window->saveStatus().isEmpty());
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(window->saveStatus(),
+              QStringLiteral("Saved %1 in %2").arg(name, QDir::toNativeSeparators(saveDir_.path())));
 }
 
 TEST_F(LogWindowTest, AProgramFolderBelowARegularFileAlsoFallsBack) {
