@@ -150,32 +150,28 @@ FolderAttempt writeAll(const QDir& dir, const QString& stem, const SaveRequest& 
     attempt.stem = stem;
     nameTaken = false;
     std::vector<std::unique_ptr<PendingFile>> pending;
+    const auto failed = [&attempt](const PendingFile& file) {
+        attempt.failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.path()), file.error());
+        return attempt;  // the files of this attempt are taken back as pending goes
+    };
     for (const SaveFile& file : request.files) {
         pending.push_back(std::make_unique<PendingFile>(dir.filePath(stem + file.suffix), request.mode));
         const Opened opened = pending.back()->open();
         if (opened == Opened::NameTaken) {
             nameTaken = true;
-            return attempt;  // the files opened so far are taken back as pending goes
-        }
-        if (opened == Opened::Failed) {
-            attempt.failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(pending.back()->path()),
-                                                           pending.back()->error());
             return attempt;
         }
+        if (opened == Opened::Failed) return failed(*pending.back());
     }
-    for (qsizetype i = 0; i < request.files.size(); ++i) {
-        if (!pending[i]->write(request.files[i].bytes)) {
-            attempt.failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(pending[i]->path()),
-                                                           pending[i]->error());
-            return attempt;
-        }
-    }
+    for (qsizetype i = 0; i < request.files.size(); ++i)
+        if (!pending[i]->write(request.files[i].bytes)) return failed(*pending[i]);
+    // Only now, with every byte on its way to the disk, do the files become the saved ones. A replacement
+    // already put in place cannot be taken back; a rename beside its own temporary file fails only when the
+    // folder itself goes away.
     for (const auto& file : pending) {
         if (!file->finish()) {
-            attempt.failure =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file->path()), file->error());
             for (const auto& other : pending) other->takeBack();
-            return attempt;
+            return failed(*file);
         }
     }
     attempt.saved = true;
