@@ -278,9 +278,10 @@ TEST_P(FullDiskTest, AFullDiskSavesNothingLeavesNoHalfFileAndKeepsTheOlderFileWh
     EXPECT_TRUE(disk->names(documents).isEmpty());
 }
 
-TEST_P(FullDiskTest, AFullProgramDiskSendsTheSaveWholeToTheDocumentsFolder) {
-    if (GetParam().disk == DiskKind::FileSizeLimit)
-        GTEST_SKIP() << "a file-size limit holds on every disk; only a full tmpfs leaves the documents free";
+// Only a full tmpfs leaves the documents folder free: a file-size limit holds on every disk.
+class FullProgramDiskTest : public FullDiskTest {};
+
+TEST_P(FullProgramDiskTest, AFullProgramDiskSendsTheSaveWholeToTheDocumentsFolder) {
     SMALL_DISK_OR_SKIP(disk, GetParam().disk);
     QTemporaryDir documents;
     ASSERT_TRUE(documents.isValid());
@@ -303,18 +304,24 @@ TEST_P(FullDiskTest, AFullProgramDiskSendsTheSaveWholeToTheDocumentsFolder) {
     EXPECT_EQ(readFile(QDir(documents.path()).filePath(QStringLiteral("sheet.pdf"))), pdf);
 }
 
-std::vector<FullDiskCase> fullDiskCases() {
+std::vector<FullDiskCase> fullDiskCases(std::initializer_list<DiskKind> disks) {
     std::vector<FullDiskCase> cases;
-    for (DiskKind disk : {DiskKind::Tmpfs, DiskKind::FileSizeLimit})
+    for (DiskKind disk : disks)
         for (SaveMode mode : {SaveMode::Append, SaveMode::Replace, SaveMode::NewName})
             for (qsizetype bytes : {5000, 40000}) cases.push_back({disk, mode, bytes});
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(fullDiskCases()), [](const auto& info) {
+std::string fullDiskCaseName(const ::testing::TestParamInfo<FullDiskCase>& info) {
     return std::string(diskKindName(info.param.disk)) + modeName(info.param.mode) +
            std::to_string(info.param.bytes) + "Bytes";
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,
+                         ::testing::ValuesIn(fullDiskCases({DiskKind::Tmpfs, DiskKind::FileSizeLimit})),
+                         fullDiskCaseName);
+INSTANTIATE_TEST_SUITE_P(Disks, FullProgramDiskTest, ::testing::ValuesIn(fullDiskCases({DiskKind::Tmpfs})),
+                         fullDiskCaseName);
 
 // The first file of a save fits, the second does not: the first is taken back too.
 class HalfFullDiskTest : public ::testing::TestWithParam<std::tuple<DiskKind, SaveMode>> {};
