@@ -186,6 +186,20 @@ int main(int argc, char** argv) {
     s.shoot("foundation", "difficulty-results");
     s.clickMain("Picture11");
 
+    // A long question: All at the largest preset limit, hard, answered until a question of 21
+    // characters, the longest the small glyph row has cells for, is on the board.
+    s.click("start", QStringLiteral("Picture1"));
+    s.clickMain("Picture8");
+    s.clickMain("Picture29");
+    s.clickMain("Picture41");
+    s.clickMain("Picture9");
+    for (int i = 0; i < 5000 && s.text("foundation", QStringLiteral("Label8")).size() != 21; ++i)
+        s.type("foundation", QStringLiteral("Text1"), s.text("foundation", QStringLiteral("Label12")), true);
+    s.tick("Timer1", 1);
+    s.shoot("foundation", "foundation-long-question");
+    s.clickMain("Picture10");
+    s.clickMain("Picture11");
+
     // Help: the introduction, a topic and the support page.
     s.click("start", QStringLiteral("Picture4"));
     s.shoot("helpfrm", "help");
