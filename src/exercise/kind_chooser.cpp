@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QTimer>
-#include <exception>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "engine/chained_kinds.h"
@@ -98,7 +98,7 @@ void KindChooser::galleryTick() {
 void KindChooser::OTHER(int kind) {
     try {
         w_.questions().generateChained(kind);
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return;  // a limit the kind cannot work with leaves the old example in place
     }
     w_.label(arrayName("Label10", kind - 1))->setText(QString::fromStdString(ChainedKinds::questionText(kind, w_.app().store())));
