@@ -7,32 +7,45 @@
 #include "app/help_window.h"
 #include "app/start_window.h"
 #include "engine/chained_kinds.h"
+#include "engine/numbers.h"
 #include "exercise/foundation_window.h"
+#include "model/training_session.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
 #include "ui/controls.h"
+#include "ui/picture_button.h"
 
 namespace mathdrill {
 
-App::App() : kinds_(std::make_unique<ChainedKinds>()), timeSource_([] { return QTime::currentTime(); }) {
+App::App()
+    : kinds_(std::make_unique<ChainedKinds>()),
+      session_(std::make_unique<TrainingSession>(store_, rng_, *kinds_, history_)) {
     // The generator reads the system clock directly (cheap, many reseeds a question) unless a test has
     // replaced the time of day.
     rng_.setClock([this] {
-        return customTime_ ? static_cast<std::int64_t>(timeOfDay().msecsSinceStartOfDay())
-                           : RandomSource::systemTimeOfDayMs();
+        return clock_.isReplaced() ? static_cast<std::int64_t>(timeOfDay().msecsSinceStartOfDay())
+                                   : RandomSource::systemTimeOfDayMs();
+    });
+    // Backtext shows the paper's answer key.
+    connect(session_.get(), &TrainingSession::paperChanged, this, [this] {
+        for (int i = 0; i < PaperSheet::kRows; ++i) answerKey(i)->setText(session_->paper().key(i));
     });
 }
 
 App::~App() {
-    for (QWidget* w : std::initializer_list<QWidget*>{foundation_, complete_, error_, history_, help_, start_, backtext_})
+    for (QWidget* w : std::initializer_list<QWidget*>{foundation_, complete_, error_, historyWindow_, help_,
+                                                      start_, backtext_})
         delete w;
     for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
 
-void App::start() { startWindow()->show(); }
+void App::start() {
+    startWindow()->show();
+}
 
 QWidget* App::form(const QString& name) const {
-    for (QWidget* w : std::initializer_list<QWidget*>{start_, foundation_, complete_, error_, history_, help_, backtext_})
+    for (QWidget* w : std::initializer_list<QWidget*>{start_, foundation_, complete_, error_, historyWindow_,
+                                                      help_, backtext_})
         if (w && w->objectName() == name) return w;
     return nullptr;
 }
@@ -43,23 +56,86 @@ StartWindow* App::startWindow() {
 }
 
 FoundationWindow* App::foundation() {
-    if (!foundation_) foundation_ = new FoundationWindow(*this);
+    if (!foundation_) {
+        // Loading the main window starts the session afresh and loads the record windows with it.
+        session_->reset();
+        foundation_ = new FoundationWindow(*session_, clock_, [this] { return saveFolder(); });
+        completeWindow();
+        errorWindow();
+        historyWindow();
+        wireMainWindow();
+    }
     return foundation_;
 }
 
 LogWindow* App::completeWindow() {
-    if (!complete_) complete_ = new LogWindow(*this, LogWindow::Role::Complete);
+    if (!complete_) {
+        complete_ = new LogWindow(
+            LogWindow::Role::Complete, *session_, [this] { return mainClockText(); },
+            [this] { return saveFolder(); });
+        connect(complete_, &LogWindow::closed, this, [this] {
+            if (foundation_) foundation_->showRecordWindowClosed(FoundationWindow::RecordWindow::CompleteLog);
+        });
+    }
     return complete_;
 }
 
 LogWindow* App::errorWindow() {
-    if (!error_) error_ = new LogWindow(*this, LogWindow::Role::Error);
+    if (!error_) {
+        error_ = new LogWindow(
+            LogWindow::Role::Error, *session_, [this] { return mainClockText(); },
+            [this] { return saveFolder(); });
+        connect(error_, &LogWindow::closed, this, [this] {
+            if (foundation_) foundation_->showRecordWindowClosed(FoundationWindow::RecordWindow::ErrorLog);
+        });
+    }
     return error_;
 }
 
 HistoryWindow* App::historyWindow() {
-    if (!history_) history_ = new HistoryWindow(*this);
-    return history_;
+    if (!historyWindow_) {
+        historyWindow_ = new HistoryWindow(history_);
+        // After a return to the start menu the main window is gone, and with it the record button.
+        connect(historyWindow_, &HistoryWindow::closed, this, [this] {
+            if (foundation_) foundation_->showRecordWindowClosed(FoundationWindow::RecordWindow::History);
+        });
+    }
+    return historyWindow_;
+}
+
+void App::wireMainWindow() {
+    connect(foundation_, &FoundationWindow::menuRequested, this, &App::backToMenu);
+    connect(foundation_, &FoundationWindow::recordWindowRequested, this,
+            [this](FoundationWindow::RecordWindow which) { showRecordWindow(static_cast<int>(which)); });
+}
+
+void App::showRecordWindow(int which) {
+    FormWindow* window = nullptr;
+    switch (static_cast<FoundationWindow::RecordWindow>(which)) {
+        case FoundationWindow::RecordWindow::CompleteLog:
+            window = completeWindow();
+            break;
+        case FoundationWindow::RecordWindow::ErrorLog:
+            window = errorWindow();
+            break;
+        case FoundationWindow::RecordWindow::History:
+            window = historyWindow();
+            break;
+    }
+    window->showBeside(foundation_, {completeWindow(), errorWindow(), historyWindow()});
+    window->raise();
+}
+
+QString App::mainClockText() const {
+    return foundation_ ? session_->clockText() : QString();
+}
+
+std::int32_t App::currentMode() const {
+    return session_->mode();
+}
+
+void App::setCurrentMode(std::int32_t mode) {
+    session_->setMode(mode);
 }
 
 HelpWindow* App::helpWindow() {
@@ -72,14 +148,16 @@ QWidget* App::backtext() {
         backtext_ = new QWidget;
         backtext_->setObjectName(QStringLiteral("Backtext"));
         for (int i = 0; i < 20; ++i) {
-            auto* slot = new QLabel(QStringLiteral("0"), backtext_);
+            auto* slot = new QLabel(session_->paper().key(i), backtext_);
             slot->setObjectName(arrayName("Label1", i));
         }
     }
     return backtext_;
 }
 
-QLabel* App::answerKey(int slot) { return backtext()->findChild<QLabel*>(arrayName("Label1", slot)); }
+QLabel* App::answerKey(int slot) {
+    return backtext()->findChild<QLabel*>(arrayName("Label1", slot));
+}
 
 void App::retire(QWidget* window) {
     if (!window) return;
@@ -93,24 +171,24 @@ void App::retire(QWidget* window) {
 void App::chooseOption(int option) {
     switch (option) {
         case 1:
-            currentMode_ = kFoundationPractising;
+            setCurrentMode(kFoundationPractising);
             foundation()->show();
             startWindow()->hide();
             break;
         case 2:
-            currentMode_ = kExaminationHall;
+            setCurrentMode(kExaminationHall);
             foundation()->setOverlayVisible(kExaminationHall);
             foundation()->show();
             startWindow()->hide();
             break;
         case 3:
-            currentMode_ = kDifficultyPractising;
+            setCurrentMode(kDifficultyPractising);
             foundation()->setOverlayVisible(kDifficultyPractising);
             foundation()->show();
             startWindow()->hide();
             break;
         case 4:
-            currentMode_ = kHelp;
+            setCurrentMode(kHelp);
             helpWindow()->show();
             startWindow()->hide();
             break;
@@ -139,7 +217,7 @@ void App::exit() {
     unload(foundation_);
     unload(complete_);
     unload(error_);
-    unload(history_);
+    unload(historyWindow_);
     unload(help_);
     unload(start_);
     emit exited();
@@ -148,13 +226,16 @@ void App::exit() {
 }
 
 void App::setTimeSource(std::function<QTime()> source) {
-    timeSource_ = std::move(source);
-    customTime_ = true;
+    clock_.setTimeSource(std::move(source));
 }
 
-QTime App::timeOfDay() const { return timeSource_(); }
+QTime App::timeOfDay() const {
+    return clock_.timeOfDay();
+}
 
-QString App::timeText() const { return timeOfDay().toString(QStringLiteral("hh:mm:ss")); }
+QString App::timeText() const {
+    return clock_.timeText();
+}
 
 QString App::saveFolder() const {
     return saveFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : saveFolder_;

@@ -15,8 +15,9 @@
 
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
-#include "exercise/training_state.h"
-#include "model/exercise_records.h"
+#include "model/exercise_history.h"
+#include "model/game_clock.h"
+#include "model/training_state.h"
 #include "ui/view_size.h"
 
 class QLabel;
@@ -30,6 +31,7 @@ class HelpWindow;
 class HistoryWindow;
 class LogWindow;
 class StartWindow;
+class TrainingSession;
 
 class App : public QObject {
     Q_OBJECT
@@ -66,13 +68,18 @@ public:
         retire(w);
     }
 
-    std::int32_t currentMode() const { return currentMode_; }
-    void setCurrentMode(std::int32_t mode) { currentMode_ = mode; }
+    std::int32_t currentMode() const;
+    void setCurrentMode(std::int32_t mode);
 
     OperandStore& store() { return store_; }
     RandomSource& rng() { return rng_; }
     ChainedKinds& kinds() { return *kinds_; }
-    ExerciseRecords& records() { return records_; }
+    // The state and rules of the main window, for as long as the program runs; each load of the main
+    // window starts it afresh.
+    TrainingSession& session() { return *session_; }
+    ExerciseHistory& history() { return history_; }
+    const ExerciseRecords& records() const { return history_.records(); }
+    const GameClock& clock() const { return clock_; }
 
     // The time of day, from one replaceable source.
     void setTimeSource(std::function<QTime()> source);
@@ -91,13 +98,12 @@ signals:
     void exited();
 
 private:
-    std::int32_t currentMode_ = kNoMode;
     OperandStore store_;
     RandomSource rng_;
     std::unique_ptr<ChainedKinds> kinds_;
-    ExerciseRecords records_;
-    std::function<QTime()> timeSource_;
-    bool customTime_ = false;
+    ExerciseHistory history_;
+    std::unique_ptr<TrainingSession> session_;
+    GameClock clock_;
     QString saveFolder_;
     ViewSize viewSize_;
 
@@ -105,12 +111,17 @@ private:
     QPointer<FoundationWindow> foundation_;
     QPointer<LogWindow> complete_;
     QPointer<LogWindow> error_;
-    QPointer<HistoryWindow> history_;
+    QPointer<HistoryWindow> historyWindow_;
     QPointer<HelpWindow> help_;
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 
     void retire(QWidget* window);
+    // The effects of one window on another, wired here and nowhere else.
+    void wireMainWindow();
+    void showRecordWindow(int which);
+    // The main window's clock as it shows, empty while the main window is not loaded.
+    QString mainClockText() const;
 };
 
 }  // namespace mathdrill

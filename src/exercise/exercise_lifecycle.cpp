@@ -6,17 +6,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/app.h"
-#include "engine/number_limit.h"
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
-#include "exercise/question_cycle.h"
 #include "exercise/results_heading.h"
 #include "exercise/settings_panel.h"
-#include "paper/paper_panel.h"
-#include "puzzles/puzzle_panel.h"
-#include "records/log_format.h"
-#include "records/log_window.h"
+#include "model/countdown.h"
+#include "model/game_clock.h"
+#include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
@@ -27,11 +23,11 @@ namespace {
 
 const QString kLit = QStringLiteral("stapic/Picture25");
 const QString kDark = QStringLiteral("stapic/Picture26");
-constexpr int kStars = 21;
-constexpr double kBarStart = 135;
-constexpr double kBarFull = 1920;  // the tick that takes the bar past this ends the exercise
-constexpr double kBarStep = 3;
 constexpr int kBarImageWidth = 1935;
+
+QString numberTextOf(int value) {
+    return QString::fromStdString(numberText(value));
+}
 
 struct Caption {
     const char* name;
@@ -41,8 +37,8 @@ struct Caption {
 
 // Counters, times and the score: centred Verdana 9 pt on a transparent background.
 const Caption kWindowCaptions[] = {
-    {"Label5", {2280, 3980, 795, 225}, "0"},        {"Label6", {2280, 4340, 795, 225}, "0"},
-    {"Label7", {2280, 4690, 795, 225}, "0"},        {"Label11", {8840, 480, 735, 240}, "0"},
+    {"Label5", {2280, 3980, 795, 225}, "0"},         {"Label6", {2280, 4340, 795, 225}, "0"},
+    {"Label7", {2280, 4690, 795, 225}, "0"},         {"Label11", {8840, 480, 735, 240}, "0"},
     {"Label2", {4370, 6720, 1575, 240}, "00:00:00"}, {"Label3", {6960, 6720, 1575, 240}, "00:00:00"},
     {"Label4", {9600, 6720, 1575, 240}, "00:00:00"},
 };
@@ -67,9 +63,12 @@ const Caption kResultCaptions[] = {
 
 ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window), w_(window) {
     const QFont verdana = controlFont(QStringLiteral("Verdana"), 9);
-    for (const Caption& c : kWindowCaptions) makeLabel(&w_, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana);
-    for (int i = 0; i < kStars; ++i)
-        makePicture(&w_, arrayName("Image13", i), QRect(3720 + 234 * i, 480, 165, 180), QStringLiteral("skin/Image13"), false)->hide();
+    for (const Caption& c : kWindowCaptions)
+        makeLabel(&w_, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana);
+    for (int i = 0; i < TrainingSession::kStars; ++i)
+        makePicture(&w_, arrayName("Image13", i), QRect(3720 + 234 * i, 480, 165, 180),
+                    QStringLiteral("skin/Image13"), false)
+            ->hide();
 
     const struct {
         const char* name;
@@ -80,32 +79,39 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
                    {"Picture10", 5820, "stapic/Picture13", "Stop"},
                    {"Picture11", 6160, "stapic/Picture15", "Back to the menu"}};
     for (const auto& b : buttons) {
-        auto* button = makePicture(&w_, QLatin1String(b.name), QRect(480, b.top, 2670, 300), QLatin1String(b.image));
+        auto* button =
+            makePicture(&w_, QLatin1String(b.name), QRect(480, b.top, 2670, 300), QLatin1String(b.image));
         describe(button, QLatin1String(b.tip));
     }
     w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
-    connect(w_.picture(QStringLiteral("Picture9")), &PictureButton::clicked, this, &ExerciseLifecycle::startExercise);
-    connect(w_.picture(QStringLiteral("Picture10")), &PictureButton::clicked, this, &ExerciseLifecycle::stopExercise);
-    connect(w_.picture(QStringLiteral("Picture11")), &PictureButton::clicked, this, [this] { w_.app().backToMenu(); });
+    connect(w_.picture(QStringLiteral("Picture9")), &PictureButton::clicked, this,
+            &ExerciseLifecycle::startExercise);
+    connect(w_.picture(QStringLiteral("Picture10")), &PictureButton::clicked, this,
+            &ExerciseLifecycle::stopExercise);
+    connect(w_.picture(QStringLiteral("Picture11")), &PictureButton::clicked, &w_,
+            &FoundationWindow::menuRequested);
 
     auto* running = makePicture(&w_, QStringLiteral("Picture17"), QRect(10260, 470, 255, 255), kDark, false);
     running->setToolTip(QStringLiteral("An exercise is running"));
     auto* idle = makePicture(&w_, QStringLiteral("Picture18"), QRect(10880, 470, 255, 255), kLit, false);
     idle->setToolTip(QStringLiteral("Ready"));
 
-    auto* bar = makePicture(&w_, QStringLiteral("Picture46"), QRect(9315, 6225, static_cast<int>(kBarStart), 270),
+    auto* bar = makePicture(&w_, QStringLiteral("Picture46"),
+                            QRect(9315, 6225, static_cast<int>(Countdown::kStartWidth), 270),
                             QStringLiteral("skin/Picture46"), false);
     bar->setImageSize(twipsSize(kBarImageWidth, 270));
     bar->hide();
-    setBarWidth(kBarStart);
+    showBarWidth(Countdown::kStartWidth);
 
-    auto* results = makePanel(&w_, QStringLiteral("Picture47"), QRect(5400, 1530, 4335, 2910), QStringLiteral("skin/Picture47"));
+    auto* results = makePanel(&w_, QStringLiteral("Picture47"), QRect(5400, 1530, 4335, 2910),
+                              QStringLiteral("skin/Picture47"));
     results->hide();
     // A click on a caption of the panel is the caption's, not the panel's: it leaves the panel open.
     for (const Caption& c : kResultCaptions)
         makeLabel(results, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana)
             ->setAttribute(Qt::WA_NoMousePropagation);
     connect(results, &PictureButton::clicked, this, &ExerciseLifecycle::closeResults);
+
     QFont headingFont(QStringLiteral("DejaVu Sans"));
     headingFont.setBold(true);
     headingFont.setPixelSize(kHeadingLargestPixels);
@@ -123,6 +129,26 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("QLabel { color: #B8433C; background: transparent; }"));
     message_->hide();
+
+    TrainingSession& session = w_.session();
+    connect(&session, &TrainingSession::countsChanged, this, &ExerciseLifecycle::showCounts);
+    connect(&session, &TrainingSession::starsChanged, this, &ExerciseLifecycle::showStars);
+    connect(&session, &TrainingSession::exerciseNumberChanged, this, [this](int number) {
+        w_.label(QStringLiteral("Label7"))->setText(numberTextOf(number));
+        fitExerciseNumber();
+    });
+    connect(&session, &TrainingSession::clockChanged, this,
+            [this](const QString& text) { w_.label(QStringLiteral("Label2"))->setText(text); });
+    connect(&session, &TrainingSession::exerciseStarted, this, &ExerciseLifecycle::showExerciseStarted);
+    connect(&session, &TrainingSession::exerciseStopped, this, &ExerciseLifecycle::showExerciseStopped);
+    connect(&session, &TrainingSession::puzzlesReady, this, [this] {
+        // The puzzles keep Stop locked until they are laid out.
+        if (w_.session().isRunning()) w_.picture(QStringLiteral("Picture10"))->setEnabled(true);
+    });
+    connect(&session, &TrainingSession::exerciseAbandoned, this, &ExerciseLifecycle::showExerciseAbandoned);
+    connect(&session, &TrainingSession::questionRefused, this, &ExerciseLifecycle::reportProblem);
+    showCounts();
+    showStars();
 }
 
 void ExerciseLifecycle::fitExerciseNumber() {
@@ -135,8 +161,7 @@ void ExerciseLifecycle::fitExerciseNumber() {
 }
 
 void ExerciseLifecycle::showResultsHeading() {
-    const ResultsHeading chosen = resultsHeading(w_.labelValue(QStringLiteral("Label17")),
-                                                 w_.labelValue(QStringLiteral("Label18")));
+    const ResultsHeading chosen = resultsHeading(w_.session().answered(), w_.session().wrong());
     auto* heading = w_.label(QStringLiteral("resultsHeading"));
     // The largest type in which the whole line fits the card.
     QFont font = heading->font();
@@ -155,11 +180,10 @@ void ExerciseLifecycle::reportProblem(const QString& text) {
     message_->raise();
 }
 
-void ExerciseLifecycle::abandonExercise(const QString& why) {
+void ExerciseLifecycle::showExerciseAbandoned(const QString& why) {
     // Everything Start set going stops; nothing is marked, recorded or numbered.
-    w_.timer(3)->stop();
-    w_.timer(4)->stop();
-    w_.state().puzzleStage = 0;
+    w_.timer(FoundationWindow::Timer::Countdown)->stop();
+    w_.timer(FoundationWindow::Timer::PuzzleStages)->stop();
     w_.picture(QStringLiteral("Picture46"))->hide();
     setLights(false);
     for (const char* panel : {"Picture19", "Picture42", "Picture51"})
@@ -171,8 +195,11 @@ void ExerciseLifecycle::abandonExercise(const QString& why) {
     reportProblem(why);
 }
 
-void ExerciseLifecycle::setBarWidth(double twips) {
-    barWidth_ = twips;
+double ExerciseLifecycle::barWidth() const {
+    return w_.session().countdown().width();
+}
+
+void ExerciseLifecycle::showBarWidth(double twips) {
     auto* bar = w_.picture(QStringLiteral("Picture46"));
     // The exact width is the countdown's state; the screen shows it to the nearest pixel.
     bar->setProperty("widthTwips", twips);
@@ -184,82 +211,56 @@ void ExerciseLifecycle::setLights(bool running) {
     w_.picture(QStringLiteral("Picture18"))->setImage(running ? kDark : kLit);
 }
 
-void ExerciseLifecycle::hideStars() {
-    for (int i = 0; i < kStars; ++i) w_.picture(arrayName("Image13", i))->hide();
+void ExerciseLifecycle::showCounts() {
+    const TrainingSession& session = w_.session();
+    w_.label(QStringLiteral("Label5"))->setText(numberTextOf(session.answered()));
+    w_.label(QStringLiteral("Label6"))->setText(numberTextOf(session.wrong()));
+    w_.label(QStringLiteral("Label11"))->setText(numberTextOf(session.score()));
+}
+
+void ExerciseLifecycle::showStars() {
+    for (int i = 0; i < TrainingSession::kStars; ++i)
+        w_.picture(arrayName("Image13", i))->setVisible(w_.session().starLit(i));
 }
 
 void ExerciseLifecycle::startExercise() {
     message_->hide();
-    // The limit is checked before anything changes: outside the range some kind or the puzzles refuse it.
-    const std::int32_t limit = w_.state().numberLimit;
-    if (!isNumberLimitInRange(limit)) {
-        reportProblem(QStringLiteral("The number limit %1 cannot be used: choose one from %2 to %3.")
-                          .arg(limit)
-                          .arg(kSmallestNumberLimit)
-                          .arg(kLargestNumberLimit));
-        return;
-    }
-    setBarWidth(kBarStart);
-    w_.picture(QStringLiteral("Picture46"))->show();
-    w_.timer(3)->start();
-    w_.picture(QStringLiteral("Picture47"))->hide();
-    w_.timer(2)->stop();
-    setLights(true);
-    w_.label(QStringLiteral("Label3"))->setText(w_.app().timeText());
-    w_.label(QStringLiteral("Label11"))->setText(QStringLiteral("0"));
-    w_.label(QStringLiteral("Label12"))->setText(QString::fromStdString(numberText(w_.app().store().read(8))));
-    hideStars();
-    switch (w_.currentMode()) {
-        case kFoundationPractising:
-            w_.picture(QStringLiteral("Picture19"))->show();
-            w_.completeLog().setLogText(kCompleteHeader);
-            w_.errorLog().setLogText(kErrorHeader);
-            break;
-        case kExaminationHall:
-            w_.completeLog().setLogText(kCompleteHeader);
-            w_.errorLog().setLogText(kErrorHeader);
-            w_.paper().beginExercise();
-            break;
-        case kDifficultyPractising:
-            w_.completeLog().setLogText(kCompleteHeader);
-            w_.errorLog().setLogText(kErrorHeader);
-            w_.puzzles().beginExercise();
-            break;
-        default:
-            break;
-    }
+    // The gallery shares the operand store with the questions: it stops before the first one is made.
+    w_.timer(FoundationWindow::Timer::Gallery)->stop();
     try {
-        w_.questions().Que4();
-    } catch (const std::invalid_argument& refusal) {
-        // The question engine refused the settings: the exercise does not start.
-        abandonExercise(QStringLiteral("No question can be made with these settings (%1).")
-                            .arg(QString::fromUtf8(refusal.what())));
-        return;
+        w_.session().startExercise(w_.clock().timeText());
+    } catch (const QuestionRefused&) {
+        // The session has said why; the exercise does not start.
     }
-    w_.label(QStringLiteral("Label5"))->setText(QStringLiteral("0"));
-    w_.label(QStringLiteral("Label6"))->setText(QStringLiteral("0"));
+}
+
+void ExerciseLifecycle::showExerciseStarted() {
+    const TrainingSession& session = w_.session();
+    showBarWidth(session.countdown().width());
+    w_.picture(QStringLiteral("Picture46"))->show();
+    w_.timer(FoundationWindow::Timer::Countdown)->start();
+    w_.picture(QStringLiteral("Picture47"))->hide();
+    setLights(true);
+    w_.label(QStringLiteral("Label3"))->setText(session.startTime());
+    if (session.mode() == kFoundationPractising) w_.picture(QStringLiteral("Picture19"))->show();
     w_.picture(QStringLiteral("Picture9"))->setEnabled(false);
     // The puzzles keep Stop disabled until they are laid out: a Stop before the first stage would mark
-    // the last exercise's puzzles and leave the stages running.
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(w_.currentMode() != kDifficultyPractising);
+    // the last exercise's puzzles.
+    w_.picture(QStringLiteral("Picture10"))->setEnabled(session.mode() != kDifficultyPractising);
     w_.settings().setLocked(true);
 }
 
 void ExerciseLifecycle::stopExercise() {
-    w_.timer(3)->stop();
+    w_.timer(FoundationWindow::Timer::Countdown)->stop();
+    w_.session().stopExercise(w_.clock().timeText());
+}
+
+void ExerciseLifecycle::showExerciseStopped() {
+    const TrainingSession& session = w_.session();
+    w_.timer(FoundationWindow::Timer::Countdown)->stop();
     setLights(false);
-    w_.label(QStringLiteral("Label4"))->setText(w_.app().timeText());
+    w_.label(QStringLiteral("Label4"))->setText(session.endTime());
     w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
-
-    switch (w_.currentMode()) {
-        case kFoundationPractising: w_.recordExercise(); break;
-        case kExaminationHall: w_.paper().markPaper(); break;
-        case kDifficultyPractising: w_.puzzles().markPuzzles(); break;
-        default: break;
-    }
-
-    w_.setLabelValue(QStringLiteral("Label7"), w_.labelValue(QStringLiteral("Label7")) + 1);
-    fitExerciseNumber();
     w_.picture(QStringLiteral("Picture19"))->hide();
     // The answer boxes are hidden now: none keeps the focus, so nothing typed or composed goes to them.
     if (QWidget* focused = w_.focusWidget(); focused && !focused->isVisibleTo(&w_)) focused->clearFocus();
@@ -268,24 +269,26 @@ void ExerciseLifecycle::stopExercise() {
     auto* results = w_.picture(QStringLiteral("Picture47"));
     results->show();
     results->raise();
-    const struct {
-        const char* to;
-        const char* from;
-    } copies[] = {{"Label15", "Label3"}, {"Label16", "Label4"}, {"Label17", "Label5"}, {"Label18", "Label6"}, {"Label19", "Label11"}};
-    for (const auto& c : copies) w_.label(QLatin1String(c.to))->setText(w_.label(QLatin1String(c.from))->text());
+    w_.label(QStringLiteral("Label15"))->setText(session.startTime());
+    w_.label(QStringLiteral("Label16"))->setText(session.endTime());
+    w_.label(QStringLiteral("Label17"))->setText(numberTextOf(session.answered()));
+    w_.label(QStringLiteral("Label18"))->setText(numberTextOf(session.wrong()));
+    w_.label(QStringLiteral("Label19"))->setText(numberTextOf(session.score()));
     showResultsHeading();
 }
 
-void ExerciseLifecycle::clockTick() { w_.label(QStringLiteral("Label2"))->setText(w_.app().timeText()); }
-
-void ExerciseLifecycle::countdownTick() {
-    setBarWidth(barWidth_ + kBarStep);
-    if (barWidth_ > kBarFull) {
-        w_.timer(3)->stop();
-        stopExercise();
-    }
+void ExerciseLifecycle::clockTick() {
+    w_.session().setClockText(w_.clock().timeText());
 }
 
-void ExerciseLifecycle::closeResults() { w_.picture(QStringLiteral("Picture47"))->hide(); }
+void ExerciseLifecycle::countdownTick() {
+    const bool ended = w_.session().countdownTick();
+    showBarWidth(w_.session().countdown().width());
+    if (ended) stopExercise();
+}
+
+void ExerciseLifecycle::closeResults() {
+    w_.picture(QStringLiteral("Picture47"))->hide();
+}
 
 }  // namespace mathdrill

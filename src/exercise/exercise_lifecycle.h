@@ -1,6 +1,7 @@
 #pragma once
-// Start and Stop of an exercise, the clock, the countdown bar, the status lights, the stars and the
-// results panel of the main window.
+// Start and Stop of an exercise as the learner sees them: the clock, the countdown bar, the status
+// lights, the counts, the score, the stars and the results panel of the main window, each showing the
+// session's state; Start, Stop and the timers' ticks are handed to the session.
 
 #include <QObject>
 #include <QString>
@@ -23,18 +24,21 @@ public:
     void countdownTick();  // Timer3
     void closeResults();   // a click on the background or on the results panel
 
-    void hideStars();
 
     // Tells the learner in one line on the board why something could not be done.
     void reportProblem(const QString& text);
-    // Ends an exercise that could not go on (its questions or puzzles were refused): back to idle, with
-    // nothing marked or recorded, and the reason shown.
-    void abandonExercise(const QString& why);
     // The countdown's state: the bar's width in twips.
-    double barWidth() const { return barWidth_; }
+    double barWidth() const;
 
 private:
-    void setBarWidth(double twips);
+    void showCounts();
+    void showStars();
+    void showExerciseStarted();
+    void showExerciseStopped();
+    // An exercise that could not go on (its questions or puzzles were refused): back to idle, with
+    // nothing marked or recorded, and the reason shown.
+    void showExerciseAbandoned(const QString& why);
+    void showBarWidth(double twips);
     // Label7 as wide as its number needs, growing to the left.
     void fitExerciseNumber();
     // The results card's heading and picture for the result it shows.
@@ -43,7 +47,6 @@ private:
 
     FoundationWindow& w_;
     QLabel* message_ = nullptr;  // exerciseMessage
-    double barWidth_ = 135;
 };
 
 }  // namespace mathdrill

@@ -1,12 +1,13 @@
 #pragma once
-// The main training window (foundation). It owns the TrainingState, the four timers and the parts that
-// build and run its controls: the settings panel, the exercise lifecycle, the question cycle, the kind
-// chooser, the examination paper and the sequence puzzles.
+// The main training window (foundation): a view of the TrainingSession. It owns the four timers and the
+// parts that build and run its controls: the settings panel, the exercise lifecycle, the question cycle,
+// the kind chooser, the examination paper and the sequence puzzles. What it asks of other windows (the
+// menu, the record windows) it says through signals, which App wires.
 
 #include <QString>
+#include <functional>
 
-#include "engine/draws.h"
-#include "exercise/training_state.h"
+#include "model/training_state.h"
 #include "ui/form_window.h"
 
 class QLabel;
@@ -14,28 +15,34 @@ class QTimer;
 
 namespace mathdrill {
 
-class App;
 class ExerciseLifecycle;
+class GameClock;
 class KindChooser;
-class LogWindow;
 class PaperPanel;
 class PictureButton;
 class PuzzlePanel;
 class QuestionCycle;
 class SettingsPanel;
+class TrainingSession;
 
 class FoundationWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit FoundationWindow(App& app);
+    // The timers by what they drive; their object names are Timer1 to Timer4.
+    enum class Timer { Clock = 1, Gallery = 2, Countdown = 3, PuzzleStages = 4 };
+    // The windows that the record buttons show: Picture14, Picture15, Picture16.
+    enum class RecordWindow { CompleteLog, ErrorLog, History };
+
+    FoundationWindow(TrainingSession& session, const GameClock& clock, std::function<QString()> saveFolder);
     ~FoundationWindow() override;
 
-    App& app() { return app_; }
-    TrainingState& state() { return state_; }
+    TrainingSession& session() { return session_; }
+    const GameClock& clock() const { return clock_; }
+    const std::function<QString()>& saveFolder() const { return saveFolder_; }
+    TrainingState& state();
     std::int32_t currentMode() const;
 
-    // Timer1 clock, Timer2 examples gallery, Timer3 countdown, Timer4 puzzle stages.
-    QTimer* timer(int number) const;
+    QTimer* timer(Timer which) const { return timers_[static_cast<int>(which) - 1]; }
 
     template <class T = QWidget>
     T* control(const QString& name) const {
@@ -44,22 +51,11 @@ public:
     QLabel* label(const QString& name) const;
     PictureButton* picture(const QString& name) const;
 
-    // A label's caption read as a number, and a number written back as its number text.
-    double labelValue(const QString& name) const;
-    void setLabelValue(const QString& name, double value);
-
-    // What a question generation works with right now.
-    QuestionContext questionContext();
-
     // The title overlay of a mode: Picture43 for Examination Hall, Picture50 for Difficulty Practising.
     void setOverlayVisible(std::int32_t mode);
 
-    // The logs live in the two log windows.
-    LogWindow& completeLog();
-    LogWindow& errorLog();
-
-    // recordExercise: keeps the two logs as the record of the exercise and adds its history line.
-    void recordExercise();
+    // A record window was closed: its record button shows it as hidden.
+    void showRecordWindowClosed(RecordWindow which);
 
     SettingsPanel& settings() { return *settings_; }
     ExerciseLifecycle& lifecycle() { return *lifecycle_; }
@@ -68,11 +64,16 @@ public:
     PaperPanel& paper() { return *paper_; }
     PuzzlePanel& puzzles() { return *puzzles_; }
 
+signals:
+    void menuRequested();
+    void recordWindowRequested(RecordWindow which);
+
 private:
     void load();
 
-    App& app_;
-    TrainingState state_;
+    TrainingSession& session_;
+    const GameClock& clock_;
+    std::function<QString()> saveFolder_;
     QTimer* timers_[4] = {};
     SettingsPanel* settings_ = nullptr;
     ExerciseLifecycle* lifecycle_ = nullptr;

@@ -4,11 +4,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "app/app.h"
-#include "engine/chained_kinds.h"
 #include "exercise/foundation_window.h"
 #include "exercise/question_cycle.h"
 #include "exercise/settings_panel.h"
+#include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 
@@ -19,27 +18,30 @@ namespace {
 const QString kUnselected = QStringLiteral("stapic/Picture17");
 const QString kSelected = QStringLiteral("stapic/Picture18");
 constexpr int kGalleryInterval = 50;
-constexpr int kRowTop = 300;    // twips inside the panel
+constexpr int kRowTop = 300;  // twips inside the panel
 constexpr int kRowStep = 270;
 
 }  // namespace
 
 KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window) {
-    auto* panel = makePanel(&w_, QStringLiteral("Picture25"), QRect(3480, 15, 7815, 6090), QStringLiteral("skin/Picture25"));
+    auto* panel = makePanel(&w_, QStringLiteral("Picture25"), QRect(3480, 15, 7815, 6090),
+                            QStringLiteral("skin/Picture25"));
     panel->hide();
     const QFont captionFont = controlFont(QStringLiteral("Verdana"), 8);
     const QFont exampleFont = controlFont(QStringLiteral("Verdana"), 9, true);
     for (int row = 0; row < kRows; ++row) {
         const int top = kRowTop + kRowStep * row;
-        makeLabel(panel, arrayName("Label9", row), QRect(225, top, 1275, 255), QStringLiteral("example %1:").arg(row + 1),
-                  captionFont, Qt::AlignLeft | Qt::AlignVCenter);
-        makeLabel(panel, arrayName("Label10", row), QRect(1500, top, 5100, 255), QStringLiteral("0"), exampleFont,
-                  Qt::AlignLeft | Qt::AlignVCenter);
-        auto* radio = makePicture(panel, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
+        makeLabel(panel, arrayName("Label9", row), QRect(225, top, 1275, 255),
+                  QStringLiteral("example %1:").arg(row + 1), captionFont, Qt::AlignLeft | Qt::AlignVCenter);
+        makeLabel(panel, arrayName("Label10", row), QRect(1500, top, 5100, 255), QStringLiteral("0"),
+                  exampleFont, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* radio =
+            makePicture(panel, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
         describe(radio, QStringLiteral("Practise kind %1").arg(row + 1));
         connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
     }
-    auto* close = makePicture(panel, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405), QStringLiteral("stapic/Picture28"));
+    auto* close = makePicture(panel, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405),
+                              QStringLiteral("stapic/Picture28"));
     describe(close, QStringLiteral("Close"));
     connect(close, &PictureButton::clicked, this, &KindChooser::close);
     connect(w_.picture(QStringLiteral("Picture22")), &PictureButton::clicked, this, &KindChooser::open);
@@ -48,8 +50,8 @@ KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window
 
 void KindChooser::restartGallery() {
     w_.state().galleryStep = 0;
-    w_.timer(2)->setInterval(kGalleryInterval);
-    w_.timer(2)->start();
+    w_.timer(FoundationWindow::Timer::Gallery)->setInterval(kGalleryInterval);
+    w_.timer(FoundationWindow::Timer::Gallery)->start();
 }
 
 void KindChooser::unselectAllRows() {
@@ -75,7 +77,7 @@ void KindChooser::pick(int row) {
 }
 
 void KindChooser::chooseAll() {
-    w_.state().questionKind = 29;
+    w_.state().questionKind = QuestionKind::kAll;
     w_.settings().quA();
     w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
     restartGallery();
@@ -85,7 +87,7 @@ void KindChooser::chooseAll() {
 
 void KindChooser::close() {
     w_.picture(QStringLiteral("Picture25"))->hide();
-    w_.timer(2)->stop();
+    w_.timer(FoundationWindow::Timer::Gallery)->stop();
 }
 
 void KindChooser::galleryTick() {
@@ -97,11 +99,10 @@ void KindChooser::galleryTick() {
 
 void KindChooser::OTHER(int kind) {
     try {
-        w_.questions().generateChained(kind);
-    } catch (const std::invalid_argument&) {
-        return;  // a limit the kind cannot work with leaves the old example in place
+        w_.label(arrayName("Label10", kind - 1))->setText(w_.session().makeExample(kind));
+    } catch (const QuestionRefused&) {
+        // A limit the kind cannot work with leaves the old example in place.
     }
-    w_.label(arrayName("Label10", kind - 1))->setText(QString::fromStdString(ChainedKinds::questionText(kind, w_.app().store())));
 }
 
 }  // namespace mathdrill

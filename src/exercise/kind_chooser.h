@@ -15,10 +15,10 @@ public:
 
     explicit KindChooser(FoundationWindow& window);
 
-    void open();               // "Other Questions", Picture22
-    void pick(int row);        // Picture27(row): kind row + 1
-    void chooseAll();          // "All", Picture41: kind 29
-    void close();              // Picture26
+    void open();         // "Other Questions", Picture22
+    void pick(int row);  // Picture27(row): kind row + 1
+    void chooseAll();    // "All", Picture41: kind 29
+    void close();        // Picture26
     // One step of the gallery cycle, on every tick of Timer2: rows 1 to 21, then a tick that writes
     // nothing and restarts the cycle.
     void galleryTick();

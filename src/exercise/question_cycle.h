@@ -1,6 +1,7 @@
 #pragma once
-// The question cycle of Foundation Practising: Que4 prepares and shows the next question, the answer
-// box takes digits, Enter or OK checks the answer, and the stars light with the score.
+// The question cycle of Foundation Practising, as the learner sees it: the single-question panel with its
+// glyph rows, the waiting, right and wrong faces, the answer box and OK. Enter or OK hands the typed
+// answer to the session; the panel shows whatever question the session holds.
 
 #include <QObject>
 #include <memory>
@@ -16,26 +17,20 @@ public:
     explicit QuestionCycle(FoundationWindow& window);
     ~QuestionCycle() override;
 
-    // Que4: the presenter of the current kind, the glyph row, the expected answer, the waiting face.
-    void Que4();
-    // LZXY1 to LZXY29: puts a question of the kind where the current mode needs it.
-    void present(int kind);
-    // Tuxyvrhr: draws the text of Label8 as glyph tiles.
-    void Tuxyvrhr();
-
-    void checkAnswer(bool faces);
-    void updateStars();
-
-    // HEXN1 to HEXN25 as the window runs them: kind 2 also hides the question and locks the answer box.
-    void generateChained(int kind);
+    // Enter (faces on) or OK (faces off): the answer in the box is checked and the next question follows.
+    void confirmAnswer(bool faces);
+    // A question text as glyph tiles: the large row for the drills, the small row for the others.
+    void showQuestionTiles(const QString& text);
 
 private:
+    // The session's question on the panel: hidden text, expected answer, glyph tiles, waiting face.
+    void showQuestion();
     int keyPress(int code);
-    QString chainedText(int kind) const;
 
     FoundationWindow& w_;
     std::unique_ptr<GlyphRow> small_;
     std::unique_ptr<GlyphRow> large_;
+    bool faces_ = false;  // the answer being checked shows the right or wrong face
 };
 
 }  // namespace mathdrill

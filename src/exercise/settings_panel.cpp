@@ -5,12 +5,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/app.h"
 #include "engine/number_limit.h"
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
-#include "records/history_window.h"
-#include "records/log_window.h"
+#include "model/countdown.h"
+#include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 
@@ -45,8 +44,8 @@ struct LimitRadio {
 };
 
 const LimitRadio kLimitRadios[] = {
-    {"Picture3", 340, 2500, 50},    {"Picture4", 1300, 2500, 100},   {"Picture5", 2300, 2500, 200},
-    {"Picture6", 340, 2790, 500},   {"Picture7", 1300, 2790, 1000},  {"Picture8", 2300, 2790, 10000},
+    {"Picture3", 340, 2500, 50},  {"Picture4", 1300, 2500, 100},  {"Picture5", 2300, 2500, 200},
+    {"Picture6", 340, 2790, 500}, {"Picture7", 1300, 2790, 1000}, {"Picture8", 2300, 2790, 10000},
     {"Picture13", 340, 3140, 0},
 };
 
@@ -59,10 +58,10 @@ struct StepButton {
 
 // Plus buttons in the left column, minus buttons in the right; rows 10, 50, 100, 500.
 const StepButton kStepButtons[] = {
-    {"Picture33", 300, 555, 10, false},    {"Picture34", 2340, 555, -10, true},
-    {"Picture35", 300, 855, 50, true},     {"Picture36", 2340, 855, -50, true},
-    {"Picture37", 300, 1155, 100, false},  {"Picture38", 2340, 1155, -100, false},
-    {"Picture39", 300, 1455, 500, false},  {"Picture40", 2340, 1455, -500, true},
+    {"Picture33", 300, 555, 10, false},   {"Picture34", 2340, 555, -10, true},
+    {"Picture35", 300, 855, 50, true},    {"Picture36", 2340, 855, -50, true},
+    {"Picture37", 300, 1155, 100, false}, {"Picture38", 2340, 1155, -100, false},
+    {"Picture39", 300, 1455, 500, false}, {"Picture40", 2340, 1455, -500, true},
 };
 
 struct RecordButton {
@@ -81,14 +80,19 @@ const RecordButton kRecordButtons[] = {
 
 SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(window) {
     for (const Radio& r : kKindRadios) {
-        auto* radio = makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        auto* radio =
+            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
         describe(radio, QLatin1String(r.tip));
     }
     w_.picture(QStringLiteral("Picture1"))->setImage(kSelected);
-    connect(w_.picture(QStringLiteral("Picture1")), &PictureButton::clicked, this, [this] { chooseKind(26); });
-    connect(w_.picture(QStringLiteral("Picture2")), &PictureButton::clicked, this, [this] { chooseKind(27); });
-    connect(w_.picture(QStringLiteral("Picture21")), &PictureButton::clicked, this, [this] { chooseKind(28); });
-    describe(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285), QStringLiteral("stapic/Picture38")),
+    connect(w_.picture(QStringLiteral("Picture1")), &PictureButton::clicked, this,
+            [this] { chooseKind(QuestionKind::kAdditionSubtraction); });
+    connect(w_.picture(QStringLiteral("Picture2")), &PictureButton::clicked, this,
+            [this] { chooseKind(QuestionKind::kMultiplicationDivision); });
+    connect(w_.picture(QStringLiteral("Picture21")), &PictureButton::clicked, this,
+            [this] { chooseKind(QuestionKind::kFourOperations); });
+    describe(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
+                         QStringLiteral("stapic/Picture38")),
              QStringLiteral("All: mix every kind"));
 
     for (const LimitRadio& r : kLimitRadios) {
@@ -96,7 +100,8 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
         auto* radio = makePicture(&w_, name, QRect(r.left, r.top, kRadio, kRadio), kUnselected);
         if (r.limit > 0) {
             describe(radio, QStringLiteral("Limit %1").arg(r.limit));
-            connect(radio, &PictureButton::clicked, this, [this, name, limit = r.limit] { chooseLimit(name, limit); });
+            connect(radio, &PictureButton::clicked, this,
+                    [this, name, limit = r.limit] { chooseLimit(name, limit); });
         } else {
             describe(radio, QStringLiteral("User Defined limit"));
             connect(radio, &PictureButton::clicked, this, [this, name] {
@@ -109,28 +114,36 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     w_.picture(QStringLiteral("Picture4"))->setImage(kSelected);
     makeLabel(&w_, QStringLiteral("Label1"), QRect(1980, 3150, 910, 225), QStringLiteral("100"),
               controlFont(QStringLiteral("Verdana"), 9));
-    auto* go = makePicture(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285), QStringLiteral("stapic/Picture23"));
+    auto* go = makePicture(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285),
+                           QStringLiteral("stapic/Picture23"));
     describe(go, QStringLiteral("Go: set your own limit"));
     connect(go, &PictureButton::mouseDown, this, [this] { openCustomPanel(); });
 
     // The custom limit panel.
-    auto* panel = makePanel(&w_, QStringLiteral("Picture30"), QRect(3480, 3990, 3060, 2175), QStringLiteral("skin/Picture30"));
+    auto* panel = makePanel(&w_, QStringLiteral("Picture30"), QRect(3480, 3990, 3060, 2175),
+                            QStringLiteral("skin/Picture30"));
     panel->hide();
     makeLabel(panel, QStringLiteral("Label13"), QRect(780, 150, 1500, 330), QStringLiteral("100"),
               controlFont(QStringLiteral("Verdana"), 9, true));
     for (const StepButton& b : kStepButtons) {
-        auto* button = makePicture(panel, QLatin1String(b.name), QRect(b.left, b.top, 420, 270),
-                                   b.step > 0 ? QStringLiteral("stapic/Picture32") : QStringLiteral("stapic/Picture34"));
-        describe(button, QStringLiteral("%1%2").arg(b.step > 0 ? QStringLiteral("+") : QStringLiteral("-")).arg(std::abs(b.step)));
+        auto* button =
+            makePicture(panel, QLatin1String(b.name), QRect(b.left, b.top, 420, 270),
+                        b.step > 0 ? QStringLiteral("stapic/Picture32") : QStringLiteral("stapic/Picture34"));
+        describe(button, QStringLiteral("%1%2")
+                             .arg(b.step > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                             .arg(std::abs(b.step)));
         if (b.onMouseDown)
-            connect(button, &PictureButton::mouseDown, this, [this, step = b.step] { stepCustomLimit(step); });
+            connect(button, &PictureButton::mouseDown, this,
+                    [this, step = b.step] { stepCustomLimit(step); });
         else
             connect(button, &PictureButton::clicked, this, [this, step = b.step] { stepCustomLimit(step); });
     }
-    auto* ok = makePicture(panel, QStringLiteral("Picture32"), QRect(1230, 1800, 600, 300), QStringLiteral("stapic/Picture36"));
+    auto* ok = makePicture(panel, QStringLiteral("Picture32"), QRect(1230, 1800, 600, 300),
+                           QStringLiteral("stapic/Picture36"));
     describe(ok, QStringLiteral("OK: use this limit"));
     connect(ok, &PictureButton::clicked, this, &SettingsPanel::applyCustomLimit);
-    auto* close = makePicture(panel, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405), QStringLiteral("stapic/Picture28"));
+    auto* close = makePicture(panel, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405),
+                              QStringLiteral("stapic/Picture28"));
     describe(close, QStringLiteral("Close"));
     connect(close, &PictureButton::clicked, panel, &QWidget::hide);
     // However the panel goes away (OK, its close button, the chooser, All, Start), the limit radios show
@@ -139,17 +152,24 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
 
     const Radio levels[] = {{"Picture28", 4600, 6240, "Easy"}, {"Picture29", 5430, 6240, "Hard"}};
     for (const Radio& r : levels)
-        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected), QLatin1String(r.tip));
+        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
+                 QLatin1String(r.tip));
     w_.picture(QStringLiteral("Picture28"))->setImage(kSelected);
-    connect(w_.picture(QStringLiteral("Picture28")), &PictureButton::clicked, this, [this] { chooseLevel(1); });
-    connect(w_.picture(QStringLiteral("Picture29")), &PictureButton::clicked, this, [this] { chooseLevel(2); });
+    connect(w_.picture(QStringLiteral("Picture28")), &PictureButton::clicked, this,
+            [this] { chooseLevel(Level::kEasy); });
+    connect(w_.picture(QStringLiteral("Picture29")), &PictureButton::clicked, this,
+            [this] { chooseLevel(Level::kHard); });
 
-    const Radio durations[] = {{"Picture45", 7520, 6240, "10 minutes"}, {"Picture44", 8420, 6240, "20 minutes"}};
+    const Radio durations[] = {{"Picture45", 7520, 6240, "10 minutes"},
+                               {"Picture44", 8420, 6240, "20 minutes"}};
     for (const Radio& r : durations)
-        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected), QLatin1String(r.tip));
+        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
+                 QLatin1String(r.tip));
     w_.picture(QStringLiteral("Picture45"))->setImage(kSelected);
-    connect(w_.picture(QStringLiteral("Picture45")), &PictureButton::clicked, this, [this] { chooseDuration(10); });
-    connect(w_.picture(QStringLiteral("Picture44")), &PictureButton::clicked, this, [this] { chooseDuration(20); });
+    connect(w_.picture(QStringLiteral("Picture45")), &PictureButton::clicked, this,
+            [this] { chooseDuration(10); });
+    connect(w_.picture(QStringLiteral("Picture44")), &PictureButton::clicked, this,
+            [this] { chooseDuration(20); });
 
     for (const RecordButton& b : kRecordButtons) {
         const QString name = QLatin1String(b.name);
@@ -170,7 +190,9 @@ void SettingsPanel::fjwzIUUI() {
 void SettingsPanel::chooseKind(int kind) {
     w_.state().questionKind = kind;
     quA();
-    const char* radio = kind == 26 ? "Picture1" : kind == 27 ? "Picture2" : "Picture21";
+    const char* radio = kind == QuestionKind::kAdditionSubtraction      ? "Picture1"
+                        : kind == QuestionKind::kMultiplicationDivision ? "Picture2"
+                                                                        : "Picture21";
     w_.picture(QLatin1String(radio))->setImage(kSelected);
 }
 
@@ -183,16 +205,17 @@ void SettingsPanel::chooseLimit(const QString& radio, int limit) {
 }
 
 void SettingsPanel::chooseLevel(int level) {
-    w_.picture(QStringLiteral("Picture28"))->setImage(level == 1 ? kSelected : kUnselected);
-    w_.picture(QStringLiteral("Picture29"))->setImage(level == 2 ? kSelected : kUnselected);
+    w_.picture(QStringLiteral("Picture28"))->setImage(level == Level::kEasy ? kSelected : kUnselected);
+    w_.picture(QStringLiteral("Picture29"))->setImage(level == Level::kHard ? kSelected : kUnselected);
     w_.state().level = level;
 }
 
 void SettingsPanel::chooseDuration(int minutes) {
     w_.picture(QStringLiteral("Picture45"))->setImage(minutes == 10 ? kSelected : kUnselected);
     w_.picture(QStringLiteral("Picture44"))->setImage(minutes == 20 ? kSelected : kUnselected);
-    w_.timer(3)->stop();
-    w_.timer(3)->setInterval(minutes == 10 ? 1000 : 2000);
+    w_.session().setDurationMinutes(minutes);
+    w_.timer(FoundationWindow::Timer::Countdown)->stop();
+    w_.timer(FoundationWindow::Timer::Countdown)->setInterval(Countdown::tickIntervalMs(minutes));
 }
 
 void SettingsPanel::openCustomPanel() {
@@ -234,21 +257,16 @@ bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsPanel::showRecordWindow(const QString& button) {
     w_.picture(button)->setImage(kWindowShown);
-    FormWindow* complete = &w_.completeLog();
-    FormWindow* error = &w_.errorLog();
-    FormWindow* history = w_.app().historyWindow();
-    FormWindow* window = button == QLatin1String("Picture14")   ? complete
-                         : button == QLatin1String("Picture15") ? error
-                                                                : history;
-    window->showBeside(&w_, {complete, error, history});
-    window->raise();
+    emit w_.recordWindowRequested(
+        button == QLatin1String("Picture14")   ? FoundationWindow::RecordWindow::CompleteLog
+        : button == QLatin1String("Picture15") ? FoundationWindow::RecordWindow::ErrorLog
+                                               : FoundationWindow::RecordWindow::History);
 }
 
 void SettingsPanel::setLocked(bool locked) {
-    static const char* const kLocked[] = {"Picture1", "Picture2", "Picture21", "Picture22", "Picture3",
-                                          "Picture4", "Picture5", "Picture6",  "Picture7",  "Picture8",
-                                          "Picture13", "Picture12", "Picture28", "Picture29", "Picture44",
-                                          "Picture45"};
+    static const char* const kLocked[] = {
+        "Picture1", "Picture2", "Picture21", "Picture22", "Picture3",  "Picture4",  "Picture5",  "Picture6",
+        "Picture7", "Picture8", "Picture13", "Picture12", "Picture28", "Picture29", "Picture44", "Picture45"};
     for (const char* name : kLocked) w_.picture(QLatin1String(name))->setEnabled(!locked);
     // "All" is only hidden while an exercise runs, never disabled.
     auto* all = w_.picture(QStringLiteral("Picture41"));
@@ -262,6 +280,8 @@ void SettingsPanel::setLocked(bool locked) {
     }
 }
 
-void SettingsPanel::raiseCustomPanel() { w_.picture(QStringLiteral("Picture30"))->raise(); }
+void SettingsPanel::raiseCustomPanel() {
+    w_.picture(QStringLiteral("Picture30"))->raise();
+}
 
 }  // namespace mathdrill

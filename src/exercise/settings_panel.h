@@ -19,7 +19,7 @@ public:
     // fjwzIUUI: the seven limit radios unselected.
     void fjwzIUUI();
 
-    void chooseKind(int kind);                 // kind radios 26, 27, 28
+    void chooseKind(int kind);  // kind radios 26, 27, 28
     void chooseLimit(const QString& radio, int limit);
     void chooseLevel(int level);
     void chooseDuration(int minutes);

@@ -29,6 +29,7 @@ public:
 
     void setPuzzle(int puzzle, const QStringList& shownTexts, const QString& leftKey,
                    const QString& rightKey);
+    void setKey(int puzzle, int side, const QString& key) { at(puzzle).key[side] = key; }
     void setTyped(int puzzle, int side, const QString& text) { at(puzzle).typed[side] = text; }
     void clearTyped();
 

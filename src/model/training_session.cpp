@@ -4,6 +4,7 @@
 
 #include "engine/chained_kinds.h"
 #include "engine/drills.h"
+#include "engine/number_limit.h"
 #include "engine/numbers.h"
 #include "engine/sequence_puzzles.h"
 #include "model/exercise_history.h"
@@ -32,7 +33,7 @@ void TrainingSession::reset() {
     question_.clear();
     expectedAnswer_.clear();
     exerciseNumber_ = 0;
-    startTime_ = endTime_ = QStringLiteral("00:00:00");
+    startTime_ = endTime_ = clockText_ = QStringLiteral("00:00:00");
     setCounts(0, 0, 0);
     clearStars();
     emit exerciseNumberChanged(exerciseNumber_);
@@ -86,9 +87,6 @@ void TrainingSession::presentPaper(std::int32_t kind) {
 void TrainingSession::nextQuestion() {
     const std::int32_t kind = state_.questionKind;
     if (QuestionKind::isKnown(kind) && (mode_ == kFoundationPractising || mode_ == kExaminationHall)) {
-        if (!isLimitInRange(state_.numberLimit))
-            throw QuestionRefused("number limit " + std::to_string(state_.numberLimit) + " is outside " +
-                                  std::to_string(kSmallestLimit) + " to " + std::to_string(kLargestLimit));
         try {
             if (mode_ == kFoundationPractising) {
                 presentSingleQuestion(kind);
@@ -122,8 +120,32 @@ bool TrainingSession::answerQuestion(const QString& typed) {
         setCounts(answered_ + 1, wrong_ + 1, score_ - kPointsPerAnswer);
     }
     litStarOfScore();
-    nextQuestion();
+    try {
+        nextQuestion();
+    } catch (const QuestionRefused& refusal) {
+        emit questionRefused(
+            QStringLiteral("No new question can be made (%1).").arg(QString::fromUtf8(refusal.what())));
+    }
     return right;
+}
+
+QString TrainingSession::makeExample(std::int32_t kind) {
+    try {
+        return chainedQuestion(kind);
+    } catch (const std::invalid_argument& refusal) {
+        throw QuestionRefused(refusal.what());
+    }
+}
+
+void TrainingSession::setExerciseNumber(int number) {
+    exerciseNumber_ = number;
+    emit exerciseNumberChanged(exerciseNumber_);
+}
+
+void TrainingSession::setClockText(const QString& text) {
+    if (clockText_ == text) return;
+    clockText_ = text;
+    emit clockChanged(clockText_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -154,11 +176,12 @@ void TrainingSession::clearStars() {
 // Start and stop
 
 void TrainingSession::startExercise(const QString& startTime) {
-    if (mode_ == kDifficultyPractising && !isLimitInRange(state_.numberLimit)) {
-        const QString why = QStringLiteral("number limit %1 is outside %2 to %3")
+    // The limit is checked before anything changes: outside the range some kind or the puzzles refuse it.
+    if (!isNumberLimitInRange(state_.numberLimit)) {
+        const QString why = QStringLiteral("The number limit %1 cannot be used: choose one from %2 to %3.")
                                 .arg(state_.numberLimit)
-                                .arg(kSmallestLimit)
-                                .arg(kLargestLimit);
+                                .arg(kSmallestNumberLimit)
+                                .arg(kLargestNumberLimit);
         emit questionRefused(why);
         throw QuestionRefused(why.toStdString());
     }
@@ -176,8 +199,10 @@ void TrainingSession::startExercise(const QString& startTime) {
     try {
         nextQuestion();
     } catch (const QuestionRefused& refusal) {
+        // The question engine refused the settings: the exercise does not start.
         setCounts(0, 0, 0);
-        emit questionRefused(QString::fromUtf8(refusal.what()));
+        emit questionRefused(QStringLiteral("No question can be made with these settings (%1).")
+                                 .arg(QString::fromUtf8(refusal.what())));
         throw;
     }
     setCounts(0, 0, score_);
@@ -189,20 +214,27 @@ void TrainingSession::startExercise(const QString& startTime) {
     emit exerciseStarted();
 }
 
-void TrainingSession::stopExercise(const QString& endTime, const QString& clock) {
+void TrainingSession::abandonExercise(const QString& why) {
+    running_ = false;
+    buildingPuzzles_ = false;
+    state_.puzzleStage = 0;
+    emit exerciseAbandoned(why);
+}
+
+void TrainingSession::stopExercise(const QString& endTime) {
     running_ = false;
     endTime_ = endTime;
     switch (mode_) {
         case kFoundationPractising:
-            recordExercise(clock);
+            recordExercise();
             break;
         case kExaminationHall:
             markPaper();
-            recordExercise(clock);
+            recordExercise();
             break;
         case kDifficultyPractising:
             markPuzzles();
-            recordExercise(clock);
+            recordExercise();
             break;
         default:
             break;
@@ -212,10 +244,10 @@ void TrainingSession::stopExercise(const QString& endTime, const QString& clock)
     emit exerciseStopped();
 }
 
-void TrainingSession::recordExercise(const QString& clock) {
+void TrainingSession::recordExercise() {
     const QString number = numberTextOf(exerciseNumber_);
     history_.add(exerciseNumber_, exerciseRecord(completeLog_.text(), errorLog_.text()),
-                 historyLine(number, clock, startTime_));
+                 historyLine(number, clockText_, startTime_));
     lastOutcome_.mode = mode_;
     lastOutcome_.kind = mode_ == kDifficultyPractising ? 0 : state_.questionKind;
     lastOutcome_.limit = state_.numberLimit;
@@ -265,16 +297,6 @@ void TrainingSession::markPaper() {
 
 bool TrainingSession::puzzleStageTick() {
     if (!buildingPuzzles_) return false;
-    if (!isLimitInRange(state_.numberLimit)) {
-        emit questionRefused(QStringLiteral("number limit %1 is outside %2 to %3")
-                                 .arg(state_.numberLimit)
-                                 .arg(kSmallestLimit)
-                                 .arg(kLargestLimit));
-        buildingPuzzles_ = false;
-        state_.puzzleStage = 0;
-        emit puzzlesReady();
-        return false;
-    }
     state_.puzzleStage += 1;
     const int stage = state_.puzzleStage;
     if (stage <= PuzzleSheet::kPuzzles) {
@@ -292,7 +314,10 @@ bool TrainingSession::puzzleStageTick() {
             emit puzzleChanged(stage);
             return true;
         } catch (const std::invalid_argument& refusal) {
-            emit questionRefused(QString::fromUtf8(refusal.what()));
+            // No puzzle of an earlier exercise, nor a placeholder, may be marked as if it had been answered.
+            abandonExercise(QStringLiteral("The puzzles cannot be made with this number limit (%1).")
+                                .arg(QString::fromUtf8(refusal.what())));
+            return false;
         }
     }
     buildingPuzzles_ = false;

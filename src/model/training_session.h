@@ -38,12 +38,6 @@ public:
     static constexpr int kStars = 21;
     static constexpr int kPointsPerAnswer = 2;
     static constexpr int kPointsPerStar = 100;
-    // The limits the settings give: the custom limit from 30, the largest preset 10000.
-    static constexpr std::int32_t kSmallestLimit = 30;
-    static constexpr std::int32_t kLargestLimit = 10000;
-    static constexpr bool isLimitInRange(std::int32_t limit) {
-        return limit >= kSmallestLimit && limit <= kLargestLimit;
-    }
 
     TrainingSession(OperandStore& store, RandomSource& rng, ChainedKinds& kinds, ExerciseHistory& history,
                     QObject* parent = nullptr);
@@ -65,9 +59,12 @@ public:
     // their headers, the first question (or the paper), the counts at zero. Throws QuestionRefused when the
     // settings give no question; the exercise is then not running.
     void startExercise(const QString& startTime);
-    // Stop: the end time, the marking of the mode, the record and history line, the next exercise number.
-    // `clock` is the main window's clock at that moment, for the history line.
-    void stopExercise(const QString& endTime, const QString& clock);
+    // Stop: the end time, the marking of the mode, the record and history line (with the clock as it
+    // shows now), the next exercise number.
+    void stopExercise(const QString& endTime);
+    // Ends an exercise that cannot go on (its puzzles were refused): nothing is marked, recorded or
+    // numbered, and the message says why.
+    void abandonExercise(const QString& why);
     // One tick of the countdown: true when it ends the exercise (the caller then stops it).
     bool countdownTick() { return countdown_.tick(); }
     const Countdown& countdown() const { return countdown_; }
@@ -78,7 +75,17 @@ public:
     const QString& question() const { return question_; }
     const QString& expectedAnswer() const { return expectedAnswer_; }  // number text
     // Checks a typed answer: logs it, counts it, scores it, and prepares the next question. True when right.
+    // Nothing happens outside a running exercise of Foundation Practising. A next question the settings
+    // refuse is reported through questionRefused, and the answered question stays.
     bool answerQuestion(const QString& typed);
+
+    // The gallery of the kind chooser: a fresh example of a chained kind, made with the same store and
+    // generator as the questions. Throws QuestionRefused when the limit gives the kind no question.
+    QString makeExample(std::int32_t kind);
+
+    // The main window's clock, as it last showed the time: file names and history lines take it.
+    const QString& clockText() const { return clockText_; }
+    void setClockText(const QString& text);
 
     // Counts, score, stars.
     int answered() const { return answered_; }
@@ -86,6 +93,8 @@ public:
     int score() const { return score_; }
     bool starLit(int star) const { return stars_[star]; }
     int exerciseNumber() const { return exerciseNumber_; }
+    // The number the next exercise takes (a history continued from elsewhere).
+    void setExerciseNumber(int number);
     const QString& startTime() const { return startTime_; }
     const QString& endTime() const { return endTime_; }
 
@@ -103,23 +112,28 @@ public:
     PuzzleSheet& puzzles() { return puzzles_; }
     const PuzzleSheet& puzzles() const { return puzzles_; }
     bool isBuildingPuzzles() const { return buildingPuzzles_; }
-    // Runs the next stage; false once the last stage has run (the puzzles are then ready) or when the
-    // limit gives no puzzle.
+    // Runs the next stage; false once the last stage has run (the puzzles are then ready), or when the
+    // limit gives no puzzle (the exercise is then abandoned).
     bool puzzleStageTick();
     void setPuzzleTyped(int puzzle, int side, const QString& text) { puzzles_.setTyped(puzzle, side, text); }
     void clearPuzzleAnswers();
+
+    // Keeps the two logs as the record of the exercise under its number and adds its history line.
+    void recordExercise();
 
     // What the exercise last finished left behind, for the lasting progress store.
     const ExerciseOutcome& lastOutcome() const { return lastOutcome_; }
 
 signals:
     void questionChanged();
+    void clockChanged(const QString& text);
     void answerJudged(bool right);
     void countsChanged();  // answered, wrong, score
     void starsChanged();
     void exerciseNumberChanged(int number);
     void exerciseStarted();
     void exerciseStopped();
+    void exerciseAbandoned(const QString& why);
     void paperChanged();
     void paperAnswersCleared();
     void puzzleChanged(int puzzle);
@@ -137,7 +151,6 @@ private:
     QString drillQuestion(std::int32_t kind, bool paper);
     void markPaper();
     void markPuzzles();
-    void recordExercise(const QString& clock);
     void setCounts(int answered, int wrong, int score);
     void litStarOfScore();
     void clearStars();
@@ -152,6 +165,7 @@ private:
     int durationMinutes_ = 10;
     bool running_ = false;
     Countdown countdown_;
+    QString clockText_ = QStringLiteral("00:00:00");
     QString question_;
     QString expectedAnswer_;
     int answered_ = 0;

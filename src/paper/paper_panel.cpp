@@ -4,12 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app.h"
 #include "engine/numbers.h"
-#include "exercise/foundation_window.h"
-#include "records/log_format.h"
-#include "records/log_window.h"
+#include "model/training_session.h"
 #include "records/printable_sheet.h"
+#include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
@@ -26,7 +24,7 @@ constexpr int kRowHeight = 315;
 constexpr int kLabelLeft[] = {300, 4080};
 constexpr int kBoxLeft[] = {2880, 6660};
 constexpr int kButtonTop = 4830;
-constexpr int kMarkPenalty = 5;
+constexpr int kEnter = 13;
 
 const QString kBoxStyle = QStringLiteral(
     "QLineEdit { background: transparent; border: none; color: #1A1A1A; }"
@@ -47,13 +45,13 @@ constexpr FontButton kFontButtons[] = {
 
 QString kindName(int kind) {
     switch (kind) {
-        case 26:
+        case QuestionKind::kAdditionSubtraction:
             return QStringLiteral("Addition and subtraction");
-        case 27:
+        case QuestionKind::kMultiplicationDivision:
             return QStringLiteral("Multiplication and division");
-        case 28:
+        case QuestionKind::kFourOperations:
             return QStringLiteral("All four operations");
-        case 29:
+        case QuestionKind::kAll:
             return QStringLiteral("All (mixed questions)");
         default:
             return QStringLiteral("Other Questions, kind %1").arg(kind);
@@ -62,9 +60,11 @@ QString kindName(int kind) {
 
 }  // namespace
 
-PaperPanel::PaperPanel(FoundationWindow& window) : QObject(&window), w_(window) {
-    auto* panel = makePanel(&w_, QStringLiteral("Picture42"), QRect(3480, 810, 7815, 5355),
+PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<QString()> saveFolder)
+    : QObject(window), window_(window), session_(session), saveFolder_(std::move(saveFolder)) {
+    auto* panel = makePanel(window_, QStringLiteral("Picture42"), QRect(3480, 810, 7815, 5355),
                             QStringLiteral("skin/Picture42"));
+    panel_ = panel;
     panel->hide();
     const QFont arial = controlFont(QStringLiteral("Arial"), 8.25);
     for (int i = 0; i < kRows; ++i) {
@@ -77,7 +77,12 @@ PaperPanel::PaperPanel(FoundationWindow& window) : QObject(&window), w_(window) 
         box->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
         // The skin draws each box; the box itself only lights up where the cursor is.
         box->setStyleSheet(kBoxStyle);
-        KeyFilter::install(box, KeyFilter::Accepts::Digits, [this, i](int code) { return keyPress(i, code); });
+        KeyFilter::install(box, KeyFilter::Accepts::Digits,
+                           [this, i](int code) { return keyPress(i, code); });
+        // What the learner types is the paper's answer at once: the box's own
+        // text, which the filter may have cut down within the same change.
+        connect(box, &QLineEdit::textChanged, this,
+                [this, i, box] { session_.setPaperAnswer(i, box->text()); });
     }
 
     auto* save = makePicture(panel, QStringLiteral("Picture48"), QRect(140, kButtonTop, 1110, 420),
@@ -100,31 +105,53 @@ PaperPanel::PaperPanel(FoundationWindow& window) : QObject(&window), w_(window) 
     status_ = makeLabel(panel, QStringLiteral("paperSaveStatus"), QRect(300, 4350, 7215, 255), QString(),
                         controlFont(QStringLiteral("Arial"), 8), Qt::AlignLeft | Qt::AlignVCenter);
     status_->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; }"));
+
+    connect(&session_, &TrainingSession::paperChanged, this, &PaperPanel::showPaper);
+    connect(&session_, &TrainingSession::paperAnswersCleared, this, [this] {
+        for (int i = 0; i < kRows; ++i) box(i)->clear();
+    });
+    connect(&session_, &TrainingSession::exerciseStarted, this, &PaperPanel::showExerciseStarted);
+    connect(&session_, &TrainingSession::exerciseStopped, this, &PaperPanel::showExerciseStopped);
+    connect(&session_, &TrainingSession::exerciseAbandoned, this, &PaperPanel::showExerciseStopped);
 }
 
 QLabel* PaperPanel::question(int row) const {
-    return w_.label(arrayName("Label14", row));
+    return panel_->findChild<QLabel*>(arrayName("Label14", row));
 }
 
 QLineEdit* PaperPanel::box(int row) const {
-    return w_.control<QLineEdit>(arrayName("Text3", row));
+    return panel_->findChild<QLineEdit*>(arrayName("Text3", row));
 }
 
-void PaperPanel::beginExercise() {
-    w_.picture(QStringLiteral("Picture42"))->show();
-    for (int i = 0; i < kRows; ++i) box(i)->clear();
+void PaperPanel::showPaper() {
+    for (int i = 0; i < kRows; ++i) question(i)->setText(session_.paper().question(i));
+    if (session_.mode() == kExaminationHall) box(0)->setFocus();
+}
+
+void PaperPanel::showExerciseStarted() {
+    if (session_.mode() != kExaminationHall) return;
+    panel_->show();
     clearSaveStatus(status_);
+    box(0)->setFocus();
+}
+
+void PaperPanel::showExerciseStopped() {
+    if (session_.mode() != kExaminationHall) return;
+    panel_->hide();
+    // The answer boxes are hidden now: none keeps the focus.
+    if (QWidget* focused = window_->focusWidget(); focused && !focused->isVisibleTo(window_))
+        focused->clearFocus();
 }
 
 int PaperPanel::keyPress(int row, int code) {
     if (!KeyFilter::isDigitBackspaceOrEnter(code)) return 0;
     // Enter walks down the left column, then the right one, then back to the first box.
-    if (code == 13) box((row + 1) % kRows)->setFocus();
+    if (code == kEnter) box((row + 1) % kRows)->setFocus();
     return code;
 }
 
 void PaperPanel::clearAnswers() {
-    for (int i = 0; i < kRows; ++i) box(i)->clear();
+    session_.clearPaperAnswers();
     box(0)->setFocus();
 }
 
@@ -137,33 +164,9 @@ void PaperPanel::setQuestionFont(const QString& family) {
     box(0)->setFocus();
 }
 
-void PaperPanel::markPaper() {
-    w_.label(QStringLiteral("Label6"))->setText(QStringLiteral("0"));
-    w_.label(QStringLiteral("Label11"))->setText(QStringLiteral("100"));
-    for (int i = 0; i < kRows; ++i) {
-        auto* star = w_.picture(arrayName("Image13", i));
-        star->show();
-        const QString line = answerLine(question(i)->text(), box(i)->text());
-        w_.completeLog().appendLine(line);
-        // The box is logged as typed and compared by its numeric reading.
-        const double typed = numericReading(box(i)->text().toStdString());
-        const double expected = numericReading(w_.app().answerKey(i)->text().toStdString());
-        if (typed != expected) {
-            w_.setLabelValue(QStringLiteral("Label11"),
-                             w_.labelValue(QStringLiteral("Label11")) - kMarkPenalty);
-            w_.setLabelValue(QStringLiteral("Label6"), w_.labelValue(QStringLiteral("Label6")) + 1);
-            star->hide();
-            w_.errorLog().appendLine(line);
-        }
-        w_.setLabelValue(QStringLiteral("Label5"), w_.labelValue(QStringLiteral("Label5")) + 1);
-    }
-    w_.recordExercise();
-    w_.picture(QStringLiteral("Picture42"))->hide();
-}
-
 PrintableSheet PaperPanel::printableSheet() const {
-    const TrainingState& state = w_.state();
-    const QString clock = w_.label(QStringLiteral("Label2"))->text();
+    const TrainingState& state = session_.state();
+    const QString clock = session_.clockText();
     PrintableSheet sheet;
     sheet.title = QStringLiteral("Examination Hall");
     sheet.details << QStringLiteral("Date: %1   Time: %2")
@@ -173,20 +176,21 @@ PrintableSheet PaperPanel::printableSheet() const {
                          .arg(state.numberLimit)
                          .arg(state.level == 2 ? QStringLiteral("Hard") : QStringLiteral("Easy"));
     for (int i = 0; i < kRows; ++i) {
-        const QString answer = box(i)->text();
+        const QString answer = session_.paper().answer(i);
         // An empty box leaves a line to write on when the paper is printed.
         sheet.lines << QStringLiteral("%1.  %2 %3")
                            .arg(i + 1)
-                           .arg(question(i)->text(), answer.isEmpty() ? QStringLiteral("______") : answer);
+                           .arg(session_.paper().question(i),
+                                answer.isEmpty() ? QStringLiteral("______") : answer);
     }
     sheet.columns = 2;
     return sheet;
 }
 
 void PaperPanel::savePaper() {
-    const QString clock = w_.label(QStringLiteral("Label2"))->text();
     const SaveResult result =
-        savePrintable(w_.app(), stampedName(QStringLiteral("EHOMpaper"), clock), printableSheet());
+        savePrintable(saveFolders(saveFolder_()),
+                      stampedName(QStringLiteral("EHOMpaper"), session_.clockText()), printableSheet());
     showSaveStatus(status_, result);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
-// The examination paper (Picture42): twenty questions in two columns with their answer boxes, the
-// Clear, Save and font buttons, and the marking of the paper at Stop.
+// The examination paper (Picture42) on the main window: a view of the session's paper. Twenty questions
+// in two columns with their answer boxes, whose typing goes straight to the session; the Clear, Save and
+// font buttons. The session marks the paper at Stop.
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace mathdrill {
 
-class FoundationWindow;
+class PictureButton;
+class TrainingSession;
 struct PrintableSheet;
 
 class PaperPanel : public QObject {
@@ -18,12 +22,8 @@ class PaperPanel : public QObject {
 public:
     static constexpr int kRows = 20;
 
-    explicit PaperPanel(FoundationWindow& window);
-
-    // Start in Examination Hall: shows the paper and empties the twenty boxes.
-    void beginExercise();
-    // markPaper: marks the paper at Stop, writes the logs, records the exercise and hides the paper.
-    void markPaper();
+    // Builds the panel on the main window; saveFolder gives the folder that Save writes to first.
+    PaperPanel(QWidget* window, TrainingSession& session, std::function<QString()> saveFolder);
 
     // Clear (Picture49): empties every box and puts the cursor into the first.
     void clearAnswers();
@@ -35,11 +35,17 @@ public:
     PrintableSheet printableSheet() const;
 
 private:
+    void showPaper();
+    void showExerciseStarted();
+    void showExerciseStopped();
     int keyPress(int row, int code);
     QLabel* question(int row) const;
     QLineEdit* box(int row) const;
 
-    FoundationWindow& w_;
+    QWidget* window_;
+    TrainingSession& session_;
+    std::function<QString()> saveFolder_;
+    PictureButton* panel_ = nullptr;
     QLabel* status_ = nullptr;  // the line under the paper that says where Save put the files
 };
 

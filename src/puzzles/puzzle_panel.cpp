@@ -9,15 +9,12 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/app.h"
 #include "engine/numbers.h"
-#include "engine/sequence_puzzles.h"
-#include "exercise/exercise_lifecycle.h"
-#include "exercise/foundation_window.h"
+#include "model/training_session.h"
 #include "puzzles/puzzle_rows.h"
 #include "records/log_format.h"
-#include "records/log_window.h"
 #include "records/printable_sheet.h"
+#include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
@@ -35,11 +32,8 @@ constexpr int kRowHeight = 315;
 constexpr int kBoxWidth = 495;
 constexpr int kGapAfterBox = 40;
 constexpr int kButtonTop = 4830;
-constexpr int kWrongPenalty = 10;
-constexpr int kStarsPerPuzzle = 2;
-constexpr int kPuzzleStars = 20;  // Image13(0) to Image13(19)
-constexpr int kLastStage = PuzzlePanel::kPuzzles + 1;
 constexpr double kFontPoints = 8.25;
+constexpr int kEnter = 13;
 
 struct FontButton {
     const char* name;
@@ -75,8 +69,15 @@ QString blankForPrint(const QString& typed) {
 
 }  // namespace
 
-PuzzlePanel::PuzzlePanel(FoundationWindow& window) : QObject(&window), w_(window) {
-    panel_ = makePanel(&w_, QStringLiteral("Picture51"), QRect(3480, 820, 7815, 5355),
+PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stageTimer,
+                         std::function<QString()> saveFolder)
+    : QObject(window),
+      window_(window),
+      session_(session),
+      stageTimer_(stageTimer),
+      saveFolder_(std::move(saveFolder)) {
+    connect(stageTimer_, &QTimer::timeout, this, &PuzzlePanel::stageTick);
+    panel_ = makePanel(window_, QStringLiteral("Picture51"), QRect(3480, 820, 7815, 5355),
                        QStringLiteral("skin/Picture51"));
     panel_->hide();
 
@@ -87,11 +88,11 @@ PuzzlePanel::PuzzlePanel(FoundationWindow& window) : QObject(&window), w_(window
     for (int p = 0; p < kPuzzles; ++p) {
         const PuzzleRow& row = kPuzzleRows[p];
         for (int i = 0; i < 2 && row.shown[i]; ++i)
-            makeRowLabel(panel_, QLatin1String(row.shown[i]), QLatin1String(row.placeholder[i]));
+            makeRowLabel(panel_, QLatin1String(row.shown[i]), session_.puzzles().shownText(p + 1, i));
         // The PuzzleKey: the expected answers, never shown.
-        for (const char* key : row.keys)
-            makeLabel(panel_, QLatin1String(key), QRect(0, 0, kBoxWidth, kRowHeight), QStringLiteral("0"),
-                      arial)
+        for (int side = 0; side < 2; ++side)
+            makeLabel(panel_, QLatin1String(row.keys[side]), QRect(0, 0, kBoxWidth, kRowHeight),
+                      session_.puzzles().key(p + 1, side), arial)
                 ->hide();
         for (int side = 0; side < 2; ++side) {
             auto* answer = makeTextBox(panel_, QLatin1String(row.boxes[side]),
@@ -102,8 +103,12 @@ PuzzlePanel::PuzzlePanel(FoundationWindow& window) : QObject(&window), w_(window
                     .arg(p + 1)
                     .arg(side == 0 ? QStringLiteral("first") : QStringLiteral("second")));
             KeyFilter::install(answer, KeyFilter::Accepts::AnyCharacter,
-                              [this, boxIndex](int code) { return keyPress(boxIndex, code); });
+                               [this, boxIndex](int code) { return keyPress(boxIndex, code); });
             boxes_[boxIndex++] = answer;
+            // What the learner types is the puzzle's answer at once: the box's
+            // own text, which the filter may have cut down within the same change.
+            connect(answer, &QLineEdit::textChanged, this,
+                    [this, p, side, answer] { session_.setPuzzleTyped(p + 1, side, answer->text()); });
         }
     }
     for (const char* spacer : kSpacerLabels) makeRowLabel(panel_, QLatin1String(spacer), QStringLiteral(" "));
@@ -130,6 +135,14 @@ PuzzlePanel::PuzzlePanel(FoundationWindow& window) : QObject(&window), w_(window
 
     // The rows stand in order from the first showing, placeholders and all.
     for (int r = 0; r < kPuzzles; ++r) layOutRow(r);
+
+    connect(&session_, &TrainingSession::puzzleChanged, this, &PuzzlePanel::showPuzzle);
+    connect(&session_, &TrainingSession::puzzleAnswersCleared, this, [this] {
+        for (QLineEdit* b : boxes_) b->clear();
+    });
+    connect(&session_, &TrainingSession::exerciseStarted, this, &PuzzlePanel::showExerciseStarted);
+    connect(&session_, &TrainingSession::exerciseStopped, this, &PuzzlePanel::showExerciseStopped);
+    connect(&session_, &TrainingSession::exerciseAbandoned, this, &PuzzlePanel::showExerciseStopped);
 }
 
 QWidget* PuzzlePanel::element(const char* name) const {
@@ -144,59 +157,41 @@ QLineEdit* PuzzlePanel::box(const char* name) const {
     return panel_->findChild<QLineEdit*>(QLatin1String(name));
 }
 
-void PuzzlePanel::beginExercise() {
+void PuzzlePanel::showExerciseStarted() {
+    if (session_.mode() != kDifficultyPractising) return;
     // The boxes keep what was typed in the last exercise until the learner clears them.
     panel_->show();
     clearSaveStatus(status_);
-    w_.timer(4)->start();
+    stageTimer_->start();
+}
+
+void PuzzlePanel::showExerciseStopped() {
+    if (session_.mode() != kDifficultyPractising) return;
+    // Stopped while the puzzles were still being built: the building ends with the exercise.
+    stageTimer_->stop();
+    panel_->hide();
+    if (QWidget* focused = window_->focusWidget(); focused && !focused->isVisibleTo(window_))
+        focused->clearFocus();
 }
 
 void PuzzlePanel::stageTick() {
-    TrainingState& state = w_.state();
-    state.puzzleStage += 1;
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
-    if (state.puzzleStage < kLastStage) {
-        try {
-            runStage(state.puzzleStage);
-        } catch (const std::invalid_argument& refusal) {
-            // A limit the puzzles cannot be built under: the exercise ends unmarked, so that no puzzle of
-            // an earlier exercise, or a placeholder, is marked as if it had been answered.
-            w_.lifecycle().abandonExercise(
-                QStringLiteral("The puzzles cannot be made with this number limit (%1).")
-                    .arg(QString::fromUtf8(refusal.what())));
-        }
-    } else {
-        finishStages();
-    }
+    if (session_.puzzleStageTick()) return;
+    // The last stage has run (or the puzzles were refused): the rows stand in order.
+    stageTimer_->stop();
+    layOutPuzzleRows();
 }
 
-void PuzzlePanel::runStage(int stage) {
-    TrainingState& state = w_.state();
-    SequenceParameters params{state.seqBase, state.seqStep, state.seqStep2, state.seqParam4};
-    const SequencePuzzle puzzle = buildSequencePuzzle(stage, w_.app().rng(), state.numberLimit, params);
-    state.seqBase = params.base;
-    state.seqStep = params.step;
-    state.seqStep2 = params.step2;
-    state.seqParam4 = params.param4;
-
-    const PuzzleRow& row = kPuzzleRows[stage - 1];
-    label(row.keys[0])->setText(QString::fromStdString(numberText(static_cast<double>(puzzle.leftAnswer))));
-    label(row.keys[1])->setText(QString::fromStdString(numberText(static_cast<double>(puzzle.rightAnswer))));
-    for (std::size_t i = 0; i < puzzle.shownTexts.size(); ++i)
-        label(row.shown[i])->setText(QString::fromStdString(puzzle.shownTexts[i]));
-    // The new puzzle stands in order at once rather than over its boxes until stage 11; the cursor
+void PuzzlePanel::showPuzzle(int puzzle) {
+    const PuzzleRow& row = kPuzzleRows[puzzle - 1];
+    for (int side = 0; side < 2; ++side) label(row.keys[side])->setText(session_.puzzles().key(puzzle, side));
+    for (int run = 0; run < 2; ++run)
+        if (row.shown[run]) label(row.shown[run])->setText(session_.puzzles().shownText(puzzle, run));
+    // The new puzzle stands in order at once rather than over its boxes until the last stage; the cursor
     // stays where the learner is typing.
-    layOutRow(stage - 1);
+    layOutRow(puzzle - 1);
 }
 
-void PuzzlePanel::finishStages() {
-    w_.timer(4)->stop();
-    DVQI();
-    w_.state().puzzleStage = 0;
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(true);
-}
-
-void PuzzlePanel::DVQI() {
+void PuzzlePanel::layOutPuzzleRows() {
     for (int r = 0; r < kPuzzles; ++r) layOutRow(r);
     boxes_[0]->setFocus();
 }
@@ -219,12 +214,12 @@ void PuzzlePanel::layOutRow(int row) {
 
 int PuzzlePanel::keyPress(int boxIndex, int code) {
     // Every character may be typed; Enter walks the boxes, left then right box of each puzzle in turn.
-    if (code == 13) boxes_[(boxIndex + 1) % kBoxes]->setFocus();
+    if (code == kEnter) boxes_[(boxIndex + 1) % kBoxes]->setFocus();
     return code;
 }
 
 void PuzzlePanel::clearAnswers() {
-    for (QLineEdit* b : boxes_) b->clear();
+    session_.clearPuzzleAnswers();
     boxes_[0]->setFocus();
 }
 
@@ -242,81 +237,29 @@ void PuzzlePanel::setPanelFont(const QString& family) {
         font.setFamily(family);
         b->setFont(font);
     }
-    DVQI();
-}
-
-QStringList PuzzlePanel::puzzlePieces(int puzzle, QString (*makeBox)(const QString&)) const {
-    QStringList pieces;
-    for (const char* name : kPuzzleRows[puzzle - 1].chain) {
-        if (!name) break;
-        if (QLineEdit* answer = box(name)) {
-            pieces << makeBox(answer->text());
-            continue;
-        }
-        const bool spacer = std::any_of(std::begin(kSpacerLabels), std::end(kSpacerLabels),
-                                        [name](const char* s) { return qstrcmp(s, name) == 0; });
-        if (!spacer) pieces << label(name)->text();
-    }
-    return pieces;
-}
-
-bool PuzzlePanel::isWrong(int puzzle) const {
-    const PuzzleRow& row = kPuzzleRows[puzzle - 1];
-    // Boxes and keys are compared by their numeric readings: 7.0 and 07 are right where 7 is expected.
-    auto reads = [](const QString& text) { return numericReading(text.toStdString()); };
-    for (int side = 0; side < 2; ++side)
-        if (reads(box(row.boxes[side])->text()) != reads(label(row.keys[side])->text())) return true;
-    return false;
-}
-
-void PuzzlePanel::markPuzzles() {
-    if (w_.timer(4)->isActive()) {
-        // Stopped while the puzzles were still being built: the building ends with the exercise.
-        w_.timer(4)->stop();
-        w_.state().puzzleStage = 0;
-    }
-    w_.label(QStringLiteral("Label6"))->setText(QStringLiteral("0"));
-    w_.label(QStringLiteral("Label11"))->setText(QStringLiteral("100"));
-    w_.label(QStringLiteral("Label5"))->setText(QStringLiteral("10"));
-    w_.completeLog().setLogText(kCompleteHeader);
-    w_.errorLog().setLogText(kErrorHeader);
-    for (int p = 1; p <= kPuzzles; ++p) w_.completeLog().appendLine(puzzleLine(p, puzzlePieces(p, boxPiece)));
-    for (int p = 1; p <= kPuzzles; ++p) {
-        if (!isWrong(p)) continue;
-        w_.errorLog().appendLine(puzzleLine(p, puzzlePieces(p, boxPiece)));
-        w_.setLabelValue(QStringLiteral("Label6"), w_.labelValue(QStringLiteral("Label6")) + 1);
-        w_.setLabelValue(QStringLiteral("Label11"), w_.labelValue(QStringLiteral("Label11")) - kWrongPenalty);
-    }
-    // Two stars for each right puzzle, filled from the left of the strip.
-    for (int i = 0; i < kPuzzleStars; ++i) w_.picture(arrayName("Image13", i))->hide();
-    const int wrong = static_cast<int>(w_.labelValue(QStringLiteral("Label6")));
-    if (wrong < kPuzzles)
-        for (int i = 0; i < kStarsPerPuzzle * (kPuzzles - wrong); ++i)
-            w_.picture(arrayName("Image13", i))->show();
-    w_.recordExercise();
-    panel_->hide();
+    layOutPuzzleRows();
 }
 
 PrintableSheet PuzzlePanel::printableSheet() const {
-    const QString clock = w_.label(QStringLiteral("Label2"))->text();
+    const QString clock = session_.clockText();
     PrintableSheet sheet;
     sheet.title = QStringLiteral("Difficulty Practising");
     sheet.details << QStringLiteral("Date: %1   Time: %2")
                          .arg(QDate::currentDate().toString(QStringLiteral("d MMMM yyyy")), clock)
                   << QStringLiteral("Number limit: %1   Find the two missing numbers of each row.")
-                         .arg(w_.state().numberLimit);
+                         .arg(session_.state().numberLimit);
     for (int p = 1; p <= kPuzzles; ++p) {
         // The labels carry their own spaces; on paper one space between terms reads best.
-        const QString body = puzzlePieces(p, blankForPrint).join(QLatin1Char(' ')).simplified();
+        const QString body = session_.puzzles().pieces(p, blankForPrint).join(QLatin1Char(' ')).simplified();
         sheet.lines << QStringLiteral("%1.  %2").arg(p).arg(body);
     }
     return sheet;
 }
 
 void PuzzlePanel::savePuzzles() {
-    const QString clock = w_.label(QStringLiteral("Label2"))->text();
     const SaveResult result =
-        savePrintable(w_.app(), stampedName(QStringLiteral("TDPpuzzles"), clock), printableSheet());
+        savePrintable(saveFolders(saveFolder_()),
+                      stampedName(QStringLiteral("TDPpuzzles"), session_.clockText()), printableSheet());
     showSaveStatus(status_, result);
 }
 

@@ -1,18 +1,22 @@
 #pragma once
-// The sequence puzzles (Picture51): ten puzzles built one per tick of Timer4, laid out, answered and marked.
+// The sequence puzzles (Picture51) on the main window: a view of the session's puzzles, built one per
+// tick of the stage timer, laid out and answered; the boxes' typing goes straight to the session, which
+// marks the puzzles at Stop.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QWidget;
 
 namespace mathdrill {
 
-class FoundationWindow;
 class PictureButton;
+class TrainingSession;
 struct PrintableSheet;
 
 class PuzzlePanel : public QObject {
@@ -21,19 +25,17 @@ public:
     static constexpr int kPuzzles = 10;
     static constexpr int kBoxes = 2 * kPuzzles;
 
-    explicit PuzzlePanel(FoundationWindow& window);
+    // Builds the panel on the main window; stageTimer runs the stages, saveFolder gives the folder that
+    // Save writes to first.
+    PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stageTimer,
+                std::function<QString()> saveFolder);
 
-    // Start in Difficulty Practising: shows the panel and starts the stages.
-    void beginExercise();
-    // One stage per tick of Timer4: stages 1 to 10 build puzzles 1 to 10, stage 11 lays them out and
-    // gives Stop back.
+    // One stage per tick of the stage timer: stages 1 to 10 build puzzles 1 to 10, stage 11 lays them out.
     void stageTick();
-    // markPuzzles: marks the puzzles at Stop, writes the logs, records the exercise and hides the panel.
-    void markPuzzles();
 
-    // DVQI: lays out the ten rows so that each box stands where its missing term belongs, then puts the
-    // cursor into the first box.
-    void DVQI();
+    // Lays out the ten rows so that each box stands where its missing term belongs, then puts the cursor
+    // into the first box.
+    void layOutPuzzleRows();
     // Clear (Picture52): empties the twenty boxes and puts the cursor into the first.
     void clearAnswers();
     // The font buttons (Picture55, Picture56, Picture57): the font name of the shown terms and the boxes.
@@ -44,20 +46,21 @@ public:
     PrintableSheet printableSheet() const;
 
 private:
-    void runStage(int stage);
+    void showPuzzle(int puzzle);
+    void showExerciseStarted();
+    void showExerciseStopped();
     // Chains a row's controls left to right (row 0 to 9): each starts where the one before it ends,
     // 40 twips further after a box and after Label64.
     void layOutRow(int row);
-    void finishStages();
-    // The puzzle's controls in screen order, without the spacers; a box stands as makeBox(its text).
-    QStringList puzzlePieces(int puzzle, QString (*makeBox)(const QString&)) const;
-    bool isWrong(int puzzle) const;
     int keyPress(int boxIndex, int code);
     QWidget* element(const char* name) const;
     QLabel* label(const char* name) const;
     QLineEdit* box(const char* name) const;
 
-    FoundationWindow& w_;
+    QWidget* window_;
+    TrainingSession& session_;
+    QTimer* stageTimer_;
+    std::function<QString()> saveFolder_;
     PictureButton* panel_ = nullptr;
     QLabel* status_ = nullptr;       // the line by the buttons that says where Save put the files
     QLineEdit* boxes_[kBoxes] = {};  // in the order Enter walks them: left then right box of each puzzle

@@ -3,9 +3,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/app.h"
-#include "exercise/foundation_window.h"
-#include "records/log_format.h"
+#include "model/exercise_history.h"
+#include "model/log_format.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
@@ -13,10 +12,10 @@
 
 namespace mathdrill {
 
-HistoryWindow::HistoryWindow(App& app)
+HistoryWindow::HistoryWindow(ExerciseHistory& history)
     : FormWindow(QStringLiteral("List1window"), QSize(3810, 3960), QStringLiteral("skin/List1window"),
                  nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
-      app_(app) {
+      history_(history) {
     setDraggable(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
@@ -55,6 +54,9 @@ HistoryWindow::HistoryWindow(App& app)
     });
     connect(detail_, &QPlainTextEdit::textChanged, this, [this] { detailEdited_ = !showingRecord_; });
     setCloseHandler([this] { closeWindow(); });
+    for (const QString& line : history_.lines()) addLine(line);
+    connect(&history_, &ExerciseHistory::cleared, this, &HistoryWindow::clearList);
+    connect(&history_, &ExerciseHistory::lineAdded, this, &HistoryWindow::addLine);
     // Its place is chosen when its record button first shows it, beside the main window.
 }
 
@@ -72,7 +74,7 @@ void HistoryWindow::addLine(const QString& line) {
 }
 
 void HistoryWindow::showRecordOf(int row) {
-    QString record = app_.records().at(row);
+    QString record = history_.recordAt(row);
     record.replace(kCrLf, QStringLiteral("\n"));
     showingRecord_ = true;
     detail_->setPlainText(record);
@@ -83,11 +85,7 @@ void HistoryWindow::showRecordOf(int row) {
 
 void HistoryWindow::closeWindow() {
     hide();
-    // After a return to the start menu the main window is gone, and with it the record button.
-    auto* main = qobject_cast<FoundationWindow*>(app_.form(QStringLiteral("foundation")));
-    if (!main) return;
-    if (PictureButton* button = main->picture(QStringLiteral("Picture16")))
-        button->setImage(QStringLiteral("stapic/Picture20"));
+    emit closed();
 }
 
 }  // namespace mathdrill

@@ -6,9 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/app.h"
-#include "exercise/foundation_window.h"
-#include "records/log_format.h"
+#include "model/log_format.h"
+#include "model/training_session.h"
 #include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/button_images.h"
@@ -22,18 +21,21 @@ namespace {
 
 const QRect kTextBox(120, 540, 3580, 1680);  // twips
 constexpr int kStatusHeight = 225;           // twips: one line of small text under the log
-const QString kWindowHidden = QStringLiteral("stapic/Picture20");
 
 }  // namespace
 
-LogWindow::LogWindow(App& app, Role role)
+LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString()> clockText,
+                     std::function<QString()> saveFolder)
     : FormWindow(
           role == Role::Complete ? QStringLiteral("compWindow") : QStringLiteral("Errorwindow"),
           QSize(3825, 2340),
           role == Role::Complete ? QStringLiteral("skin/compWindow") : QStringLiteral("skin/Errorwindow"),
           nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
-      app_(app),
-      role_(role) {
+      role_(role),
+      session_(session),
+      log_(role == Role::Complete ? session.completeLog() : session.errorLog()),
+      clockText_(std::move(clockText)),
+      saveFolder_(std::move(saveFolder)) {
     setDraggable(true);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text1"));
@@ -66,6 +68,14 @@ LogWindow::LogWindow(App& app, Role role)
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);
     setCloseHandler([this] { closeWindow(); });
+
+    showLog(log_.text());
+    connect(&log_, &AnswerLog::textReset, this, &LogWindow::showLog);
+    connect(&log_, &AnswerLog::lineAppended, this, &LogWindow::showAppendedLine);
+    // What the learner types into the box becomes the log.
+    connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!showingLog_) log_.takeEditedText(logText());
+    });
 }
 
 QString LogWindow::logText() const {
@@ -81,24 +91,35 @@ void LogWindow::setLogText(const QString& text) {
 }
 
 void LogWindow::appendLine(const QString& line) {
+    log_.appendLine(line);
+}
+
+void LogWindow::showLog(const QString& text) {
+    showingLog_ = true;
+    setLogText(text);
+    showingLog_ = false;
+}
+
+void LogWindow::showAppendedLine(const QString& line) {
     // Appending at the end keeps long logs cheap: no rewrite of the whole text per answer.
+    showingLog_ = true;
     QTextCursor cursor(text_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("\n") + line);
+    showingLog_ = false;
 }
 
 void LogWindow::saveLog() {
-    const QString prefix = logFilePrefix(app_.currentMode(), role_ == Role::Complete);
+    const QString prefix = logFilePrefix(session_.mode(), role_ == Role::Complete);
     if (prefix.isEmpty()) return;
     // The file is named by the main window's clock; without the main window there is nothing to name it by.
-    const auto* main = qobject_cast<const FoundationWindow*>(app_.form(QStringLiteral("foundation")));
-    const QLabel* clock = main ? main->label(QStringLiteral("Label2")) : nullptr;
-    if (!clock) return;
-    const QString fileName = logFileName(prefix, clock->text());
+    const QString clock = clockText_();
+    if (clock.isEmpty()) return;
+    const QString fileName = logFileName(prefix, clock);
     // The log files keep their names and grow by appending; the stem is the whole name.
-    const SaveResult result =
-        saveFiles(saveFolders(app_), {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
-    saveFilePath_ = result.saved ? result.paths.value(0) : QDir(app_.saveFolder()).filePath(fileName);
+    const SaveResult result = saveFiles(saveFolders(saveFolder_()),
+                                        {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
+    saveFilePath_ = result.saved ? result.paths.value(0) : QDir(saveFolder_()).filePath(fileName);
     showSaveResult(result);
 }
 
@@ -113,11 +134,7 @@ void LogWindow::showSaveResult(const SaveResult& result) {
 void LogWindow::closeWindow() {
     hide();
     clearStatus();
-    auto* main = qobject_cast<FoundationWindow*>(app_.form(QStringLiteral("foundation")));
-    if (!main) return;
-    if (PictureButton* button = main->picture(role_ == Role::Complete ? QStringLiteral("Picture14")
-                                                                      : QStringLiteral("Picture15")))
-        button->setImage(kWindowHidden);
+    emit closed();
 }
 
 void LogWindow::clearStatus() {

@@ -1,10 +1,12 @@
 #pragma once
-// The Complete log window (compWindow) and the Error log window (Errorwindow): the text box is the log.
-// Lines of the log are separated by CR LF; the box shows them as lines. Save appends the log to a text
-// file named from the mode and the main window's clock; a status line under the log then says where the
-// file went, or that nothing was saved.
+// The Complete log window (compWindow) and the Error log window (Errorwindow): a view of one of the
+// session's logs, which the learner may also edit; an edit becomes the log. Lines of the log are
+// separated by CR LF; the box shows them as lines. Save appends the log to a text file named from the mode
+// and the main window's clock; when the usual folder cannot be written, a status line under the log says
+// where the file went instead, or that nothing was saved.
 
 #include <QString>
+#include <functional>
 
 #include "ui/form_window.h"
 
@@ -13,7 +15,8 @@ class QPlainTextEdit;
 
 namespace mathdrill {
 
-class App;
+class AnswerLog;
+class TrainingSession;
 struct SaveResult;
 
 class LogWindow : public FormWindow {
@@ -22,18 +25,22 @@ class LogWindow : public FormWindow {
 public:
     enum class Role { Complete, Error };
 
-    LogWindow(App& app, Role role);
+    // clockText names the file, and is empty while there is no main window to take the time from;
+    // saveFolder gives the folder that Save writes to first.
+    LogWindow(Role role, TrainingSession& session, std::function<QString()> clockText,
+              std::function<QString()> saveFolder);
 
     Role role() const { return role_; }
     QString logText() const;  // with CR LF between lines
+    // Puts a text into the box as the learner's edit would: it becomes the log.
     void setLogText(const QString& text);
-    // Appends CR LF and the line.
+    // Appends CR LF and the line to the log.
     void appendLine(const QString& line);
 
     // saveLog (Picture1): appends the log and CR LF to the file named from the mode and the clock;
     // nothing in a mode without log files.
     void saveLog();
-    // Close (Picture28): hides the window and shows its record button as hidden.
+    // Close (Picture28): hides the window; the main window's record button then shows it as hidden.
     void closeWindow();
 
     // The status line of the last Save, whole; empty before a Save and once the window is closed.
@@ -42,13 +49,22 @@ public:
     // or, when nothing could be written, where it should have gone. Empty before the first Save.
     QString saveFilePath() const { return saveFilePath_; }
 
+signals:
+    void closed();
+
 private:
+    void showLog(const QString& text);
+    void showAppendedLine(const QString& line);
     void showSaveResult(const SaveResult& result);
     void clearStatus();
     void layOutStatus();
 
-    App& app_;
     Role role_;
+    TrainingSession& session_;
+    AnswerLog& log_;
+    std::function<QString()> clockText_;
+    std::function<QString()> saveFolder_;
+    bool showingLog_ = false;  // the box changes by the log, not by the learner
     QPlainTextEdit* text_;
     QLabel* statusLine_;
     QString status_;

@@ -116,10 +116,6 @@ QString stampedName(const QString& prefix, const QString& clockText) {
            clockText.mid(6, 2) + QLatin1Char('s');
 }
 
-SaveResult savePrintable(const App& app, const QString& stem, const PrintableSheet& sheet) {
-    return savePrintable(saveFolders(app), stem, sheet);
-}
-
 SaveResult savePrintable(const SaveFolders& folders, const QString& stem, const PrintableSheet& sheet) {
     // One request for both files: they share their stem and their folder, and a sheet is never saved
     // as a text without its PDF. A PDF cannot take a second document after its end, so nothing appends.

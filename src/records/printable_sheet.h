@@ -4,7 +4,7 @@
 // and the puzzles keep their current state this way for parents and teachers to print.
 //
 //   PrintableSheet sheet{"Examination Hall", {"Date: ..."}, lines, 2};
-//   SaveResult r = savePrintable(app, stampedName("EHOMpaper", clockText), sheet);
+//   SaveResult r = savePrintable(saveFolders(folder), stampedName("EHOMpaper", clockText), sheet);
 //   showSaveStatus(statusLabel, r);
 
 #include <QByteArray>
@@ -14,8 +14,6 @@
 #include "records/save_file.h"
 
 namespace mathdrill {
-
-class App;
 
 struct PrintableSheet {
     QString title;        // the heading of the sheet
@@ -35,9 +33,6 @@ QString stampedName(const QString& prefix, const QString& clockText);
 
 // Writes stem.txt and stem.pdf together, both or neither, never over an earlier sheet: when either name
 // is taken, both take the first free stem-2, stem-3, ... The message names the stem used and the folder.
-SaveResult savePrintable(const App& app, const QString& stem, const PrintableSheet& sheet);
-
-// The same, with an explicit pair of folders.
 SaveResult savePrintable(const SaveFolders& folders, const QString& stem, const PrintableSheet& sheet);
 
 }  // namespace mathdrill

@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/app.h"
-
 namespace mathdrill {
 
 namespace {
@@ -214,8 +212,8 @@ QString namesOf(const QString& stem, const QList<SaveFile>& files) {
 
 }  // namespace
 
-SaveFolders saveFolders(const App& app) {
-    return {app.saveFolder(), fallbackSaveFolder()};
+SaveFolders saveFolders(const QString& saveFolder) {
+    return {saveFolder, fallbackSaveFolder()};
 }
 
 QString fallbackSaveFolder() {

@@ -4,7 +4,7 @@
 // to the learner's documents folder, all of them or none: every write and flush is checked, a save that
 // fails part way is taken back, and an older file is never left cut off or emptied.
 //
-//   SaveResult r = saveFiles(saveFolders(app), {"EHOMpaper09h05m03s", SaveMode::NewName,
+//   SaveResult r = saveFiles(saveFolders(programFolder), {"EHOMpaper09h05m03s", SaveMode::NewName,
 //                                               {{".txt", text}, {".pdf", pdf}}});
 //   showSaveStatus(label, r);  // see save_status.h
 
@@ -15,7 +15,6 @@
 
 namespace mathdrill {
 
-class App;
 
 // The two places a save may go, in order of choice.
 struct SaveFolders {
@@ -57,8 +56,8 @@ struct SaveResult {
     QString detail;         // full paths, or why each folder failed: for a tooltip
 };
 
-// The folders a Save of the game uses.
-SaveFolders saveFolders(const App& app);
+// The folders a Save of the game uses: the given save folder first, then the documents folder.
+SaveFolders saveFolders(const QString& saveFolder);
 
 // The documents folder used when the save folder cannot be written.
 QString fallbackSaveFolder();

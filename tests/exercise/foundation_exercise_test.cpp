@@ -120,14 +120,14 @@ TEST_F(FoundationExerciseTest, TheAnswerBoxTakesOnlyDigitsBackspaceAndEnter) {
 
 TEST_F(FoundationExerciseTest, StarsLightAtEveryHundredPointsAndStopAtTwoThousand) {
     startFoundation();
-    label(QStringLiteral("Label11"))->setText(QStringLiteral("98"));
+    for (int i = 0; i < 49; ++i) answerRight();
+    EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("98"));
+    EXPECT_FALSE(starVisible(1));
     answerRight();
     EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("100"));
     EXPECT_TRUE(starVisible(1));
-    label(QStringLiteral("Label11"))->setText(QStringLiteral("1998"));
-    answerRight();
-    EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("2000"));
-    EXPECT_TRUE(starVisible(19));  // lit by the keystrokes typed at 1998
+    while (text(QStringLiteral("Label11")) != QStringLiteral("2000")) answerRight();
+    EXPECT_TRUE(starVisible(19));  // lit at 1900
     EXPECT_FALSE(starVisible(20));
 }
 

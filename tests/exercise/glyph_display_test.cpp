@@ -13,8 +13,7 @@ protected:
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     void drawQuestion(int kind, const QString& question) {
         window().state().questionKind = kind;
-        label(QStringLiteral("Label8"))->setText(question);
-        window().questions().Tuxyvrhr();
+        window().questions().showQuestionTiles(question);
     }
     PictureButton* small(int i) { return picture("foundation", arrayName("Picture54", i)); }
     PictureButton* large(int i) { return picture("foundation", arrayName("Picture61", i)); }

@@ -36,8 +36,7 @@ TEST_P(GlyphRowFitTest, EveryTileOfEveryLengthLiesInsideThePanel) {
     const QRect inside = panel->rect();
     window().state().questionKind = row.kind;
     for (int length = 1; length <= 40; ++length) {
-        label(QStringLiteral("Label8"))->setText(questionOfLength(length));
-        window().questions().Tuxyvrhr();
+        window().questions().showQuestionTiles(questionOfLength(length));
         int previousRight = -1;
         for (int i = 1; i <= length; ++i) {
             auto* tile = panel->findChild<PictureButton*>(arrayName(row.name, i));

@@ -1,3 +1,4 @@
+#include "model/training_session.h"
 // The results card says what happened: its heading and picture follow the result, and the exercise
 // number beside it shows whole however large it grows.
 #include <QFile>
@@ -120,7 +121,7 @@ TEST_F(ResultsCardTest, TheExerciseNumberShowsWholeHoweverLargeItGrows) {
     const QRect recordButton = picture("foundation", QStringLiteral("Picture16"))->geometry();
     const QRect errorCount = label(QStringLiteral("Label6"))->geometry();
     for (const char* before : {"0", "999", "1000", "10002", "123455", "1234566"}) {
-        label(QStringLiteral("Label7"))->setText(QLatin1String(before));
+        app().session().setExerciseNumber(QByteArray(before).toInt());
         start();
         stop();
         QLabel* number = label(QStringLiteral("Label7"));

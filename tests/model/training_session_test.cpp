@@ -62,7 +62,8 @@ TEST_F(SessionTest, NoAnswerIsTakenOutsideARunningFoundationExercise) {
     session.setMode(kFoundationPractising);
     EXPECT_FALSE(session.answerQuestion(QStringLiteral("5")));
     start(kFoundationPractising);
-    session.stopExercise(QStringLiteral("10:20:00"), QStringLiteral("10:20:00"));
+    session.setClockText(QStringLiteral("10:20:00"));
+    session.stopExercise(QStringLiteral("10:20:00"));
     const QString logAfterStop = session.completeLog().text();
     EXPECT_FALSE(session.answerQuestion(QStringLiteral("5")));
     EXPECT_EQ(session.answered(), 0);
@@ -84,7 +85,8 @@ TEST_F(SessionTest, StopRecordsTheLogsAndAddsAHistoryLine) {
     QSignalSpy lines(&history, &ExerciseHistory::lineAdded);
     start(kFoundationPractising);
     session.answerQuestion(wrongAnswer());
-    session.stopExercise(QStringLiteral("10:25:31"), QStringLiteral("10:25:31"));
+    session.setClockText(QStringLiteral("10:25:31"));
+    session.stopExercise(QStringLiteral("10:25:31"));
     ASSERT_EQ(lines.count(), 1);
     EXPECT_EQ(history.lines().first(), "0:   10:25:31  -  10:15:35");
     EXPECT_EQ(history.recordAt(0), session.completeLog().text() + "\r\n" + session.errorLog().text());
@@ -101,7 +103,8 @@ TEST_F(SessionTest, PaperMarkingTakesFiveForEachWrongRowAndLightsAStarForEachRig
     for (int row = 0; row < PaperSheet::kRows; ++row)
         session.setPaperAnswer(
             row, row % 4 == 0 ? session.paper().key(row) + QStringLiteral("1") : session.paper().key(row));
-    session.stopExercise(QStringLiteral("10:25:31"), QStringLiteral("10:25:31"));
+    session.setClockText(QStringLiteral("10:25:31"));
+    session.stopExercise(QStringLiteral("10:25:31"));
     EXPECT_EQ(session.answered(), 20);
     EXPECT_EQ(session.wrong(), 5);
     EXPECT_EQ(session.score(), 75);
@@ -119,7 +122,8 @@ TEST_F(SessionTest, PuzzleMarkingTakesTenForEachWrongPuzzleAndLightsTwoStarsForE
     for (int p = 1; p <= PuzzleSheet::kPuzzles; ++p)
         for (int side = 0; side < 2; ++side)
             session.setPuzzleTyped(p, side, p <= 7 ? session.puzzles().key(p, side) : QStringLiteral("x"));
-    session.stopExercise(QStringLiteral("10:25:31"), QStringLiteral("10:25:31"));
+    session.setClockText(QStringLiteral("10:25:31"));
+    session.stopExercise(QStringLiteral("10:25:31"));
     EXPECT_EQ(session.answered(), 10);
     EXPECT_EQ(session.wrong(), 3);
     EXPECT_EQ(session.score(), 70);
@@ -177,7 +181,8 @@ TEST_F(SessionTest, TheCountdownEndsOnItsFiveHundredAndNinetySixthTick) {
 TEST_F(SessionTest, LoadingTheWindowAgainEmptiesLogsHistoryAndCounts) {
     start(kFoundationPractising);
     session.answerQuestion(expected());
-    session.stopExercise(QStringLiteral("10:25:31"), QStringLiteral("10:25:31"));
+    session.setClockText(QStringLiteral("10:25:31"));
+    session.stopExercise(QStringLiteral("10:25:31"));
     session.reset();
     EXPECT_EQ(session.completeLog().text(), QString());
     EXPECT_TRUE(history.lines().isEmpty());

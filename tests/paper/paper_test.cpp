@@ -13,6 +13,7 @@
 #include "paper/pdf_tools.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
+#include "model/training_session.h"
 #include "support/game_fixture.h"
 #include "ui/twips.h"
 
@@ -79,6 +80,10 @@ protected:
     QLabel* question(int i) { return label(arrayName("Label14", i)); }
     QLineEdit* answerBox(int i) { return box("foundation", arrayName("Text3", i)); }
     QString key(int i) { return app().answerKey(i)->text(); }
+    // The paper's answer key for a row, as the paper was made with it.
+    void setKey(int i, const QString& key) {
+        app().session().paper().setRow(i, app().session().paper().question(i), key);
+    }
     double keyValue(int i) { return numericReading(key(i).toStdString()); }
     bool starShown(int i) { return !picture("foundation", arrayName("Image13", i))->isHidden(); }
     QWidget* focused() { return foundation()->focusWidget(); }
@@ -243,12 +248,12 @@ TEST_F(PaperTest, BoxesTakeDigitsOnlyAndAreMarkedByTheirNumericReading) {
     EXPECT_EQ(answerBox(0)->text(), QStringLiteral("123"));
     QTest::keyClick(answerBox(0), Qt::Key_Backspace);
     EXPECT_EQ(answerBox(0)->text(), QStringLiteral("12"));
-    app().answerKey(0)->setText(QStringLiteral("12"));
+    setKey(0, QStringLiteral("12"));
     // Leading zeros: right, and logged as typed.
-    app().answerKey(1)->setText(QStringLiteral("7"));
+    setKey(1, QStringLiteral("7"));
     type(1, QStringLiteral("007"));
     // A pasted text is read with the numeric reading and logged as it stands.
-    app().answerKey(2)->setText(QStringLiteral("45"));
+    setKey(2, QStringLiteral("45"));
     answerBox(2)->setText(QStringLiteral(" 45 apples"));
     // A pasted text that starts with no number reads as 0, which is not the key.
     answerBox(3)->setText(QStringLiteral("x") + rightAnswer(3));
@@ -427,7 +432,7 @@ TEST_F(PaperTest, SaveNeverShowsTheExpectedAnswers) {
     openHall();
     startPaper();
     // Keys that no question text or setting of this paper can hold.
-    for (int i = 0; i < 20; ++i) app().answerKey(i)->setText(QStringLiteral("%1").arg(987650 + i));
+    for (int i = 0; i < 20; ++i) setKey(i, QStringLiteral("%1").arg(987650 + i));
     clickMain(QStringLiteral("Picture48"));
     const QStringList files = QDir(saveDir_.path()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 2);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "model/training_session.h"
 #include "paper/pdf_tools.h"
+#include "puzzles/puzzle_rows.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
 #include "support/game_fixture.h"
@@ -72,6 +74,12 @@ protected:
     }
 
     FoundationWindow* window() { return static_cast<FoundationWindow*>(foundation()); }
+    // A puzzle's key as the session holds it, named by the hidden label that shows it.
+    void setKey(const QString& keyLabel, const QString& value) {
+        for (int p = 0; p < 10; ++p)
+            for (int side = 0; side < 2; ++side)
+                if (keyLabel == QLatin1String(kPuzzleRows[p].keys[side])) app().session().puzzles().setKey(p + 1, side, value);
+    }
     void start() { clickMain(QStringLiteral("Picture9")); }
     void stop() { clickMain(QStringLiteral("Picture10")); }
     void tick(int times = 1) {
@@ -235,7 +243,7 @@ TEST_F(PuzzleTest, EachPuzzleContinuesItsSequenceIntoItsHiddenKeys) {
     }
 }
 
-TEST_F(PuzzleTest, ALimitThePuzzlesCannotUseEndsTheBuildingWithoutHangingOrCrashing) {
+TEST_F(PuzzleTest, ALimitThePuzzlesCannotUseIsRefusedAtStartNotMarkedRight) {
     window()->state().numberLimit = 20;
     start();
     tick();
@@ -248,6 +256,7 @@ TEST_F(PuzzleTest, ALimitThePuzzlesCannotUseEndsTheBuildingWithoutHangingOrCrash
     stop();
     EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("0"));
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture51"))->isHidden());
+    EXPECT_TRUE(app().history().lines().isEmpty());
 }
 
 // ---- layout ------------------------------------------------------------------------------------------
@@ -428,7 +437,7 @@ class PuzzleMarkTest : public PuzzleTest, public ::testing::WithParamInterface<M
 TEST_P(PuzzleMarkTest, StopMarksEachPuzzleOnceLogsAndRecordsIt) {
     const MarkCase& c = GetParam();
     startAndBuild();
-    for (const auto& [key, value] : c.keys) label(QLatin1String(key))->setText(QLatin1String(value));
+    for (const auto& [key, value] : c.keys) setKey(QLatin1String(key), QLatin1String(value));
     if (c.typeRight) typeAllRight();
     for (const auto& [b, value] : c.boxes) answerBox(QLatin1String(b))->setText(QLatin1String(value));
     // What the learner typed into a log is replaced by the marking.

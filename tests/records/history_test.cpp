@@ -1,3 +1,4 @@
+#include "model/training_session.h"
 #include "records_fixture.h"
 
 namespace mathdrill::testing {
@@ -144,7 +145,7 @@ TEST_F(HistoryTest, TheHistoryOutlivesTheWayBackToTheMenuUntilAModeIsChosenAgain
     EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("0"));
 
     // The first exercise of the new load is line 0 again, and its click shows the new record.
-    static_cast<FoundationWindow*>(foundation())->recordExercise();
+    app().session().recordExercise();
     ASSERT_EQ(historyList()->count(), 1);
     clickHistoryLine(0);
     EXPECT_EQ(historyDetail()->toPlainText(), shown(app().records().at(0)));
@@ -152,7 +153,7 @@ TEST_F(HistoryTest, TheHistoryOutlivesTheWayBackToTheMenuUntilAModeIsChosenAgain
 
 TEST_F(HistoryTest, ExerciseNumbersAboveTenThousandStillGetTheirRecords) {
     chooseMode(1);
-    label(QStringLiteral("Label7"))->setText(QStringLiteral("10000"));
+    app().session().setExerciseNumber(10000);
     QStringList records;
     for (int i = 0; i < 3; ++i) {
         runExercise(QTime(9, 2 * i, 0), QTime(9, 2 * i + 1, 0), 1, i);

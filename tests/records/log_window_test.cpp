@@ -1,3 +1,4 @@
+#include "model/training_session.h"
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -275,7 +276,7 @@ TEST_F(LogWindowTest, ALogOfSeveralMegabytesShowsSavesAndRecordsWhole) {
     EXPECT_EQ(readFile(savePath(QStringLiteral("TFPcompsave09h05m03s.txt"))),
               (log + QStringLiteral("\r\n")).toLocal8Bit());
 
-    static_cast<FoundationWindow*>(foundation())->recordExercise();
+    app().session().recordExercise();
     EXPECT_EQ(app().records().at(0), log + QStringLiteral("\r\n"));
     clickHistoryLine(0);
     QString shown = historyDetail()->toPlainText();
