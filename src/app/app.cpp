@@ -30,6 +30,20 @@ App::App()
     connect(session_.get(), &TrainingSession::paperChanged, this, [this] {
         for (int i = 0; i < PaperSheet::kRows; ++i) answerKey(i)->setText(session_->paper().key(i));
     });
+    wireSounds();
+}
+
+void App::wireSounds() {
+    connect(session_.get(), &TrainingSession::answerJudged, this,
+            [this](bool right) { sounds_.play(right ? Sound::Right : Sound::Wrong); });
+    // The stars also change when they are cleared: only a newly lit star chimes.
+    connect(session_.get(), &TrainingSession::starsChanged, this, [this] {
+        int lit = 0;
+        for (int i = 0; i < TrainingSession::kStars; ++i) lit += session_->starLit(i) ? 1 : 0;
+        if (lit > litStars_) sounds_.play(Sound::Star);
+        litStars_ = lit;
+    });
+    connect(session_.get(), &TrainingSession::exerciseStopped, this, [this] { sounds_.play(Sound::End); });
 }
 
 App::~App() {
@@ -105,6 +119,11 @@ HistoryWindow* App::historyWindow() {
 
 void App::wireMainWindow() {
     connect(foundation_, &FoundationWindow::menuRequested, this, &App::backToMenu);
+    foundation_->showMuted(sounds_.muted());
+    connect(foundation_, &FoundationWindow::muteToggled, this, [this] {
+        sounds_.setMuted(!sounds_.muted());
+        if (foundation_) foundation_->showMuted(sounds_.muted());
+    });
     connect(foundation_, &FoundationWindow::recordWindowRequested, this,
             [this](FoundationWindow::RecordWindow which) { showRecordWindow(static_cast<int>(which)); });
 }

@@ -18,6 +18,7 @@
 #include "model/exercise_history.h"
 #include "model/game_clock.h"
 #include "model/training_state.h"
+#include "ui/sound_player.h"
 #include "ui/view_size.h"
 
 class QLabel;
@@ -78,6 +79,8 @@ public:
     // window starts it afresh.
     TrainingSession& session() { return *session_; }
     ExerciseHistory& history() { return history_; }
+    // The game's sounds and the learner's mute choice.
+    SoundPlayer& sounds() { return sounds_; }
     const ExerciseRecords& records() const { return history_.records(); }
     const GameClock& clock() const { return clock_; }
 
@@ -104,6 +107,8 @@ private:
     ExerciseHistory history_;
     std::unique_ptr<TrainingSession> session_;
     GameClock clock_;
+    SoundPlayer sounds_;
+    int litStars_ = 0;  // the stars lit when the session last said they changed
     QString saveFolder_;
     ViewSize viewSize_;
 
@@ -119,6 +124,8 @@ private:
     void retire(QWidget* window);
     // The effects of one window on another, wired here and nowhere else.
     void wireMainWindow();
+    // The session's events that make a sound, wired here and nowhere else.
+    void wireSounds();
     void showRecordWindow(int which);
     // The main window's clock as it shows, empty while the main window is not loaded.
     QString mainClockText() const;

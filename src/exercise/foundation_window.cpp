@@ -20,6 +20,8 @@ namespace mathdrill {
 namespace {
 
 const QString kWindowHidden = QStringLiteral("stapic/Picture20");
+const QString kSoundOn = QStringLiteral("sound/on");
+const QString kSoundOff = QStringLiteral("sound/off");
 constexpr int kClockIntervalMs = 60;
 constexpr int kGalleryIntervalMs = 50;
 constexpr int kPuzzleStageIntervalMs = 200;
@@ -50,6 +52,11 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     makePanel(this, QStringLiteral("Picture50"), QRect(0, 0, 3495, 2055), QStringLiteral("skin/Picture50"))
         ->hide();
     applyButtonImages(this);
+    // The mute button sits in the free corner right of the title, above the end of the star strip.
+    auto* mute = makePicture(this, QStringLiteral("muteButton"), QRect(8280, 75, 330, 330), kSoundOn);
+    mute->setHandCursor();
+    connect(mute, &PictureButton::clicked, this, &FoundationWindow::muteToggled);
+    showMuted(false);
 
     connect(timer(Timer::Clock), &QTimer::timeout, lifecycle_, &ExerciseLifecycle::clockTick);
     connect(timer(Timer::Gallery), &QTimer::timeout, chooser_, &KindChooser::galleryTick);
@@ -103,6 +110,12 @@ void FoundationWindow::showRecordWindowClosed(RecordWindow which) {
                          : which == RecordWindow::ErrorLog  ? "Picture15"
                                                             : "Picture16";
     if (PictureButton* b = picture(QLatin1String(button))) b->setImage(kWindowHidden);
+}
+
+void FoundationWindow::showMuted(bool muted) {
+    PictureButton* mute = picture(QStringLiteral("muteButton"));
+    mute->setImage(muted ? kSoundOff : kSoundOn);
+    describe(mute, muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
 }
 
 }  // namespace mathdrill

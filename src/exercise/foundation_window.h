@@ -57,6 +57,9 @@ public:
     // A record window was closed: its record button shows it as hidden.
     void showRecordWindowClosed(RecordWindow which);
 
+    // The mute button, muteButton, shows whether the sounds are off.
+    void showMuted(bool muted);
+
     SettingsPanel& settings() { return *settings_; }
     ExerciseLifecycle& lifecycle() { return *lifecycle_; }
     QuestionCycle& questions() { return *questions_; }
@@ -67,6 +70,7 @@ public:
 signals:
     void menuRequested();
     void recordWindowRequested(RecordWindow which);
+    void muteToggled();
 
 private:
     void load();

@@ -49,6 +49,9 @@ constexpr ImageFile kImages[] = {
     {"stapic/Picture41", ":/assets/button-save-pressed.svg"},
     {"stapic/Picture42", ":/assets/button-clear.svg"},
     {"stapic/Picture43", ":/assets/button-clear-pressed.svg"},
+    // The mute button of the main window: sound on, sound off.
+    {"sound/on", ":/assets/button-sound-on.svg"},
+    {"sound/off", ":/assets/button-sound-off.svg"},
     // Question glyph tiles (small and large) and the font buttons of the paper and the puzzles.
     {"Numberpicfrm/Picture1", ":/assets/glyph-small-0.svg"},
     {"Numberpicfrm/Picture2", ":/assets/glyph-small-1.svg"},

@@ -67,6 +67,8 @@ std::vector<ExpectedImage> expectedImages() {
     add(help, 2, 3, 27, 27);
     add(help, 10, 10, 142, 20);
     rows.push_back({QStringLiteral("helpfrm/Mousepic"), 32, 32});
+    rows.push_back({QStringLiteral("sound/on"), 22, 22});
+    rows.push_back({QStringLiteral("sound/off"), 22, 22});
     const std::pair<const char*, QSize> skins[] = {
         {"start", {760, 480}},       {"foundation", {759, 479}},  {"compWindow", {255, 156}},
         {"Errorwindow", {255, 156}}, {"List1window", {254, 264}}, {"helpfrm", {760, 480}},
@@ -147,7 +149,8 @@ TEST(ImageTableTest, StatePartnersLookDifferent) {
                           {"facepicFrm/Picture2", "facepicFrm/Picture3", {48, 48}},
                           {"helpPIC/Picture1", "helpPIC/Picture2", {164, 100}},
                           {"helpPIC/Picture7", "helpPIC/Picture8", {164, 100}},
-                          {"helpfrm/Picture2", "helpfrm/Picture3", {27, 27}}};
+                          {"helpfrm/Picture2", "helpfrm/Picture3", {27, 27}},
+                          {"sound/on", "sound/off", {22, 22}}};
     for (const Pair& pair : pairs) {
         const QString a = QLatin1String(pair.first), b = QLatin1String(pair.second);
         EXPECT_NE(render(a, pair.size), render(b, pair.size)) << pair.first << " vs " << pair.second;
