@@ -188,33 +188,31 @@ void App::retire(QWidget* window) {
 }
 
 void App::chooseOption(int option) {
-    switch (option) {
-        case 1:
+    switch (static_cast<StartOption>(option)) {
+        case StartOption::FoundationPractising:
             setCurrentMode(kFoundationPractising);
             foundation()->show();
             startWindow()->hide();
             break;
-        case 2:
+        case StartOption::ExaminationHall:
             setCurrentMode(kExaminationHall);
             foundation()->setOverlayVisible(kExaminationHall);
             foundation()->show();
             startWindow()->hide();
             break;
-        case 3:
+        case StartOption::DifficultyPractising:
             setCurrentMode(kDifficultyPractising);
             foundation()->setOverlayVisible(kDifficultyPractising);
             foundation()->show();
             startWindow()->hide();
             break;
-        case 4:
+        case StartOption::Help:
             setCurrentMode(kHelp);
             helpWindow()->show();
             startWindow()->hide();
             break;
-        case 5:
+        case StartOption::Exit:
             exit();
-            break;
-        default:
             break;
     }
 }

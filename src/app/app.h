@@ -44,7 +44,9 @@ public:
     QWidget* form(const QString& name) const;
 
     // Navigation.
-    void chooseOption(int option);  // the start menu's options 1 to 5
+    // The start menu's options, top to bottom, as the option pictures Picture1 to Picture5 number them.
+    enum class StartOption { FoundationPractising = 1, ExaminationHall, DifficultyPractising, Help, Exit };
+    void chooseOption(int option);  // a StartOption by its number
     void backToMenu();              // the main window's menu button
     void closeHelp();               // the help window's close button
     void exit();                    // ends the program: every window closes, every timer stops

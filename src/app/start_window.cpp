@@ -44,11 +44,11 @@ StartWindow::StartWindow(App& app)
     setCloseHandler([this] { app_.exit(); });
 }
 
-void StartWindow::Yiyh() {
+void StartWindow::showOptionsUnlit() {
     for (int i = 0; i < kOptionCount; ++i) options_[i]->setImage(QLatin1String(kOptions[i].normal));
 }
 
-void StartWindow::mouseMoveEvent(QMouseEvent*) { Yiyh(); }
+void StartWindow::mouseMoveEvent(QMouseEvent*) { showOptionsUnlit(); }
 
 bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove) return false;

@@ -15,8 +15,8 @@ class StartWindow : public FormWindow {
 public:
     explicit StartWindow(App& app);
 
-    // Yiyh: puts the normal image back on all five options.
-    void Yiyh();
+    // Puts the normal image back on all five options.
+    void showOptionsUnlit();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

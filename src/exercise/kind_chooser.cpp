@@ -68,7 +68,7 @@ void KindChooser::open() {
 }
 
 void KindChooser::pick(int row) {
-    w_.settings().quA();
+    w_.settings().unselectKindRadios();
     unselectAllRows();
     w_.picture(arrayName("Picture27", row))->setImage(kSelected);
     w_.state().questionKind = row + 1;
@@ -78,7 +78,7 @@ void KindChooser::pick(int row) {
 
 void KindChooser::chooseAll() {
     w_.state().questionKind = QuestionKind::kAll;
-    w_.settings().quA();
+    w_.settings().unselectKindRadios();
     w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
     restartGallery();
     w_.picture(QStringLiteral("Picture30"))->hide();
@@ -93,11 +93,11 @@ void KindChooser::close() {
 void KindChooser::galleryTick() {
     TrainingState& state = w_.state();
     state.galleryStep += 1;
-    if (state.galleryStep >= 1 && state.galleryStep <= kRows) OTHER(state.galleryStep);
+    if (state.galleryStep >= 1 && state.galleryStep <= kRows) showGalleryExample(state.galleryStep);
     if (state.galleryStep == kRows + 1) state.galleryStep = 0;
 }
 
-void KindChooser::OTHER(int kind) {
+void KindChooser::showGalleryExample(int kind) {
     try {
         w_.label(arrayName("Label10", kind - 1))->setText(w_.session().makeExample(kind));
     } catch (const QuestionRefused&) {

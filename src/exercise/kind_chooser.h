@@ -23,7 +23,7 @@ public:
     // nothing and restarts the cycle.
     void galleryTick();
     // OTHER1 to OTHER21: writes a fresh example of the kind into its row.
-    void OTHER(int kind);
+    void showGalleryExample(int kind);
 
 private:
     void restartGallery();

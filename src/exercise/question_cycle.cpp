@@ -21,7 +21,6 @@ const QString kWrongFace = QStringLiteral("facepicFrm/Picture3");
 constexpr GlyphRow::Shape kSmallRow{"Picture54", 22, 330, 120, 7080, 960, "Numberpicfrm/Picture", 18, false};
 constexpr GlyphRow::Shape kLargeRow{"Picture61", 12, 600, -240, -1, 870, "Numberpicfrm/Picture", 40, true};
 
-constexpr int kEnter = 13;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void QuestionCycle::showQuestionTiles(const QString& text) {
 
 int QuestionCycle::keyPress(int code) {
     if (!KeyFilter::isDigitBackspaceOrEnter(code)) code = 0;
-    if (code == kEnter) confirmAnswer(true);
+    if (code == KeyFilter::kEnter) confirmAnswer(true);
     return code;
 }
 

@@ -105,7 +105,7 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
         } else {
             describe(radio, QStringLiteral("User Defined limit"));
             connect(radio, &PictureButton::clicked, this, [this, name] {
-                fjwzIUUI();
+                unselectLimitRadios();
                 w_.picture(name)->setImage(kSelected);
                 openCustomPanel();
             });
@@ -179,17 +179,17 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     }
 }
 
-void SettingsPanel::quA() {
+void SettingsPanel::unselectKindRadios() {
     for (const Radio& r : kKindRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
 }
 
-void SettingsPanel::fjwzIUUI() {
+void SettingsPanel::unselectLimitRadios() {
     for (const LimitRadio& r : kLimitRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
 }
 
 void SettingsPanel::chooseKind(int kind) {
     w_.state().questionKind = kind;
-    quA();
+    unselectKindRadios();
     const char* radio = kind == QuestionKind::kAdditionSubtraction      ? "Picture1"
                         : kind == QuestionKind::kMultiplicationDivision ? "Picture2"
                                                                         : "Picture21";
@@ -197,7 +197,7 @@ void SettingsPanel::chooseKind(int kind) {
 }
 
 void SettingsPanel::chooseLimit(const QString& radio, int limit) {
-    fjwzIUUI();
+    unselectLimitRadios();
     w_.picture(radio)->setImage(kSelected);
     limitRadio_ = radio;
     w_.state().numberLimit = limit;
@@ -244,7 +244,7 @@ void SettingsPanel::applyCustomLimit() {
 }
 
 void SettingsPanel::showLimitInForce() {
-    fjwzIUUI();
+    unselectLimitRadios();
     w_.picture(limitRadio_)->setImage(kSelected);
 }
 

@@ -14,10 +14,10 @@ class SettingsPanel : public QObject {
 public:
     explicit SettingsPanel(FoundationWindow& window);
 
-    // quA: the four kind radios of the panel unselected (the chooser's radios are left alone).
-    void quA();
-    // fjwzIUUI: the seven limit radios unselected.
-    void fjwzIUUI();
+    // The four kind radios of the panel unselected (the chooser's radios are left alone).
+    void unselectKindRadios();
+    // The seven limit radios unselected.
+    void unselectLimitRadios();
 
     void chooseKind(int kind);  // kind radios 26, 27, 28
     void chooseLimit(const QString& radio, int limit);

@@ -24,7 +24,6 @@ constexpr int kRowHeight = 315;
 constexpr int kLabelLeft[] = {300, 4080};
 constexpr int kBoxLeft[] = {2880, 6660};
 constexpr int kButtonTop = 4830;
-constexpr int kEnter = 13;
 
 const QString kBoxStyle = QStringLiteral(
     "QLineEdit { background: transparent; border: none; color: #1A1A1A; }"
@@ -146,7 +145,7 @@ void PaperPanel::showExerciseStopped() {
 int PaperPanel::keyPress(int row, int code) {
     if (!KeyFilter::isDigitBackspaceOrEnter(code)) return 0;
     // Enter walks down the left column, then the right one, then back to the first box.
-    if (code == kEnter) box((row + 1) % kRows)->setFocus();
+    if (code == KeyFilter::kEnter) box((row + 1) % kRows)->setFocus();
     return code;
 }
 

@@ -33,7 +33,6 @@ constexpr int kBoxWidth = 495;
 constexpr int kGapAfterBox = 40;
 constexpr int kButtonTop = 4830;
 constexpr double kFontPoints = 8.25;
-constexpr int kEnter = 13;
 
 struct FontButton {
     const char* name;
@@ -214,7 +213,7 @@ void PuzzlePanel::layOutRow(int row) {
 
 int PuzzlePanel::keyPress(int boxIndex, int code) {
     // Every character may be typed; Enter walks the boxes, left then right box of each puzzle in turn.
-    if (code == kEnter) boxes_[(boxIndex + 1) % kBoxes]->setFocus();
+    if (code == KeyFilter::kEnter) boxes_[(boxIndex + 1) % kBoxes]->setFocus();
     return code;
 }
 

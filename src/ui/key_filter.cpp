@@ -93,7 +93,7 @@ bool KeyFilter::eventFilter(QObject*, QEvent* event) {
         return false;  // not a character: navigation keys pass
     const int kept = handler_(code);
     // Enter is handled by the handler alone; a discarded key never reaches the box.
-    if (kept == 0 || code == 13) return true;
+    if (kept == 0 || code == kEnter) return true;
     // A full box takes no more characters, unless they replace a selection; shortcuts such as Ctrl+A pass.
     // (The box's own maxLength would also cut a pasted text before keepTypeable could drop its untypeable
     // characters.)

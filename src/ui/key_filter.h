@@ -33,9 +33,13 @@ public:
 
     static void install(QLineEdit* box, Accepts accepts, Handler handler);
 
+    // The character codes of the two keys that are not characters of the text.
+    static constexpr int kBackspace = 8;
+    static constexpr int kEnter = 13;
+
     // The usual filter of answer boxes: digits, Backspace and Enter.
     static bool isDigitBackspaceOrEnter(int code) {
-        return (code >= '0' && code <= '9') || code == 8 || code == 13;
+        return (code >= '0' && code <= '9') || code == kBackspace || code == kEnter;
     }
     // Whether a character could have been typed into a box that accepts this.
     static bool typeable(QChar c, Accepts accepts);

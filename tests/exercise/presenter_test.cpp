@@ -55,7 +55,7 @@ TEST_F(PresenterTest, APaperOfKindTwoLeavesTheQuestionHiddenAndTheAnswerBoxDisab
     EXPECT_EQ(foundation()->focusWidget(), box("foundation", arrayName("Text3", 0)));
 }
 
-// In Difficulty Practising the presenters draw nothing and change no control; Que4 still copies A8.
+// In Difficulty Practising the presenters draw nothing and change no control; the next question step still copies A8.
 TEST_F(PresenterTest, InDifficultyPractisingNoPresenterDrawsOrWrites) {
     chooseMode(3);
     for (int kind : {26, 28, 2, 12, 29}) {
