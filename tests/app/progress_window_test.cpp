@@ -1,0 +1,191 @@
+// The learner's lasting progress: every finished exercise lands in the progress file, and the progress
+// window opened from the start menu shows it and exports it.
+#include "app/progress_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "model/progress_csv.h"
+#include "model/progress_store.h"
+#include "support/game_fixture.h"
+
+namespace mathdrill::testing {
+namespace {
+
+// Each test has a data folder and a save folder of its own.
+class ProgressTest : public GameTest {
+protected:
+    void SetUp() override {
+        oldDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+        GameTest::SetUp();
+        app().setSaveFolder(saveFolder_.path());
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        QSqlDatabase::removeDatabase(QStringLiteral("progress-test"));
+        qputenv("XDG_DATA_HOME", oldDataHome_);
+    }
+
+    // Rows of the progress file, read behind the game's back.
+    std::vector<std::vector<QVariant>> rows(const QString& sql) {
+        std::vector<std::vector<QVariant>> out;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::contains(QStringLiteral("progress-test"))
+                    ? QSqlDatabase::database(QStringLiteral("progress-test"))
+                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("progress-test"));
+            db.setDatabaseName(ProgressStore::defaultFilePath());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+            while (query.next()) {
+                std::vector<QVariant> row;
+                for (int i = 0; i < query.record().count(); ++i) row.push_back(query.value(i));
+                out.push_back(row);
+            }
+            db.close();
+        }
+        return out;
+    }
+
+    // One exercise in a mode: Start, one answer in Foundation Practising, Stop.
+    void playExercise(int option) {
+        chooseMode(option);
+        clickMain(QStringLiteral("Picture9"));
+        if (option == 3)
+            for (int stage = 0; stage < 11; ++stage)
+                timer("Timer4")->timeout({});  // the puzzles are laid out
+        if (option == 1) {
+            typeAnswer(QStringLiteral("1"));
+            pressEnter(box("foundation", QStringLiteral("Text1")));
+        }
+        clickMain(QStringLiteral("Picture10"));
+    }
+
+    ProgressWindow* openProgress() {
+        click("start", QStringLiteral("progressButton"));
+        return qobject_cast<ProgressWindow*>(form("progressWindow"));
+    }
+
+    QTemporaryDir dataHome_;
+    QTemporaryDir saveFolder_;
+    QByteArray oldDataHome_;
+};
+
+TEST_F(ProgressTest, AnExerciseInEachModeLeavesItsRowInTheProgressFile) {
+    for (int option : {1, 2, 3}) {
+        SCOPED_TRACE(option);
+        playExercise(option);
+        clickMain(QStringLiteral("Picture11"));  // back to the menu
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const auto modes = rows(QStringLiteral("SELECT mode FROM exercises ORDER BY id"));
+    ASSERT_EQ(modes.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(modes[i][0].toInt(), i + 1);
+    const auto dates = rows(QStringLiteral("SELECT DISTINCT date FROM exercises"));
+    ASSERT_EQ(dates.size(), 1u);
+    EXPECT_EQ(dates[0][0].toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const auto learners = rows(QStringLiteral("SELECT name FROM learners"));
+    ASSERT_EQ(learners.size(), 1u);
+    EXPECT_EQ(learners[0][0].toString(), QStringLiteral("Learner"));
+}
+
+TEST_F(ProgressTest, TheStartMenuDoesNotOpenTheProgressFile) {
+    EXPECT_FALSE(QFile::exists(ProgressStore::defaultFilePath()));
+}
+
+TEST_F(ProgressTest, AStoreThatCannotBeOpenedNeitherStopsTheGameNorHidesWhy) {
+    // A folder where the progress file should be.
+    ASSERT_TRUE(QDir().mkpath(ProgressStore::defaultFilePath()));
+    playExercise(1);
+    EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("1"));  // the game went on to exercise 1
+    clickMain(QStringLiteral("Picture11"));
+    ProgressWindow* window = openProgress();
+    ASSERT_NE(window, nullptr);
+    auto* status = window->findChild<QLabel*>(QStringLiteral("progressStatus"));
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_FALSE(status->text().isEmpty());
+    click("progressWindow", QStringLiteral("exportCsv"));
+    EXPECT_TRUE(QDir(saveFolder_.path()).entryList(QDir::Files).isEmpty());
+}
+
+class PreparedProgressTest : public ProgressTest {
+protected:
+    void SetUp() override {
+        ProgressTest::SetUp();
+        // Two days of exercises, written before the game opens the file.
+        ProgressStore store(ProgressStore::defaultFilePath());
+        ASSERT_TRUE(store.isAvailable());
+        const std::int64_t learner = store.learners().front().id;
+        std::vector<ExerciseOutcome> outcomes;
+        const QDate today = QDate::currentDate();
+        for (int day : {1, 0}) {
+            ExerciseOutcome o;
+            o.mode = 1;
+            o.kind = 3;
+            o.limit = 20;
+            o.date = today.addDays(-day).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+            o.startTime = "10:00:00";
+            o.endTime = "10:05:00";
+            o.items = {{"7+8=", "15", "15", true, 2000}, {"9+6=", "14", "15", false, 4000}};
+            o.answered = 2;
+            o.wrong = 1;
+            o.score = 10;
+            outcomes.push_back(o);
+        }
+        ASSERT_EQ(store.recordAll(learner, outcomes), ProgressStore::RecordResult::Stored);
+    }
+};
+
+TEST_F(PreparedProgressTest, TheProgressButtonOpensTheWindowWithTheTotalsTableAndChart) {
+    ProgressWindow* window = openProgress();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(form("start")->isHidden());  // the menu stays
+
+    const QString totals = window->findChild<QLabel*>(QStringLiteral("progressTotals"))->text();
+    for (const char* part : {"Days practised: 2", "Current streak: 2 days", "Exercises: 2",
+                             "Questions answered: 4", "Time spent: 0 h 10 min"})
+        EXPECT_TRUE(totals.contains(QLatin1String(part))) << part << " in " << totals.toStdString();
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("progressStatus"))->isHidden());
+
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("weakSpots"));
+    ASSERT_GE(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Question kind 3"));
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("4"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("50%"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("3.0 s"));
+
+    EXPECT_EQ(window->findChild<ProgressChart*>(QStringLiteral("progressChart"))->points().size(), 2u);
+}
+
+TEST_F(PreparedProgressTest, AFinishedExerciseShowsInAnOpenProgressWindow) {
+    ProgressWindow* window = openProgress();
+    playExercise(1);
+    EXPECT_EQ(window->findChild<ProgressChart*>(QStringLiteral("progressChart"))->points().size(), 3u);
+}
+
+TEST_F(PreparedProgressTest, ExportCsvWritesAFileThatParsesBackWithARowPerAnswer) {
+    openProgress();
+    click("progressWindow", QStringLiteral("exportCsv"));
+    const QStringList files = QDir(saveFolder_.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile file(QDir(saveFolder_.path()).filePath(files.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto records = parseCsv(file.readAll());
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 5u);  // a header and four answers
+    for (const QStringList& record : *records) EXPECT_EQ(record.size(), records->front().size());
+    EXPECT_TRUE((*records)[1].contains(QStringLiteral("7+8=")));
+    EXPECT_FALSE(form("progressWindow")->findChild<QLabel*>(QStringLiteral("exportStatus"))->isHidden());
+}
+
+}  // namespace
+}  // namespace mathdrill::testing
