@@ -5,10 +5,12 @@
 #include <QTimer>
 
 #include "app/help_window.h"
+#include "app/progress_window.h"
 #include "app/start_window.h"
 #include "engine/chained_kinds.h"
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
+#include "model/progress_store.h"
 #include "model/training_session.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
@@ -30,6 +32,7 @@ App::App()
     connect(session_.get(), &TrainingSession::paperChanged, this, [this] {
         for (int i = 0; i < PaperSheet::kRows; ++i) answerKey(i)->setText(session_->paper().key(i));
     });
+    connect(session_.get(), &TrainingSession::exerciseStopped, this, &App::keepOutcome);
     wireSounds();
 }
 
@@ -48,7 +51,7 @@ void App::wireSounds() {
 
 App::~App() {
     for (QWidget* w : std::initializer_list<QWidget*>{foundation_, complete_, error_, historyWindow_, help_,
-                                                      start_, backtext_})
+                                                      progressWindow_, start_, backtext_})
         delete w;
     for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
@@ -59,7 +62,7 @@ void App::start() {
 
 QWidget* App::form(const QString& name) const {
     for (QWidget* w : std::initializer_list<QWidget*>{start_, foundation_, complete_, error_, historyWindow_,
-                                                      help_, backtext_})
+                                                      help_, progressWindow_, backtext_})
         if (w && w->objectName() == name) return w;
     return nullptr;
 }
@@ -157,6 +160,40 @@ void App::setCurrentMode(std::int32_t mode) {
     session_->setMode(mode);
 }
 
+ProgressStore& App::progress() {
+    if (!progress_) progress_ = std::make_unique<ProgressStore>();
+    return *progress_;
+}
+
+std::int64_t App::learnerId() {
+    if (learnerId_ == 0 && progress().isAvailable()) {
+        const std::vector<Learner> learners = progress().learners();
+        if (!learners.empty()) learnerId_ = learners.front().id;
+    }
+    return learnerId_;
+}
+
+void App::keepOutcome() {
+    ExerciseOutcome outcome = session_->lastOutcome();
+    if (outcome.mode == 0) return;  // no exercise of a mode that keeps records
+    outcome.date = clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    if (const std::int64_t learner = learnerId(); learner != 0) progress().record(learner, outcome);
+    if (progressWindow_) progressWindow_->refresh();
+}
+
+ProgressWindow* App::progressWindow() {
+    if (!progressWindow_)
+        progressWindow_ = new ProgressWindow(
+            progress(), [this] { return learnerId(); }, clock_, [this] { return saveFolder(); });
+    return progressWindow_;
+}
+
+void App::showProgress() {
+    progressWindow()->refresh();
+    progressWindow()->showBeside(startWindow(), {});
+    progressWindow()->raise();
+}
+
 HelpWindow* App::helpWindow() {
     if (!help_) help_ = new HelpWindow(*this);
     return help_;
@@ -236,6 +273,7 @@ void App::exit() {
     unload(error_);
     unload(historyWindow_);
     unload(help_);
+    unload(progressWindow_);
     unload(start_);
     emit exited();
     // exit() rather than quit(): quit() asks every window to close first, and a window may decline.

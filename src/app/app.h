@@ -30,6 +30,8 @@ class ChainedKinds;
 class FoundationWindow;
 class HelpWindow;
 class HistoryWindow;
+class ProgressStore;
+class ProgressWindow;
 class LogWindow;
 class StartWindow;
 class TrainingSession;
@@ -58,6 +60,15 @@ public:
     LogWindow* errorWindow();
     HistoryWindow* historyWindow();
     HelpWindow* helpWindow();
+    ProgressWindow* progressWindow();
+    void showProgress();  // the start menu's progress button
+
+    // The learner's lasting progress, opened on first use so that the start menu does not wait for it. A
+    // store that cannot be used keeps nothing and never stops the game.
+    ProgressStore& progress();
+    // The learner whose exercises are kept: the first one, made by the store as "Learner"; 0 while the
+    // store is not available.
+    std::int64_t learnerId();
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
@@ -113,6 +124,8 @@ private:
     int litStars_ = 0;  // the stars lit when the session last said they changed
     QString saveFolder_;
     ViewSize viewSize_;
+    std::unique_ptr<ProgressStore> progress_;
+    std::int64_t learnerId_ = 0;
 
     QPointer<StartWindow> start_;
     QPointer<FoundationWindow> foundation_;
@@ -120,10 +133,13 @@ private:
     QPointer<LogWindow> error_;
     QPointer<HistoryWindow> historyWindow_;
     QPointer<HelpWindow> help_;
+    QPointer<ProgressWindow> progressWindow_;
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 
     void retire(QWidget* window);
+    // Stores the exercise that has just ended for the learner.
+    void keepOutcome();
     // The effects of one window on another, wired here and nowhere else.
     void wireMainWindow();
     // The session's events that make a sound, wired here and nowhere else.

@@ -26,6 +26,9 @@ const MenuOption kOptions[kOptionCount] = {
     {"Picture5", {9810, 6310, 1095, 600}, "stapic/Picture9", "stapic/Picture10", "Exit"},
 };
 
+// The progress button sits in the free corner left of Exit, clear of every option.
+const QRect kProgressPlace{8550, 6310, 1095, 600};
+
 }  // namespace
 
 StartWindow::StartWindow(App& app)
@@ -41,6 +44,10 @@ StartWindow::StartWindow(App& app)
         options_[i] = picture;
         connect(picture, &PictureButton::clicked, this, [this, i] { app_.chooseOption(i + 1); });
     }
+    auto* progress = makePicture(this, QStringLiteral("progressButton"), kProgressPlace,
+                                 QStringLiteral("stapic/progressButton"));
+    describe(progress, QStringLiteral("My progress"));
+    connect(progress, &PictureButton::clicked, this, [this] { app_.showProgress(); });
     setCloseHandler([this] { app_.exit(); });
 }
 
