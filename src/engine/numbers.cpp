@@ -9,7 +9,9 @@ namespace mathdrill {
 namespace {
 
 // Space, tab and line feed; a carriage return ends the number like any other character.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // Removes trailing zeros of a fractional part, and the point itself when nothing follows it.
 void trimFraction(std::string& digits) {
@@ -30,13 +32,17 @@ std::string numberText(double value) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
         return buffer;
     }
-    if (magnitude < 1e15 && magnitude >= 1e-5) {
+    // The form follows the value as its 15 significant digits show it: 9.99999999999999991E-06 rounds to
+    // 0.00001 and is written so, like 0.00001 itself, so that a number text reads back to the same text.
+    std::snprintf(buffer, sizeof buffer, "%.14E", magnitude);
+    const double shown = std::strtod(buffer, nullptr);
+    if (shown < 1e15 && shown >= 1e-5) {
         // 15 significant digits in fixed notation.
-        const int intDigits = magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
+        const int intDigits = shown >= 1 ? static_cast<int>(std::floor(std::log10(shown))) + 1 : 0;
         int decimals = 15 - intDigits;
-        if (magnitude < 1) {
+        if (shown < 1) {
             // leading zeros after the point do not count as significant
-            decimals = 15 + static_cast<int>(-std::floor(std::log10(magnitude))) - 1;
+            decimals = 15 + static_cast<int>(-std::floor(std::log10(shown))) - 1;
         }
         if (decimals < 0) decimals = 0;
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -80,8 +86,10 @@ double numericReading(std::string_view text) {
             for (;;) {
                 const char c = peek();
                 int digit = -1;
-                if (c >= '0' && c <= '9') digit = c - '0';
-                else if (base == 16 && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') digit = (c | 0x20) - 'a' + 10;
+                if (c >= '0' && c <= '9')
+                    digit = c - '0';
+                else if (base == 16 && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+                    digit = (c | 0x20) - 'a' + 10;
                 if (digit < 0 || digit >= base) break;
                 value = value * base + digit;
                 ++i;
@@ -130,8 +138,10 @@ double numericReading(std::string_view text) {
             expDigits = true;
             ++i;
         }
-        if (expDigits) number += exponent;
-        else i = save;
+        if (expDigits)
+            number += exponent;
+        else
+            i = save;
     }
     return std::strtod(number.c_str(), nullptr);
 }
