@@ -1,5 +1,7 @@
 #include "model/progress_csv.h"
 
+#include <QRegularExpression>
+
 namespace mathdrill {
 
 namespace {
@@ -12,6 +14,19 @@ bool needsQuotes(const QByteArray& field) {
 }
 
 }  // namespace
+
+QString spreadsheetText(const QString& text) {
+    if (text.isEmpty()) return text;
+    const QChar first = text.front();
+    const bool formulaStart = first == QLatin1Char('=') || first == QLatin1Char('+') ||
+                              first == QLatin1Char('-') || first == QLatin1Char('@') ||
+                              first == QLatin1Char('\t') || first == QLatin1Char('\r');
+    if (!formulaStart) return text;
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+    if (plainNumber.match(text).hasMatch()) return text;
+    return QLatin1Char('\'') + text;
+}
 
 QByteArray csvField(const QString& field) {
     QByteArray utf8 = field.toUtf8();

@@ -15,6 +15,11 @@ namespace mathdrill {
 // One field as it stands in a record: UTF-8, quoted when it needs to be.
 QByteArray csvField(const QString& field);
 
+// Text as a spreadsheet will show it rather than run it: a text that begins with =, +, -, @, a tab or a
+// carriage return, and is not a plain number, takes a leading apostrophe ("=1+1" -> "'=1+1"; "-3" stays).
+// For the cells of an export that hold what someone typed.
+QString spreadsheetText(const QString& text);
+
 // Appends one record, CR LF included.
 void appendCsvRecord(QByteArray& out, const QStringList& fields);
 

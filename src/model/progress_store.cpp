@@ -890,7 +890,7 @@ QByteArray ProgressStore::exportCsv(std::int64_t learnerId) const {
              QStringLiteral("position"), QStringLiteral("question"), QStringLiteral("answer"),
              QStringLiteral("expected"), QStringLiteral("right"), QStringLiteral("elapsed_ms")});
         // Each exercise's columns are written once and copied before each of its answers.
-        const QByteArray learnerField = csvField(name);
+        const QByteArray learnerField = csvField(spreadsheetText(name));
         QSqlQuery exercises = prepare(impl_->db, QString::fromLatin1(progress_sql::kExportExercises));
         QSqlQuery items = prepare(impl_->db, QString::fromLatin1(progress_sql::kExportItems));
         exercises.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -911,7 +911,8 @@ QByteArray ProgressStore::exportCsv(std::int64_t learnerId) const {
                 for (int column = 0; column < kExportItemColumns; ++column) {
                     out += ',';
                     const QVariant value = items.value(column);
-                    if (!value.isNull()) out += csvField(value.toString());
+                    // The texts a learner typed (and the questions beside them) are shown, never run.
+                    if (!value.isNull()) out += csvField(spreadsheetText(value.toString()));
                 }
                 out += "\r\n";
             }

@@ -201,6 +201,25 @@ TEST(CsvTest, ReadsBareLineFeedsAndALastLineWithoutEnd) {
     EXPECT_TRUE(parseCsv("")->empty());
 }
 
+TEST(CsvTest, TypedTextThatASpreadsheetWouldRunIsShownAsText) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("'=HYPERLINK(\"http://x\")")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("+1+1"), QStringLiteral("'+1+1")},
+        {QStringLiteral("-1+1"), QStringLiteral("'-1+1")},
+        {QStringLiteral("\tx"), QStringLiteral("'\tx")},
+        {QStringLiteral("\rx"), QStringLiteral("'\rx")},
+        // Numbers, negative ones included, stay numbers; ordinary text stays as it is.
+        {QStringLiteral("-3"), QStringLiteral("-3")},
+        {QStringLiteral("+2.5"), QStringLiteral("+2.5")},
+        {QStringLiteral("-1E-05"), QStringLiteral("-1E-05")},
+        {QStringLiteral("7X8="), QStringLiteral("7X8=")},
+        {QStringLiteral("Zo\u00eb"), QStringLiteral("Zo\u00eb")},
+        {QString(), QString()},
+    };
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(spreadsheetText(typed), shown) << typed.toStdString();
+}
+
 TEST(CsvTest, RefusesMalformedText) {
     for (const char* text : {"\"open", "a,\"b", "\"a\"b", "a\"b\"", "\"a\" ,b"}) {
         EXPECT_FALSE(parseCsv(text)) << text;

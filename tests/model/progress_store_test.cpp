@@ -375,6 +375,20 @@ TEST_F(ProgressStoreTest, CsvExportQuotesAwkwardTextAndReadsBackWhole) {
     EXPECT_EQ((*rows)[3][13], QString());  // no position: no answers
 }
 
+TEST_F(ProgressStoreTest, CsvExportShowsTypedFormulasAsText) {
+    auto store = open();
+    const std::int64_t learner = *store->addLearner(QStringLiteral("=cmd|'/c calc'!A1"), QString());
+    store->record(learner,
+                  exerciseOn(kDay0, {wrongAnswer("5-8=", "@SUM(A1)", "-3"), rightAnswer("5-8=", "-3")}));
+    const auto rows = parseCsv(store->exportCsv(learner));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[1][0], QStringLiteral("'=cmd|'/c calc'!A1"));
+    EXPECT_EQ((*rows)[1][15], QStringLiteral("'@SUM(A1)"));
+    EXPECT_EQ((*rows)[1][16], QStringLiteral("-3"));
+    EXPECT_EQ((*rows)[2][15], QStringLiteral("-3"));
+}
+
 // ---- mistakes that come back -------------------------------------------------------------------------
 
 TEST_F(ProgressStoreTest, MissedQuestionComesBackUntilRightOnTwoDays) {
