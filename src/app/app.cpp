@@ -86,27 +86,25 @@ FoundationWindow* App::foundation() {
 }
 
 LogWindow* App::completeWindow() {
-    if (!complete_) {
-        complete_ = new LogWindow(
-            LogWindow::Role::Complete, *session_, [this] { return mainClockText(); },
-            [this] { return saveFolder(); });
-        connect(complete_, &LogWindow::closed, this, [this] {
-            if (foundation_) foundation_->showRecordWindowClosed(FoundationWindow::RecordWindow::CompleteLog);
-        });
-    }
-    return complete_;
+    return logWindow(complete_, true);
 }
 
 LogWindow* App::errorWindow() {
-    if (!error_) {
-        error_ = new LogWindow(
-            LogWindow::Role::Error, *session_, [this] { return mainClockText(); },
-            [this] { return saveFolder(); });
-        connect(error_, &LogWindow::closed, this, [this] {
-            if (foundation_) foundation_->showRecordWindowClosed(FoundationWindow::RecordWindow::ErrorLog);
+    return logWindow(error_, false);
+}
+
+LogWindow* App::logWindow(QPointer<LogWindow>& window, bool complete) {
+    if (!window) {
+        using Button = FoundationWindow::RecordWindow;
+        const Button button = complete ? Button::CompleteLog : Button::ErrorLog;
+        window = new LogWindow(
+            complete ? LogWindow::Role::Complete : LogWindow::Role::Error, *session_,
+            [this] { return mainClockText(); }, [this] { return saveFolder(); });
+        connect(window, &LogWindow::closed, this, [this, button] {
+            if (foundation_) foundation_->showRecordWindowClosed(button);
         });
     }
-    return error_;
+    return window;
 }
 
 HistoryWindow* App::historyWindow() {

@@ -138,6 +138,8 @@ private:
     QList<QPointer<QWidget>> retired_;
 
     void retire(QWidget* window);
+    // The Complete log window (complete) or the Error log window, built on first use into `window`.
+    LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
     // Stores the exercise that has just ended for the learner.
     void keepOutcome();
     // The effects of one window on another, wired here and nowhere else.
