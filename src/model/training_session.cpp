@@ -9,6 +9,7 @@
 #include "engine/sequence_puzzles.h"
 #include "model/exercise_history.h"
 #include "model/log_format.h"
+#include "model/question_source.h"
 
 namespace mathdrill {
 
@@ -24,11 +25,18 @@ TrainingSession::TrainingSession(OperandStore& store, RandomSource& rng, Chained
                                  ExerciseHistory& history, QObject* parent)
     : QObject(parent), store_(store), rng_(rng), kinds_(kinds), history_(history) {}
 
+TrainingSession::~TrainingSession() = default;
+
+void TrainingSession::setQuestionSourceFactory(QuestionSourceFactory factory) {
+    sourceFactory_ = std::move(factory);
+}
+
 void TrainingSession::reset() {
     state_ = TrainingState{};
     durationMinutes_ = 10;
     running_ = false;
     buildingPuzzles_ = false;
+    source_.reset();
     countdown_.restart();
     question_.clear();
     expectedAnswer_.clear();
@@ -85,6 +93,15 @@ void TrainingSession::presentPaper(std::int32_t kind) {
 }
 
 void TrainingSession::nextQuestion() {
+    if (source_ && mode_ == kFoundationPractising) {
+        if (std::optional<SourcedQuestion> sourced = source_->next()) {
+            question_ = sourced->text;
+            expectedAnswer_ = sourced->expected;
+            questionShown_.start();
+            emit questionChanged();
+            return;
+        }
+    }
     const std::int32_t kind = state_.questionKind;
     if (QuestionKind::isKnown(kind) && (mode_ == kFoundationPractising || mode_ == kExaminationHall)) {
         try {
@@ -196,10 +213,13 @@ void TrainingSession::startExercise(const QString& startTime) {
         errorLog_.reset(kErrorHeader);
     }
     if (mode_ == kExaminationHall) clearPaperAnswers();
+    source_.reset();
+    if (mode_ == kFoundationPractising && sourceFactory_) source_ = sourceFactory_();
     try {
         nextQuestion();
     } catch (const QuestionRefused& refusal) {
         // The question engine refused the settings: the exercise does not start.
+        source_.reset();
         setCounts(0, 0, 0);
         emit questionRefused(QStringLiteral("No question can be made with these settings (%1).")
                                  .arg(QString::fromUtf8(refusal.what())));
@@ -207,6 +227,7 @@ void TrainingSession::startExercise(const QString& startTime) {
     }
     setCounts(0, 0, score_);
     running_ = true;
+    if (source_ && !source_->note().isEmpty()) emit questionSourceNote(source_->note());
     if (mode_ == kDifficultyPractising) {
         buildingPuzzles_ = true;
         state_.puzzleStage = 0;
@@ -216,6 +237,7 @@ void TrainingSession::startExercise(const QString& startTime) {
 
 void TrainingSession::abandonExercise(const QString& why) {
     running_ = false;
+    source_.reset();
     buildingPuzzles_ = false;
     state_.puzzleStage = 0;
     emit exerciseAbandoned(why);
@@ -223,6 +245,7 @@ void TrainingSession::abandonExercise(const QString& why) {
 
 void TrainingSession::stopExercise(const QString& endTime) {
     running_ = false;
+    source_.reset();
     endTime_ = endTime;
     switch (mode_) {
         case kFoundationPractising:

@@ -10,6 +10,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/operand_store.h"
@@ -25,6 +27,7 @@ namespace mathdrill {
 
 class ChainedKinds;
 class ExerciseHistory;
+class QuestionSource;
 
 // A question could not be made under the settings in force (a limit outside what a kind accepts).
 class QuestionRefused : public std::runtime_error {
@@ -41,6 +44,7 @@ public:
 
     TrainingSession(OperandStore& store, RandomSource& rng, ChainedKinds& kinds, ExerciseHistory& history,
                     QObject* parent = nullptr);
+    ~TrainingSession() override;
 
     // A fresh load of the main window: the default settings, empty logs, an empty history.
     void reset();
@@ -78,6 +82,13 @@ public:
     // Nothing happens outside a running exercise of Foundation Practising. A next question the settings
     // refuse is reported through questionRefused, and the answered question stays.
     bool answerQuestion(const QString& typed);
+
+    // Where the questions of the next Foundation Practising exercises come from before the kind in force
+    // makes one: Start asks the factory for a source (nullptr: the kind's own questions only).
+    using QuestionSourceFactory = std::function<std::unique_ptr<QuestionSource>()>;
+    void setQuestionSourceFactory(QuestionSourceFactory factory);
+    // True while the exercise asks a source's questions.
+    bool hasQuestionSource() const { return source_ != nullptr; }
 
     // The gallery of the kind chooser: a fresh example of a chained kind, made with the same store and
     // generator as the questions. Throws QuestionRefused when the limit gives the kind no question.
@@ -143,6 +154,8 @@ signals:
     void answerBoxLocked();
     // The settings gave no question; the message says why, for one line in the window.
     void questionRefused(const QString& message);
+    // One line about where the questions come from (nothing was due), for the window.
+    void questionSourceNote(const QString& note);
 
 private:
     void presentSingleQuestion(std::int32_t kind);
@@ -182,6 +195,8 @@ private:
     bool buildingPuzzles_ = false;
     ExerciseOutcome lastOutcome_;
     QElapsedTimer questionShown_;  // since the current question was shown
+    QuestionSourceFactory sourceFactory_;
+    std::unique_ptr<QuestionSource> source_;  // for the exercise running, if any
 };
 
 }  // namespace mathdrill

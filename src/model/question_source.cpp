@@ -1,0 +1,30 @@
+#include "model/question_source.h"
+
+namespace mathdrill {
+
+MistakeQuestions::MistakeQuestions(const std::vector<DueMistake>& due) : noneDue_(due.empty()) {
+    for (const DueMistake& mistake : due)
+        due_.push_back({QString::fromStdString(mistake.question), QString::fromStdString(mistake.expected)});
+}
+
+std::optional<SourcedQuestion> MistakeQuestions::next() {
+    if (due_.empty()) return std::nullopt;
+    SourcedQuestion question = std::move(due_.front());
+    due_.pop_front();
+    return question;
+}
+
+QString MistakeQuestions::note() const {
+    return noneDue_ ? QStringLiteral("No missed questions are due today: here are ordinary questions.")
+                    : QString();
+}
+
+PlannedQuestions::PlannedQuestions(PracticePlan plan, RandomSource& rng)
+    : plan_(std::move(plan)), rng_(rng) {}
+
+std::optional<SourcedQuestion> PlannedQuestions::next() {
+    const PlannedQuestion q = drawPlannedQuestion(plan_, rng_);
+    return SourcedQuestion{QString::fromStdString(q.text), QString::fromStdString(q.expected)};
+}
+
+}  // namespace mathdrill

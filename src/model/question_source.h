@@ -1,0 +1,55 @@
+#pragma once
+// QuestionSource: where a Foundation Practising exercise takes its questions from before the kind in
+// force makes one. The session asks it for each question; when it has none, the kind's own question
+// follows. Two sources: the learner's missed questions that are due, and the practice a parent picked.
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/practice_plan.h"
+#include "engine/random_source.h"
+#include "model/progress_store.h"
+
+namespace mathdrill {
+
+struct SourcedQuestion {
+    QString text;      // as shown and logged, e.g. "7X9="
+    QString expected;  // the expected answer as number text
+};
+
+class QuestionSource {
+public:
+    virtual ~QuestionSource() = default;
+    // The next question, or nothing: the kind in force then makes it.
+    virtual std::optional<SourcedQuestion> next() = 0;
+    // One line for the learner when the exercise starts; empty when there is nothing to say.
+    virtual QString note() const { return {}; }
+};
+
+// The learner's due missed questions, in the order given, each asked once; then nothing.
+class MistakeQuestions : public QuestionSource {
+public:
+    explicit MistakeQuestions(const std::vector<DueMistake>& due);
+    std::optional<SourcedQuestion> next() override;
+    QString note() const override;
+    std::size_t remaining() const { return due_.size(); }
+
+private:
+    std::deque<SourcedQuestion> due_;
+    bool noneDue_ = false;
+};
+
+// Every question from a plan that checkPracticePlan accepted.
+class PlannedQuestions : public QuestionSource {
+public:
+    PlannedQuestions(PracticePlan plan, RandomSource& rng);
+    std::optional<SourcedQuestion> next() override;
+
+private:
+    PracticePlan plan_;
+    RandomSource& rng_;
+};
+
+}  // namespace mathdrill
