@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -52,16 +52,18 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect g, const QString& 
                   Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(twipsRect(g.x(), g.y(), g.width(), g.height()));
-    label->setFont(font);
+    setDesignGeometry(label, g);
+    setDesignFont(label, font);
     label->setAlignment(align);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-PictureButton* makePicture(QWidget* parent, const QString& name, QRect g, const QString& image, bool clickable) {
-    auto* picture = new PictureButton(parent, name, twipsRect(g.x(), g.y(), g.width(), g.height()), image);
+PictureButton* makePicture(QWidget* parent, const QString& name, QRect g, const QString& image,
+                           bool clickable) {
+    auto* picture = new PictureButton(parent, name, QRect(), image);
+    setDesignGeometry(picture, g);
     if (clickable) picture->setHandCursor();
     return picture;
 }
@@ -69,8 +71,8 @@ PictureButton* makePicture(QWidget* parent, const QString& name, QRect g, const 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect g, const QFont& font) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(twipsRect(g.x(), g.y(), g.width(), g.height()));
-    box->setFont(font);
+    setDesignGeometry(box, g);
+    setDesignFont(box, font);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }

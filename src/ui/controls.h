@@ -1,5 +1,6 @@
 #pragma once
-// Makers of the named controls every window is built from; places and sizes in twips.
+// Makers of the named controls every window is built from; places and sizes in twips, fonts in design
+// points. Each control keeps its design place and font, so a change of the view scale re-applies them.
 
 #include <QFont>
 #include <QLabel>
@@ -25,7 +26,8 @@ inline void describe(QWidget* w, const QString& text) {
 // buttons of the paper and the puzzles give three faces that look different. Runs once; controlFont calls it.
 void installFontFaces();
 
-// A font of the family, in points; the first call maps the families to their installed faces.
+// A font of the family, in design points (the makers below scale it); the first call maps the families
+// to their installed faces.
 QFont controlFont(const QString& family, double points, bool bold = false);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& text,

@@ -7,19 +7,29 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "ui/image_bank.h"
 #include "ui/twips.h"
+#include "ui/view_scale.h"
 #include "ui/window_placement.h"
 
 namespace mathdrill {
 
 FormWindow::FormWindow(const QString& name, QSize sizeInTwips, const QString& skin, QWidget* parent,
                        Qt::WindowFlags extraFlags)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags), skin_(skin) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags),
+      skin_(skin),
+      designSize_(sizeInTwips),
+      shownScale_(viewScale()) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("mathdrill"));
     setFixedSize(twipsSize(sizeInTwips.width(), sizeInTwips.height()));
+    // Controls that inherit the window's font are drawn at the view scale like the others.
+    if (shownScale_ != 1.0) setFont(scaledFont(font(), font().pointSizeF()));
+    // Connected before any part of the window connects: the controls stand at their new places before
+    // the parts with a layout of their own lay out again.
+    connect(&ViewScale::instance(), &ViewScale::changed, this, &FormWindow::rescale);
 }
 
 void FormWindow::centreOnScreen() {
@@ -27,6 +37,36 @@ void FormWindow::centreOnScreen() {
     if (!screen) return;
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    keepOnScreen();
+}
+
+void FormWindow::rescale() {
+    const QPoint centre = geometry().center();
+    const double ratio = viewScale() / shownScale_;
+    shownScale_ = viewScale();
+    setFixedSize(twipsSize(designSize_.width(), designSize_.height()));
+    // The window's own font is what controls without a font of their own inherit.
+    if (testAttribute(Qt::WA_SetFont) || ratio != 1.0) {
+        QFont font = this->font();
+        if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * ratio);
+        setFont(font);
+    }
+    applyDesignGeometry(this, ratio);
+    // The window grows or shrinks about its centre, and stays on its screen.
+    move(centre - QPoint(width() / 2, height() / 2));
+    keepOnScreen();
+    update();
+}
+
+void FormWindow::keepOnScreen() {
+    const QRect area = ViewScale::instance().availableArea(this);
+    if (area.isEmpty()) return;
+    const QRect frame = frameGeometry();
+    // The top left corner wins where the window is larger than the screen: the title and menu stay in reach.
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
 void FormWindow::showBeside(const QWidget* anchor, const QList<const FormWindow*>& neighbours) {
@@ -41,6 +81,7 @@ void FormWindow::showBeside(const QWidget* anchor, const QList<const FormWindow*
         const QRect area = screen ? screen->availableGeometry() : anchor->frameGeometry();
         move(placeBeside(frameGeometry().size(), anchor->frameGeometry(), taken, area).topLeft());
         placed_ = true;
+        keepOnScreen();
     }
     show();
 }

@@ -23,7 +23,12 @@ public:
     // What a close by the window system (Alt+F4) does; without it the window just hides.
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
+    // Centres the window on the primary screen, inside its available area.
     void centreOnScreen();
+    // Moves the window, where it stands partly off its screen, back inside the screen's available area.
+    void keepOnScreen();
+    // The size of the window, in twips, at 100 %.
+    QSize designSize() const { return designSize_; }
 
     // Shows the window. The first time since its load it opens beside `anchor`, inside the anchor's
     // screen and clear of those `neighbours` that are shown or have been placed; from then on, or when it
@@ -43,10 +48,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Follows a change of the view scale: the window's size, its controls' places and fonts.
+    void rescale();
     bool isBackground(QPoint position) const;
     void endDrag();
 
     QString skin_;
+    QSize designSize_;   // twips
+    double shownScale_;  // the view scale the window stands at
     bool draggable_ = false;
     bool dragging_ = false;
     bool systemMoveTried_ = false;

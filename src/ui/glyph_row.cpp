@@ -13,12 +13,24 @@ namespace mathdrill {
 GlyphRow::GlyphRow(QWidget* panel, const Shape& shape) : panel_(panel), shape_(shape) {
     for (int i = 0; i < shape_.cells; ++i) cell(i);
     clear();
+    // The shrunk tiles of a long question are worked out in pixels: a new scale lays them out again.
+    rescaled_ = QObject::connect(&ViewScale::instance(), &ViewScale::changed, panel_, [this] { layOut(); });
+}
+
+GlyphRow::~GlyphRow() {
+    QObject::disconnect(rescaled_);
+}
+
+void GlyphRow::layOut() {
+    for (int i = 0; i < cells_.size(); ++i) cells_[i]->setGeometry(cellPlace(i, i <= length_ ? length_ : 0));
 }
 
 PictureButton* GlyphRow::cell(int i) {
     while (cells_.size() <= i) {
         const int index = static_cast<int>(cells_.size());
-        auto* c = makePicture(panel_, arrayName(shape_.name, index), cellPlace(index, 0), QString(), false);
+        auto* c = makePicture(panel_, arrayName(shape_.name, index),
+                              QRect(fullPlaceLeft(index), shape_.top, shape_.cellTwips, shape_.cellTwips),
+                              QString(), false);
         c->hide();
         cells_.append(c);
     }
@@ -46,8 +58,8 @@ QRect GlyphRow::cellPlace(int i, int length) const {
     // Too long for the row: smaller tiles over the space that the whole cells 1 to n cover, centred on
     // the row's middle line, so that every character shows inside the panel. Worked out in whole pixels,
     // one tile size for all, so that the tiles stay square and never overlap.
-    const double start = (shape_.firstLeft + size) / static_cast<double>(kTwipsPerPixel);
-    const double step = static_cast<double>(size) * whole / kTwipsPerPixel / length;
+    const double start = (shape_.firstLeft + size) * pixelsPerTwip();
+    const double step = static_cast<double>(size) * whole * pixelsPerTwip() / length;
     const int tile = std::max(1, static_cast<int>(step));
     const int left = static_cast<int>(std::lround(start + step * (i - 1)));
     const int top = px(shape_.top + size / 2.0) - tile / 2;
@@ -78,6 +90,7 @@ QString GlyphRow::glyphKey(QChar c) const {
 }
 
 void GlyphRow::clear() {
+    length_ = 0;
     const QString blank = QLatin1String(shape_.bank) + QString::number(shape_.blank);
     for (int i = 0; i < cells_.size(); ++i) {
         cells_[i]->hide();
@@ -88,6 +101,7 @@ void GlyphRow::clear() {
 
 void GlyphRow::draw(const QString& text) {
     const int length = static_cast<int>(text.size());
+    length_ = length;
     for (int i = 1; i <= length; ++i) {
         PictureButton* c = cell(i);
         c->setGeometry(cellPlace(i, length));

@@ -4,6 +4,7 @@
 // every character shows inside the panel, centred in the same space.
 
 #include <QList>
+#include <QMetaObject>
 #include <QRect>
 #include <QString>
 
@@ -28,6 +29,9 @@ public:
     };
 
     GlyphRow(QWidget* panel, const Shape& shape);
+    ~GlyphRow();
+    GlyphRow(const GlyphRow&) = delete;
+    GlyphRow& operator=(const GlyphRow&) = delete;
 
     // Hides every cell and gives it the blank tile.
     void clear();
@@ -44,10 +48,14 @@ private:
     // The left edge, in twips, of cell i at full size.
     int fullPlaceLeft(int i) const;
     QRect cellPlace(int i, int length) const;
+    // Puts every cell at its place for the question shown, at the view scale.
+    void layOut();
 
     QWidget* panel_;
     Shape shape_;
     QList<PictureButton*> cells_;
+    int length_ = 0;  // the length of the question shown
+    QMetaObject::Connection rescaled_;
 };
 
 }  // namespace mathdrill

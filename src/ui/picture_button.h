@@ -3,6 +3,7 @@
 // Buttons, radios, lights, glyph cells, stars and faces are all picture controls. A double click is one
 // click: the second press of a double click, and its release, report nothing.
 
+#include <QKeySequence>
 #include <QWidget>
 
 namespace mathdrill {
@@ -29,22 +30,40 @@ public:
     // The pointing hand over clickable pictures.
     void setHandCursor();
 
+    // Lets the learner reach the picture with Tab and press it with Space, Enter or Return; it shows a
+    // ring while it has the keyboard focus. A mouse click never takes the focus from an answer box.
+    void setKeyboardFocusable(bool focusable);
+    // A click from the keyboard: mouse down, mouse up and click, as the left button gives them; nothing
+    // when the picture is hidden or disabled. Returns whether it clicked.
+    bool clickFromKeyboard();
+    // The key that clicks the picture from anywhere in its window (the window asks clickFromKeyboard);
+    // the tooltip names it.
+    void setKeyboardShortcut(const QKeySequence& key);
+    QKeySequence keyboardShortcut() const { return shortcut_; }
+    // The tooltip as shown: its words and the key, "Start (F5)".
+    QString toolTipWithShortcut() const;
+
 signals:
     void mouseDown(Qt::MouseButtons buttons);
     void mouseUp(Qt::MouseButton button);
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString image_;
     QString pressedImage_;
     QString normalImage_;
     QSize imageSize_;
+    QKeySequence shortcut_;
     Qt::MouseButtons held_;
     Qt::MouseButtons doubleClicked_;  // buttons whose next release ends a double click's second press
 };

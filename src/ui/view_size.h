@@ -1,7 +1,9 @@
 #pragma once
 // How large the windows are drawn: a fixed percentage of their design size, or as large as fits the
-// screen. Chosen on the command line (--view-size) and kept by App for the windows to read.
+// screen. Chosen from the windows' view-size menu or on the command line (--view-size); App turns the
+// choice into the view scale (view_scale.h).
 
+#include <QSize>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -27,5 +29,22 @@ struct ViewSize {
 
     friend bool operator==(const ViewSize&, const ViewSize&) = default;
 };
+
+// The listed sizes, smallest first, in per cent.
+inline constexpr int kViewPercents[] = {100, 125, 150, 200};
+
+// The scale to draw the windows at (1 at 100 %), for the main window's size in logical pixels at 100 %
+// and the screen's available size and whole height:
+// - a percentage is taken as it is where the main window fits the available room, and capped to the room
+//   where it does not;
+// - fit is the largest listed size whose main window fits the room;
+// - no choice (a first start) is fit with the main window at most two thirds of the screen's height, and
+//   never below 100 % where 100 % fits the room.
+// Where even 100 % does not fit, the scale is the largest that does.
+double viewScaleFor(const std::optional<ViewSize>& chosen, QSize mainWindow, QSize available,
+                    int screenHeight);
+
+// The listed size a scale stands for, or nothing for a scale between them.
+std::optional<ViewSize> listedSizeOf(double scale);
 
 }  // namespace mathdrill

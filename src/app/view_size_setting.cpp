@@ -1,0 +1,31 @@
+#include "app/view_size_setting.h"
+
+#include <QSettings>
+#include <QVariant>
+
+namespace mathdrill {
+
+namespace {
+
+QSettings gameSettings() {
+    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
+}
+
+}  // namespace
+
+std::optional<ViewSize> savedViewSize() {
+    const QSettings settings = gameSettings();
+    if (settings.status() != QSettings::NoError) return std::nullopt;
+    const QVariant value = settings.value(QLatin1String(kViewSizeSettingKey));
+    // Only a text, or a whole number as a hand-edited file may give: lists and the like are nonsense.
+    if (!value.isValid() || !value.canConvert<QString>() || value.typeId() == QMetaType::QStringList)
+        return std::nullopt;
+    return ViewSize::parse(value.toString());
+}
+
+void saveViewSize(ViewSize size) {
+    QSettings settings = gameSettings();
+    settings.setValue(QLatin1String(kViewSizeSettingKey), size.text());
+}
+
+}  // namespace mathdrill
