@@ -7,6 +7,7 @@
 #include "app/help_window.h"
 #include "app/progress_window.h"
 #include "app/start_window.h"
+#include "app/view_size_setting.h"
 #include "engine/chained_kinds.h"
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
@@ -16,6 +17,8 @@
 #include "records/log_window.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -34,6 +37,9 @@ App::App()
     });
     connect(session_.get(), &TrainingSession::exerciseStopped, this, &App::keepOutcome);
     wireSounds();
+    // The windows of a new App are drawn at their design size until it is told otherwise.
+    ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
+    connect(&ViewScale::instance(), &ViewScale::requested, this, &App::chooseViewSize);
 }
 
 void App::wireSounds() {
@@ -292,6 +298,29 @@ QString App::timeText() const {
 
 QString App::saveFolder() const {
     return saveFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : saveFolder_;
+}
+
+void App::setViewSize(ViewSize size) {
+    applyViewSize(size);
+}
+
+void App::chooseViewSize(ViewSize size) {
+    applyViewSize(size);
+    saveViewSize(size);
+}
+
+void App::useStartupViewSize(const std::optional<ViewSize>& commandLine) {
+    applyViewSize(commandLine ? commandLine : savedViewSize());
+}
+
+void App::applyViewSize(const std::optional<ViewSize>& size) {
+    const ScreenRoom room = ViewScale::instance().screenRoom();
+    // The start menu is a pixel larger than the main window each way: whatever fits it fits every window.
+    const QSize largest = FoundationWindow::kSizeTwips.expandedTo(StartWindow::kSizeTwips) / kTwipsPerPixel;
+    const double scale = viewScaleFor(size, largest, room.available.size(), room.whole.height());
+    const std::optional<ViewSize> shown = size ? size : listedSizeOf(scale);
+    viewSize_ = shown.value_or(ViewSize::fit());
+    ViewScale::instance().setScale(scale, shown);
 }
 
 }  // namespace mathdrill

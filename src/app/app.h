@@ -12,6 +12,7 @@
 #include <QTime>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
@@ -106,8 +107,17 @@ public:
     void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
     QString saveFolder() const;
 
-    // How large the windows are drawn, as chosen on the command line.
-    void setViewSize(ViewSize size) { viewSize_ = size; }
+    // How large the windows are drawn, applied at once to every loaded window. A size set here lasts for
+    // this run (the command line's); chooseViewSize is the learner's choice from a view-size menu, applied
+    // and remembered for the next runs. Either is capped to the screen.
+    void setViewSize(ViewSize size);
+    void chooseViewSize(ViewSize size);
+    // The size a run starts with: the command line's when given, else the remembered one, else the
+    // default for the screen (fit, with the main window at most two thirds of the screen's height).
+    // main() calls it; an App that nobody tells starts at 100 %.
+    void useStartupViewSize(const std::optional<ViewSize>& commandLine);
+    // The size in force: the one set or chosen, or the listed size the default came to (fit where it
+    // came between them).
     ViewSize viewSize() const { return viewSize_; }
 
 signals:
@@ -138,6 +148,8 @@ private:
     QList<QPointer<QWidget>> retired_;
 
     void retire(QWidget* window);
+    // Turns a size (nothing: the default) into the view scale for the screen.
+    void applyViewSize(const std::optional<ViewSize>& size);
     // The Complete log window (complete) or the Error log window, built on first use into `window`.
     LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
     // Stores the exercise that has just ended for the learner.

@@ -48,10 +48,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
                                          QStringLiteral("Show the version and exit."));
     const QCommandLineOption viewSize(
         QStringLiteral("view-size"),
-        // Read and checked now and kept by App; the windows do not follow it yet, and the help says so.
-        QStringLiteral("The size to draw the windows at: %1 (per cent of their design size) or fit (as "
-                       "large as the screen allows). Default: 100. This version checks the size but still "
-                       "draws at 100.")
+        QStringLiteral("The size to draw the windows at for this run: %1 (per cent of their design size) "
+                       "or fit (as large as the screen allows). Default: the size last chosen in the "
+                       "game's view-size menu, else as large as fits two thirds of the screen's height.")
             .arg(ViewSize::choices().section(QStringLiteral(" or "), 0, 0)),
         QStringLiteral("size"));
     const QCommandLineOption checkDisplay(

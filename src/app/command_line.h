@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "ui/view_size.h"
 
@@ -14,7 +15,7 @@ struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, CheckDisplay, Refuse };
 
     Action action = Action::Play;
-    ViewSize viewSize;
+    std::optional<ViewSize> viewSize;  // nothing when not given: the remembered size applies
     QString platform;            // -platform, empty when not given
     QString display;             // -display, empty when not given
     QString platformPluginPath;  // -platformpluginpath, empty when not given

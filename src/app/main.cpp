@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(
         QStringLiteral(MATHDRILL_APP_ID));  // the launcher entry of our windows
     mathdrill::App app;
-    app.setViewSize(command.viewSize);
+    app.useStartupViewSize(command.viewSize);
     app.start();
     return QApplication::exec();
 }

@@ -1,9 +1,11 @@
 #include "app/start_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 #include "app/app.h"
 #include "ui/controls.h"
+#include "ui/view_size_menu.h"
 
 namespace mathdrill {
 
@@ -28,17 +30,19 @@ const MenuOption kOptions[kOptionCount] = {
 
 // The progress button sits in the free corner left of Exit, clear of every option.
 const QRect kProgressPlace{8550, 6310, 1095, 600};
+const QRect kViewSizePlace{10770, 150, 480, 480};
 
 }  // namespace
 
 StartWindow::StartWindow(App& app)
-    : FormWindow(QStringLiteral("start"), QSize(11400, 7200), QStringLiteral("skin/start")), app_(app) {
+    : FormWindow(QStringLiteral("start"), kSizeTwips, QStringLiteral("skin/start")), app_(app) {
     centreOnScreen();
     setMouseTracking(true);
     for (int i = 0; i < kOptionCount; ++i) {
         const MenuOption& option = kOptions[i];
         auto* picture = makePicture(this, QLatin1String(option.name), option.place, QLatin1String(option.normal));
         picture->setMouseTracking(true);
+        picture->setKeyboardFocusable(true);
         picture->installEventFilter(this);
         describe(picture, QLatin1String(option.tip));
         options_[i] = picture;
@@ -48,6 +52,9 @@ StartWindow::StartWindow(App& app)
                                  QStringLiteral("stapic/progressButton"));
     describe(progress, QStringLiteral("My progress"));
     connect(progress, &PictureButton::clicked, this, [this] { app_.showProgress(); });
+    progress->setKeyboardFocusable(true);
+    // In the free corner at the top right, clear of the title and the stars.
+    makeViewSizeButton(this, kViewSizePlace);
     setCloseHandler([this] { app_.exit(); });
 }
 
@@ -57,7 +64,53 @@ void StartWindow::showOptionsUnlit() {
 
 void StartWindow::mouseMoveEvent(QMouseEvent*) { showOptionsUnlit(); }
 
+void StartWindow::lightOption(int i) {
+    showOptionsUnlit();
+    keyboardOption_ = i;
+    options_[i]->setImage(QLatin1String(kOptions[i].highlight));
+    options_[i]->setFocus(Qt::TabFocusReason);
+}
+
+void StartWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys that a box of the window passed on (Enter and the arrows in a name box) are the box's.
+    const QWidget* focused = focusWidget();
+    if (focused && focused != this && !qobject_cast<const PictureButton*>(focused))
+        return FormWindow::keyPressEvent(event);
+    const int from = keyboardOption_;
+    switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            lightOption(from < 0 ? 0 : (from + 1) % kOptionCount);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            lightOption(from < 0 ? kOptionCount - 1 : (from + kOptionCount - 1) % kOptionCount);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            // The focused option takes these itself; here only when the focus is elsewhere in the window.
+            if (from >= 0 && !event->isAutoRepeat()) options_[from]->clickFromKeyboard();
+            return;
+        default:
+            FormWindow::keyPressEvent(event);
+    }
+}
+
 bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+    // An option reached with Tab lights up as the arrow keys would light it; leaving it puts it out.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (int i = 0; i < kOptionCount; ++i) {
+            if (watched != options_[i]) continue;
+            if (event->type() == QEvent::FocusIn) {
+                keyboardOption_ = i;
+                options_[i]->setImage(QLatin1String(kOptions[i].highlight));
+            } else {
+                options_[i]->setImage(QLatin1String(kOptions[i].normal));
+            }
+        }
+        return false;
+    }
     if (event->type() != QEvent::MouseMove) return false;
     for (int i = 0; i < kOptionCount; ++i) {
         if (watched != options_[i]) continue;

@@ -1,5 +1,6 @@
 #pragma once
-// The start menu (start): five picture options that light up under the pointer.
+// The start menu (start): five picture options that light up under the pointer, or as the learner moves
+// through them with the arrow keys (Enter, Return or Space chooses the lit one).
 
 #include <array>
 
@@ -13,18 +14,27 @@ class PictureButton;
 class StartWindow : public FormWindow {
     Q_OBJECT
 public:
+    // The window's size in twips at 100 %, the largest of the game's windows.
+    static constexpr QSize kSizeTwips{11400, 7200};
+
     explicit StartWindow(App& app);
 
     // Puts the normal image back on all five options.
     void showOptionsUnlit();
+    // The option the keyboard has lit, 0 to 4, or -1 for none.
+    int keyboardOption() const { return keyboardOption_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     App& app_;
     std::array<PictureButton*, 5> options_{};
+    int keyboardOption_ = -1;
+    // Lights option i and gives it the keyboard focus.
+    void lightOption(int i);
 };
 
 }  // namespace mathdrill

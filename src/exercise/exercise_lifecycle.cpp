@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/numbers.h"
@@ -16,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -130,6 +132,15 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     message_->setStyleSheet(QStringLiteral("QLabel { color: #B8433C; background: transparent; }"));
     message_->hide();
 
+    // The parts laid out in pixels follow a new view scale.
+    connect(&ViewScale::instance(), &ViewScale::changed, this, [this] {
+        auto* countdownBar = w_.picture(QStringLiteral("Picture46"));
+        countdownBar->setImageSize(twipsSize(kBarImageWidth, 270));
+        showBarWidth(countdownBar->property("widthTwips").toDouble());
+        fitExerciseNumber();
+        fitResultsHeading();
+    });
+
     TrainingSession& session = w_.session();
     connect(&session, &TrainingSession::countsChanged, this, &ExerciseLifecycle::showCounts);
     connect(&session, &TrainingSession::starsChanged, this, &ExerciseLifecycle::showStars);
@@ -162,16 +173,23 @@ void ExerciseLifecycle::fitExerciseNumber() {
 
 void ExerciseLifecycle::showResultsHeading() {
     const ResultsHeading chosen = resultsHeading(w_.session().answered(), w_.session().wrong());
+    w_.label(QStringLiteral("resultsHeading"))->setText(chosen.text);
+    fitResultsHeading();
+    w_.picture(QStringLiteral("resultsBadge"))->setImage(chosen.badge);
+}
+
+void ExerciseLifecycle::fitResultsHeading() {
     auto* heading = w_.label(QStringLiteral("resultsHeading"));
-    // The largest type in which the whole line fits the card.
+    // The largest type in which the whole line fits the card, at the view scale.
     QFont font = heading->font();
-    for (int pixels = kHeadingLargestPixels; pixels >= kHeadingSmallestPixels; --pixels) {
+    const double scale = viewScale();
+    const int largest = std::max(1, static_cast<int>(std::lround(kHeadingLargestPixels * scale)));
+    const int smallest = std::max(1, static_cast<int>(std::lround(kHeadingSmallestPixels * scale)));
+    for (int pixels = largest; pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(chosen.text) <= heading->width()) break;
+        if (QFontMetrics(font).horizontalAdvance(heading->text()) <= heading->width()) break;
     }
     heading->setFont(font);
-    heading->setText(chosen.text);
-    w_.picture(QStringLiteral("resultsBadge"))->setImage(chosen.badge);
 }
 
 void ExerciseLifecycle::reportProblem(const QString& text) {

@@ -43,6 +43,8 @@ private:
     void fitExerciseNumber();
     // The results card's heading and picture for the result it shows.
     void showResultsHeading();
+    // The heading in the largest type that fits the card.
+    void fitResultsHeading();
     void setLights(bool running);
 
     FoundationWindow& w_;

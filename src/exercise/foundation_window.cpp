@@ -1,7 +1,9 @@
 #include "exercise/foundation_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 #include "exercise/exercise_lifecycle.h"
 #include "exercise/kind_chooser.h"
@@ -14,6 +16,7 @@
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/view_size_menu.h"
 
 namespace mathdrill {
 
@@ -30,7 +33,7 @@ constexpr int kPuzzleStageIntervalMs = 200;
 
 FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& clock,
                                    std::function<QString()> saveFolder)
-    : FormWindow(QStringLiteral("foundation"), QSize(11385, 7185), QStringLiteral("skin/foundation")),
+    : FormWindow(QStringLiteral("foundation"), kSizeTwips, QStringLiteral("skin/foundation")),
       session_(session),
       clock_(clock),
       saveFolder_(std::move(saveFolder)) {
@@ -56,6 +59,14 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     auto* mute = makePicture(this, QStringLiteral("muteButton"), QRect(8280, 75, 330, 330), kSoundOn);
     mute->setHandCursor();
     connect(mute, &PictureButton::clicked, this, &FoundationWindow::muteToggled);
+    // The view-size button stands left of the mute button, in the same free strip.
+    makeViewSizeButton(this, QRect(7890, 75, 330, 330));
+    // Keys for the buttons a learner who cannot use a mouse well needs most: function keys, which no
+    // answer box takes.
+    for (const auto& [button, key] : {std::pair{"Picture9", Qt::Key_F5}, std::pair{"Picture10", Qt::Key_F6},
+                                      std::pair{"Picture14", Qt::Key_F7}, std::pair{"Picture15", Qt::Key_F8},
+                                      std::pair{"Picture16", Qt::Key_F9}})
+        picture(QLatin1String(button))->setKeyboardShortcut(QKeySequence(key));
     showMuted(false);
 
     connect(timer(Timer::Clock), &QTimer::timeout, lifecycle_, &ExerciseLifecycle::clockTick);
@@ -64,6 +75,18 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     connect(this, &FormWindow::backgroundClicked, lifecycle_, &ExerciseLifecycle::closeResults);
     setCloseHandler([this] { emit menuRequested(); });
     load();
+}
+
+void FoundationWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys the focused box did not take come here; a function key clicks its button, as a click would
+    // (nothing while the button is hidden or locked).
+    const QKeySequence key(event->keyCombination());
+    for (PictureButton* button : findChildren<PictureButton*>()) {
+        if (button->keyboardShortcut().isEmpty() || button->keyboardShortcut() != key) continue;
+        if (!event->isAutoRepeat()) button->clickFromKeyboard();
+        return;
+    }
+    FormWindow::keyPressEvent(event);
 }
 
 FoundationWindow::~FoundationWindow() {

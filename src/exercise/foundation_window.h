@@ -4,6 +4,7 @@
 // the kind chooser, the examination paper and the sequence puzzles. What it asks of other windows (the
 // menu, the record windows) it says through signals, which App wires.
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
     enum class Timer { Clock = 1, Gallery = 2, Countdown = 3, PuzzleStages = 4 };
     // The windows that the record buttons show: Picture14, Picture15, Picture16.
     enum class RecordWindow { CompleteLog, ErrorLog, History };
+
+    // The window's size in twips at 100 %.
+    static constexpr QSize kSizeTwips{11385, 7185};
 
     FoundationWindow(TrainingSession& session, const GameClock& clock, std::function<QString()> saveFolder);
     ~FoundationWindow() override;
@@ -71,6 +75,9 @@ signals:
     void menuRequested();
     void recordWindowRequested(RecordWindow which);
     void muteToggled();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();

@@ -20,6 +20,7 @@
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -134,6 +135,10 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
 
     // The rows stand in order from the first showing, placeholders and all.
     for (int r = 0; r < kPuzzles; ++r) layOutRow(r);
+    // Each row is laid out by its texts' widths: a new view scale lays the rows out again.
+    connect(&ViewScale::instance(), &ViewScale::changed, this, [this] {
+        for (int r = 0; r < kPuzzles; ++r) layOutRow(r);
+    });
 
     connect(&session_, &TrainingSession::puzzleChanged, this, &PuzzlePanel::showPuzzle);
     connect(&session_, &TrainingSession::puzzleAnswersCleared, this, [this] {

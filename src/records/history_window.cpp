@@ -8,7 +8,7 @@
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
-#include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -20,16 +20,16 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setAccessibleName(QStringLiteral("Finished exercises"));
-    list_->setGeometry(twipsRect(100, 510, 3615, 1710));
-    list_->setFont(controlFont(QStringLiteral("Arial"), 8.25));
+    setDesignGeometry(list_, QRect(100, 510, 3615, 1710));
+    setDesignFont(list_, controlFont(QStringLiteral("Arial"), 8.25));
     list_->setStyleSheet(
         QStringLiteral("QListWidget { background: #4A4F57; color: #F2F2F2; border: none; }"));
 
     detail_ = new QPlainTextEdit(this);
     detail_->setObjectName(QStringLiteral("Text1"));
     detail_->setAccessibleName(QStringLiteral("Logs of the chosen exercise"));
-    detail_->setGeometry(twipsRect(120, 2320, 3615, 1575));
-    detail_->setFont(controlFont(QStringLiteral("Arial"), 7.5));
+    setDesignGeometry(detail_, QRect(120, 2320, 3615, 1575));
+    setDesignFont(detail_, controlFont(QStringLiteral("Arial"), 7.5));
     detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     detail_->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #FFFFFF; border: none; }"));

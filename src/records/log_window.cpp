@@ -13,7 +13,7 @@
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
-#include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -41,7 +41,7 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setAccessibleName(role == Role::Complete ? QStringLiteral("Complete log")
                                                     : QStringLiteral("Error log"));
-    text_->setFont(controlFont(QStringLiteral("Arial"), 7.5));
+    setDesignFont(text_, controlFont(QStringLiteral("Arial"), 7.5));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #F2F2F2; border: none; }"));
@@ -50,7 +50,7 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("saveStatus"));
-    statusLine_->setFont(controlFont(QStringLiteral("Arial"), 7.5));
+    setDesignFont(statusLine_, controlFont(QStringLiteral("Arial"), 7.5));
     statusLine_->setTextFormat(Qt::PlainText);
     statusLine_->setIndent(4);
     statusLine_->setStyleSheet(QStringLiteral("QLabel { background: #2A2E34; color: #F5B700; }"));
@@ -148,9 +148,9 @@ void LogWindow::layOutStatus() {
     // While a status shows, the log gives up its last line of room to it.
     const bool shown = !status_.isEmpty();
     const int boxHeight = kTextBox.height() - (shown ? kStatusHeight : 0);
-    text_->setGeometry(twipsRect(kTextBox.x(), kTextBox.y(), kTextBox.width(), boxHeight));
-    statusLine_->setGeometry(twipsRect(kTextBox.x(), kTextBox.y() + kTextBox.height() - kStatusHeight,
-                                       kTextBox.width(), kStatusHeight));
+    setDesignGeometry(text_, QRect(kTextBox.x(), kTextBox.y(), kTextBox.width(), boxHeight));
+    setDesignGeometry(statusLine_, QRect(kTextBox.x(), kTextBox.y() + kTextBox.height() - kStatusHeight,
+                                         kTextBox.width(), kStatusHeight));
 }
 
 }  // namespace mathdrill

@@ -49,7 +49,7 @@ struct CommandRow {
     const char* name;
     QStringList arguments;  // after the program's name
     Action action;
-    ViewSize viewSize;
+    std::optional<ViewSize> viewSize;
     const char* output;  // a part of the output; empty: no output
 };
 
@@ -76,27 +76,28 @@ TEST_P(CommandLineTest, ChoosesWhatToDoFromTheArguments) {
     }
 }
 
-const ViewSize kDesign;
+// No size given: the remembered one applies.
+const std::optional<ViewSize> kNoSize;
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     ::testing::Values(
-        CommandRow{"Nothing", {}, Action::Play, kDesign, ""},
+        CommandRow{"Nothing", {}, Action::Play, kNoSize, ""},
         CommandRow{"ViewSizeFit", {"--view-size", "fit"}, Action::Play, ViewSize::fit(), ""},
         CommandRow{"ViewSizeWithEquals", {"--view-size=125"}, Action::Play, ViewSize::ofPercent(125), ""},
         CommandRow{"ViewSizeOneDash", {"-view-size", "200"}, Action::Play, ViewSize::ofPercent(200), ""},
         CommandRow{"ViewSizeRefused",
                    {"--view-size", "300"},
                    Action::Refuse,
-                   kDesign,
+                   kNoSize,
                    "--view-size must be 100, 125, 150, 200 or fit, not \"300\""},
-        CommandRow{"ViewSizeWithoutValue", {"--view-size"}, Action::Refuse, kDesign, "--view-size"},
-        CommandRow{"Help", {"--help"}, Action::ShowHelp, kDesign, "Usage: mathdrill [options]\n"},
-        CommandRow{"HelpShort", {"-h"}, Action::ShowHelp, kDesign, "--view-size <size>"},
+        CommandRow{"ViewSizeWithoutValue", {"--view-size"}, Action::Refuse, kNoSize, "--view-size"},
+        CommandRow{"Help", {"--help"}, Action::ShowHelp, kNoSize, "Usage: mathdrill [options]\n"},
+        CommandRow{"HelpShort", {"-h"}, Action::ShowHelp, kNoSize, "--view-size <size>"},
         CommandRow{
-            "HelpBeforeABadSize", {"--view-size", "300", "--help"}, Action::ShowHelp, kDesign, "--version"},
-        CommandRow{"Version", {"--version"}, Action::ShowVersion, kDesign, "mathdrill 4.5.6\n"},
-        CommandRow{"VersionShort", {"-v"}, Action::ShowVersion, kDesign, "mathdrill 4.5.6\n"},
+            "HelpBeforeABadSize", {"--view-size", "300", "--help"}, Action::ShowHelp, kNoSize, "--version"},
+        CommandRow{"Version", {"--version"}, Action::ShowVersion, kNoSize, "mathdrill 4.5.6\n"},
+        CommandRow{"VersionShort", {"-v"}, Action::ShowVersion, kNoSize, "mathdrill 4.5.6\n"},
         CommandRow{"CheckDisplay",
                    {"--check-display", "--view-size", "150"},
                    Action::CheckDisplay,
@@ -107,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Action::Play,
                    ViewSize::fit(),
                    ""},
-        CommandRow{"UnknownOption", {"--colour", "red"}, Action::Refuse, kDesign, "unknown option 'colour'"},
+        CommandRow{"UnknownOption", {"--colour", "red"}, Action::Refuse, kNoSize, "unknown option 'colour'"},
         CommandRow{"StrayArgument",
                    {"homework.txt"},
                    Action::Refuse,
-                   kDesign,
+                   kNoSize,
                    "unexpected argument \"homework.txt\""}),
     [](const ::testing::TestParamInfo<CommandRow>& info) { return std::string(info.param.name); });
 

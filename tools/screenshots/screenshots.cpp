@@ -1,5 +1,6 @@
 // Writes a screenshot of every window of the game, in the states a newcomer meets them, as PNG files:
 //   mathdrill_screenshots <folder> <suffix>     e.g.  docs ""   or   docs "@2x" with QT_SCALE_FACTOR=2
+//   mathdrill_screenshots <folder> -150 150     the start menu and the main window at the 150 % view size
 // It plays the game through App and the controls' names, as the tests do, with a frozen clock, so the
 // pictures come out the same on every run.
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "support/game_driver.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/view_scale.h"
 
 namespace {
 
@@ -95,6 +97,23 @@ int main(int argc, char** argv) {
     Shooter s(app, folder, suffix);
 
     app.start();
+    if (argc > 3) {
+        // Only the start menu and the main window with an exercise running, at a view size, on a screen
+        // with room for it: <folder> -150 150 writes start-150.png and foundation-150.png.
+        const int percent = QString::fromLocal8Bit(argv[3]).toInt();
+        mathdrill::ViewScale::instance().setScreenSource([] {
+            return mathdrill::ScreenRoom{QRect(0, 0, 3840, 2120), QSize(3840, 2160)};
+        });
+        app.setViewSize(mathdrill::ViewSize::ofPercent(percent));
+        s.shoot("start", "start");
+        s.click("start", QStringLiteral("Picture1"));
+        s.clickMain("Picture9");
+        s.type("foundation", QStringLiteral("Text1"), s.text("foundation", QStringLiteral("Label12")), true);
+        s.tick("Timer3", 150);
+        s.tick("Timer1", 1);
+        s.shoot("foundation", "foundation");
+        return s.failed() ? 1 : 0;
+    }
     s.shoot("start", "start");
 
     // Foundation Practising: the main window, the kind chooser, the custom limit, a running exercise.
