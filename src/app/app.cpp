@@ -1,8 +1,11 @@
 #include "app/app.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QLabel>
+#include <QSettings>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/help_window.h"
 #include "app/progress_window.h"
@@ -22,6 +25,37 @@
 
 namespace mathdrill {
 
+namespace {
+
+// The learner chosen last, by id, and how to show them before the store is open.
+constexpr const char* kLearnerKey = "learner";
+constexpr const char* kLearnerNameKey = "learnerName";
+constexpr const char* kLearnerColourKey = "learnerColour";
+
+// Each new learner takes the next colour; a learner without one shows the colour of their id.
+constexpr const char* kLearnerColours[] = {"#F5B700", "#4A90D9", "#3BA55C", "#E4574F",
+                                           "#8E6BD1", "#F08A24", "#2BB3A6", "#D94A8C"};
+constexpr std::int64_t kLearnerColourCount = std::size(kLearnerColours);
+
+QSettings gameSettings() {
+    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
+}
+
+// The remembered learner's id; 0 when there is none or it is not a positive whole number.
+std::int64_t rememberedLearner() {
+    bool ok = false;
+    const qlonglong id = gameSettings().value(QLatin1String(kLearnerKey)).toString().toLongLong(&ok);
+    return ok && id > 0 ? id : 0;
+}
+
+}  // namespace
+
+QString App::colourOf(const Learner& learner) {
+    if (QColor::isValidColorName(learner.colour)) return learner.colour;
+    const std::int64_t index = std::max<std::int64_t>(learner.id - 1, 0) % kLearnerColourCount;
+    return QLatin1String(kLearnerColours[index]);
+}
+
 App::App()
     : kinds_(std::make_unique<ChainedKinds>()),
       session_(std::make_unique<TrainingSession>(store_, rng_, *kinds_, history_)) {
@@ -40,6 +74,12 @@ App::App()
     // The windows of a new App are drawn at their design size until it is told otherwise.
     ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
     connect(&ViewScale::instance(), &ViewScale::requested, this, &App::chooseViewSize);
+    // Until the store is open, the learner is shown as the last run left them.
+    const QSettings settings = gameSettings();
+    learnerName_ = settings.value(QLatin1String(kLearnerNameKey), QLatin1String(ProgressStore::kFirstLearnerName))
+                       .toString();
+    learnerColour_ = settings.value(QLatin1String(kLearnerColourKey)).toString();
+    if (!QColor::isValidColorName(learnerColour_)) learnerColour_ = QLatin1String(kLearnerColours[0]);
 }
 
 void App::wireSounds() {
@@ -126,6 +166,7 @@ HistoryWindow* App::historyWindow() {
 
 void App::wireMainWindow() {
     connect(foundation_, &FoundationWindow::menuRequested, this, &App::backToMenu);
+    connect(foundation_, &FoundationWindow::progressRequested, this, &App::showProgress);
     foundation_->showMuted(sounds_.muted());
     connect(foundation_, &FoundationWindow::muteToggled, this, [this] {
         sounds_.setMuted(!sounds_.muted());
@@ -171,10 +212,64 @@ ProgressStore& App::progress() {
 
 std::int64_t App::learnerId() {
     if (learnerId_ == 0 && progress().isAvailable()) {
-        const std::vector<Learner> learners = progress().learners();
-        if (!learners.empty()) learnerId_ = learners.front().id;
+        const std::vector<Learner> all = progress().learners();
+        // A remembered learner who is no longer in the file (or a nonsense id) gives way to the first.
+        const std::int64_t remembered = rememberedLearner();
+        const auto chosen =
+            std::find_if(all.begin(), all.end(), [remembered](const Learner& l) { return l.id == remembered; });
+        if (chosen != all.end())
+            showLearner(*chosen);
+        else if (!all.empty())
+            showLearner(all.front());
     }
     return learnerId_;
+}
+
+std::vector<Learner> App::learners() {
+    learnerId();  // opens the store and settles who plays
+    return progress().isAvailable() ? progress().learners() : std::vector<Learner>{};
+}
+
+void App::showLearner(const Learner& learner) {
+    const QString colour = colourOf(learner);
+    const bool changed = learner.id != learnerId_ || learner.name != learnerName_ || colour != learnerColour_;
+    learnerId_ = learner.id;
+    learnerName_ = learner.name;
+    learnerColour_ = colour;
+    QSettings settings = gameSettings();
+    settings.setValue(QLatin1String(kLearnerNameKey), learnerName_);
+    settings.setValue(QLatin1String(kLearnerColourKey), learnerColour_);
+    if (changed) emit learnerChanged();
+}
+
+bool App::chooseLearner(std::int64_t id) {
+    for (const Learner& learner : learners()) {
+        if (learner.id != id) continue;
+        gameSettings().setValue(QLatin1String(kLearnerKey), QString::number(id));
+        showLearner(learner);
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::int64_t> App::addLearner(const QString& name) {
+    const QString kept = name.trimmed();
+    if (kept.isEmpty()) return std::nullopt;
+    const std::size_t count = learners().size();
+    if (!progress().isAvailable()) return std::nullopt;
+    const std::optional<std::int64_t> id =
+        progress().addLearner(kept, QLatin1String(kLearnerColours[count % kLearnerColourCount]));
+    if (id) chooseLearner(*id);
+    return id;
+}
+
+bool App::renameLearner(std::int64_t id, const QString& name) {
+    const QString kept = name.trimmed();
+    if (kept.isEmpty() || learners().empty() || !progress().renameLearner(id, kept)) return false;
+    if (id == learnerId_)
+        for (const Learner& learner : progress().learners())
+            if (learner.id == id) showLearner(learner);
+    return true;
 }
 
 void App::keepOutcome() {
@@ -186,15 +281,20 @@ void App::keepOutcome() {
 }
 
 ProgressWindow* App::progressWindow() {
-    if (!progressWindow_)
+    if (!progressWindow_) {
         progressWindow_ = new ProgressWindow(
             progress(), [this] { return learnerId(); }, clock_, [this] { return saveFolder(); });
+        connect(this, &App::learnerChanged, progressWindow_, &ProgressWindow::refresh);
+    }
     return progressWindow_;
 }
 
 void App::showProgress() {
-    progressWindow()->refresh();
-    progressWindow()->showBeside(startWindow(), {});
+    // A window built now has just read the store; one already loaded reads it again.
+    if (progressWindow_) progressWindow_->refresh();
+    // Beside the window it was asked from: the main window's results card, or the start menu.
+    QWidget* anchor = foundation_ && foundation_->isVisible() ? static_cast<QWidget*>(foundation_) : startWindow();
+    progressWindow()->showBeside(anchor, {});
     progressWindow()->raise();
 }
 

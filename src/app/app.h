@@ -13,11 +13,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+#include <optional>
 
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
 #include "model/exercise_history.h"
 #include "model/game_clock.h"
+#include "model/progress_store.h"
 #include "model/training_state.h"
 #include "ui/sound_player.h"
 #include "ui/view_size.h"
@@ -62,14 +65,28 @@ public:
     HistoryWindow* historyWindow();
     HelpWindow* helpWindow();
     ProgressWindow* progressWindow();
-    void showProgress();  // the start menu's progress button
+    void showProgress();  // the progress buttons of the start menu and of the results card
 
     // The learner's lasting progress, opened on first use so that the start menu does not wait for it. A
     // store that cannot be used keeps nothing and never stops the game.
     ProgressStore& progress();
-    // The learner whose exercises are kept: the first one, made by the store as "Learner"; 0 while the
-    // store is not available.
+    // The learner whose exercises are kept: the one chosen last (remembered between runs), else the first
+    // one, made by the store as "Learner"; 0 while the store is not available.
     std::int64_t learnerId();
+    // Who is playing, as the start menu shows it: from the store once it is open, until then as remembered
+    // from the last run, so that the start menu never waits for the store.
+    QString learnerName() const { return learnerName_; }
+    QString learnerColour() const { return learnerColour_; }
+    // Every learner, oldest first (opens the store); empty while the store is not available.
+    std::vector<Learner> learners();
+    // Makes the learner the one who plays and remembers the choice; false for no such learner.
+    bool chooseLearner(std::int64_t id);
+    // Adds a learner with a colour of its own and chooses them; nothing for an empty name or a store that
+    // is not available.
+    std::optional<std::int64_t> addLearner(const QString& name);
+    bool renameLearner(std::int64_t id, const QString& name);
+    // The colour a learner is shown in: their own, or one of the game's by their id.
+    static QString colourOf(const Learner& learner);
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
@@ -122,6 +139,8 @@ public:
 
 signals:
     void exited();
+    // Another learner plays now, or the one playing has a new name.
+    void learnerChanged();
 
 private:
     OperandStore store_;
@@ -136,6 +155,8 @@ private:
     ViewSize viewSize_;
     std::unique_ptr<ProgressStore> progress_;
     std::int64_t learnerId_ = 0;
+    QString learnerName_;
+    QString learnerColour_;
 
     QPointer<StartWindow> start_;
     QPointer<FoundationWindow> foundation_;
@@ -148,6 +169,8 @@ private:
     QList<QPointer<QWidget>> retired_;
 
     void retire(QWidget* window);
+    // Shows the learner as the one playing and remembers how to show them at the next start.
+    void showLearner(const Learner& learner);
     // Turns a size (nothing: the default) into the view scale for the screen.
     void applyViewSize(const std::optional<ViewSize>& size);
     // The Complete log window (complete) or the Error log window, built on first use into `window`.

@@ -1,12 +1,22 @@
 #include "app/progress_window.h"
 
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
+#include <QLineSeries>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
+#include "app/learner_chooser.h"
 #include "model/game_clock.h"
 #include "model/progress_ranges.h"
 #include "records/save_file.h"
@@ -19,7 +29,9 @@ namespace mathdrill {
 
 namespace {
 
-constexpr int kModes[] = {1, 2, 3};
+constexpr int kWidth = 11400;  // twips, as wide as the start menu
+constexpr int kInnerWidth = kWidth - 600;
+constexpr int kChartWidth = 6450;
 constexpr int kWeakRowsEach = 5;
 
 QString durationText(std::int64_t seconds) {
@@ -42,78 +54,252 @@ QString averageText(const std::optional<double>& ms) {
 
 }  // namespace
 
-ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
+struct ProgressChart::Parts {
+    QChartView* view = nullptr;
+    QChart* chart = nullptr;
+    QLineSeries* score = nullptr;
+    QLineSeries* share = nullptr;
+    QDateTimeAxis* time = nullptr;
+    QValueAxis* scoreAxis = nullptr;
+    QValueAxis* shareAxis = nullptr;
+    QLabel* empty = nullptr;
+    std::array<QPushButton*, kModes> modeButtons{};
+};
+
+namespace {
+
+const QColor kScoreColour(0x1E, 0x4E, 0x8C);
+const QColor kShareColour(0x2D, 0x8A, 0x4E);
+constexpr qint64 kHalfDayMs = 12LL * 60 * 60 * 1000;
+
+// When an exercise started, in ms since the epoch, for the time axis. Counted from the date and the clock
+// text directly: QDateTime's local-time conversion reads the time zone file for every point, which took
+// most of the time of a chart of ten years. The zone's offset now stands for every date, so a point may be
+// an hour off across a change of summer time: nothing at the scale of days that the axis shows.
+qint64 whenMs(const ExercisePoint& point) {
+    static const qint64 offsetMs = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
+    constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
+    constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+    const qint64 day = point.date.isValid() ? point.date.toJulianDay() - kEpochJulianDay : 0;
+    const qint64 time = point.start.isValid() ? point.start.msecsSinceStartOfDay() : 0;
+    return day * kDayMs + time - offsetMs;
+}
+
+// Dates as a parent reads them: the day within a few months, the month over longer stretches.
+QString dateFormatFor(qint64 spanMs) {
+    constexpr qint64 kDayMs = 2 * kHalfDayMs;
+    if (spanMs <= 3 * kDayMs) return QStringLiteral("d MMM hh:mm");
+    if (spanMs <= 200 * kDayMs) return QStringLiteral("d MMM");
+    return QStringLiteral("MMM yyyy");
+}
+
+// The most columns of pixels a chart's plot can have; more points than four per column are thinned.
+constexpr int kMostColumns = 800;
+
+// The points as a line through them draws them: in each of `columns` equal stretches of time, the first,
+// the lowest, the highest and the last point. A line through these covers the same pixels as a line
+// through all of them, so years of daily practice draw as fast as a few weeks. Fewer points than four a
+// column are kept as they are, one per exercise.
+QList<QPointF> thinnedToColumns(const QList<QPointF>& points, int columns) {
+    if (points.size() <= 4LL * columns) return points;
+    const double first = points.front().x();
+    const double width = (points.back().x() - first) / columns;
+    QList<QPointF> kept;
+    kept.reserve(4LL * columns + 1);
+    qsizetype start = 0;
+    while (start < points.size()) {
+        const auto column =
+            std::min<qint64>(columns - 1, static_cast<qint64>((points[start].x() - first) / width));
+        qsizetype end = start;
+        qsizetype low = start;
+        qsizetype high = start;
+        while (end < points.size() &&
+               std::min<qint64>(columns - 1, static_cast<qint64>((points[end].x() - first) / width)) ==
+                   column) {
+            if (points[end].y() < points[low].y()) low = end;
+            if (points[end].y() > points[high].y()) high = end;
+            ++end;
+        }
+        qsizetype order[] = {start, std::min(low, high), std::max(low, high), end - 1};
+        for (int i = 0; i < 4; ++i)
+            if (i == 0 || order[i] != order[i - 1]) kept.append(points[order[i]]);
+        start = end;
+    }
+    return kept;
+}
+
+}  // namespace
+
+ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>()) {
     setObjectName(QStringLiteral("progressChart"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* modes = new QHBoxLayout;
+    modes->setSpacing(4);
+    auto* group = new QButtonGroup(this);
+    const QString names[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
+                                   tr("Difficulty Practising")};
+    for (int m = 1; m <= kModes; ++m) {
+        auto* button = new QPushButton(names[m - 1], this);
+        button->setObjectName(QStringLiteral("chartMode%1").arg(m));
+        button->setCheckable(true);
+        button->setFont(controlFont(QStringLiteral("Arial"), 8.25, true));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: #1E4E8C; background: #FFFFFF; border: 1px solid #4A90D9; "
+                           "border-radius: 9px;"
+                           " padding: 2px 10px; }"
+                           "QPushButton:checked { color: #FFFFFF; background: #4A90D9; }"));
+        group->addButton(button, m);
+        modes->addWidget(button);
+        parts_->modeButtons[m - 1] = button;
+    }
+    modes->addStretch();
+    layout->addLayout(modes);
+    connect(group, &QButtonGroup::idClicked, this, [this](int m) {
+        modeChosen_ = true;
+        showMode(m);
+    });
+
+    Parts& p = *parts_;
+    p.chart = new QChart;
+    p.chart->setAnimationOptions(QChart::NoAnimation);
+    p.chart->setBackgroundRoundness(8);
+    p.chart->setMargins(QMargins(4, 2, 4, 2));
+    p.chart->legend()->setAlignment(Qt::AlignTop);
+    p.chart->legend()->setFont(controlFont(QStringLiteral("Arial"), 8.25));
+    p.score = new QLineSeries;
+    p.score->setName(tr("Score"));
+    p.score->setPen(QPen(kScoreColour, 2));
+    p.share = new QLineSeries;
+    p.share->setName(tr("Share right (%)"));
+    p.share->setPen(QPen(kShareColour, 2, Qt::DashLine));
+    p.chart->addSeries(p.score);
+    p.chart->addSeries(p.share);
+
+    const QFont axisFont = controlFont(QStringLiteral("Arial"), 7.5);
+    p.time = new QDateTimeAxis;
+    p.time->setTitleText(tr("Date"));
+    p.time->setTickCount(6);
+    p.scoreAxis = new QValueAxis;
+    p.scoreAxis->setTitleText(tr("Score"));
+    p.scoreAxis->setLabelFormat(QStringLiteral("%d"));
+    p.shareAxis = new QValueAxis;
+    p.shareAxis->setTitleText(tr("Share right"));
+    p.shareAxis->setRange(0, 100);
+    p.shareAxis->setTickCount(5);
+    p.shareAxis->setLabelFormat(QStringLiteral("%d%%"));
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{p.time, p.scoreAxis, p.shareAxis}) {
+        axis->setLabelsFont(axisFont);
+        axis->setTitleFont(axisFont);
+    }
+    p.scoreAxis->setLabelsColor(kScoreColour);
+    p.scoreAxis->setTitleBrush(kScoreColour);
+    p.shareAxis->setLabelsColor(kShareColour);
+    p.shareAxis->setTitleBrush(kShareColour);
+    p.chart->addAxis(p.time, Qt::AlignBottom);
+    p.chart->addAxis(p.scoreAxis, Qt::AlignLeft);
+    p.chart->addAxis(p.shareAxis, Qt::AlignRight);
+    p.score->attachAxis(p.time);
+    p.score->attachAxis(p.scoreAxis);
+    p.share->attachAxis(p.time);
+    p.share->attachAxis(p.shareAxis);
+
+    p.view = new QChartView(p.chart, this);
+    p.view->setObjectName(QStringLiteral("progressChartView"));
+    p.view->setRenderHint(QPainter::Antialiasing);
+    p.view->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(p.view, 1);
+
+    p.empty = new QLabel(tr("No exercise finished yet"), p.view);
+    p.empty->setObjectName(QStringLiteral("chartEmpty"));
+    p.empty->setAlignment(Qt::AlignCenter);
+    p.empty->setStyleSheet(QStringLiteral("QLabel { color: #808080; background: transparent; }"));
+    p.empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    showMode(1);
 }
 
-void ProgressChart::setPoints(std::vector<ExercisePoint> points) {
-    points_ = std::move(points);
-    update();
+ProgressChart::~ProgressChart() = default;
+
+void ProgressChart::setSeries(std::array<std::vector<ExercisePoint>, kModes> byMode) {
+    byMode_ = std::move(byMode);
+    int latest = mode_;
+    if (!modeChosen_) {
+        // The latest by its start, then by the order it was kept in.
+        std::pair<qint64, std::int64_t> latestSeen{std::numeric_limits<qint64>::min(), 0};
+        for (int m = 1; m <= kModes; ++m) {
+            const auto& points = byMode_[m - 1];
+            if (points.empty()) continue;
+            const std::pair<qint64, std::int64_t> last{whenMs(points.back()), points.back().exercise};
+            if (last > latestSeen) {
+                latestSeen = last;
+                latest = m;
+            }
+        }
+    }
+    showMode(latest);
 }
 
-void ProgressChart::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    const QRectF area = QRectF(rect()).adjusted(34, 18, -34, -18);
-    p.setPen(QColor(0xB0, 0xB0, 0xB0));
-    p.drawRect(area);
-    p.setFont(controlFont(QStringLiteral("Arial"), 7.5));
-    const QColor scoreColour(0x1E, 0x4E, 0x8C);
-    const QColor shareColour(0x2D, 0x8A, 0x4E);
-    p.setPen(scoreColour);
-    p.drawText(QRectF(4, 0, width() / 2.0, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Score"));
-    p.setPen(shareColour);
-    p.drawText(QRectF(width() / 2.0, 0, width() / 2.0 - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Share right"));
-    if (points_.empty()) {
-        p.setPen(Qt::gray);
-        p.drawText(area, Qt::AlignCenter, QStringLiteral("No exercise finished yet"));
-        return;
-    }
-    int maxScore = 1;
-    for (const ExercisePoint& point : points_) maxScore = std::max(maxScore, point.score);
-    p.setPen(scoreColour);
-    p.drawText(QRectF(0, area.top() - 6, 30, 12), Qt::AlignRight | Qt::AlignVCenter,
-               QString::number(maxScore));
-    p.drawText(QRectF(0, area.bottom() - 6, 30, 12), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    p.setPen(shareColour);
-    p.drawText(QRectF(area.right() + 4, area.top() - 6, 30, 12), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("100%"));
-    p.drawText(QRectF(area.right() + 4, area.bottom() - 6, 30, 12), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("0%"));
-    p.setPen(Qt::gray);
-    p.drawText(QRectF(area.left(), area.bottom() + 2, area.width() / 2, 14), Qt::AlignLeft,
-               points_.front().date.toString(QStringLiteral("yyyy-MM-dd")));
-    p.drawText(QRectF(area.center().x(), area.bottom() + 2, area.width() / 2, 14), Qt::AlignRight,
-               points_.back().date.toString(QStringLiteral("yyyy-MM-dd")));
+void ProgressChart::showMode(int mode) {
+    mode_ = std::clamp(mode, 1, kModes);
+    parts_->modeButtons[mode_ - 1]->setChecked(true);
+    draw();
+}
 
-    const auto x = [&](std::size_t i) {
-        return points_.size() == 1
-                   ? area.center().x()
-                   : area.left() + area.width() * static_cast<double>(i) / (points_.size() - 1);
-    };
-    QPainterPath score;
-    QPainterPath share;
-    bool shareStarted = false;
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        const QPointF s(x(i), area.bottom() - area.height() * points_[i].score / maxScore);
-        i == 0 ? score.moveTo(s) : score.lineTo(s);
-        if (!points_[i].shareRight) continue;  // nothing answered: no share to show
-        const QPointF r(x(i), area.bottom() - area.height() * *points_[i].shareRight);
-        shareStarted ? share.lineTo(r) : share.moveTo(r);
-        shareStarted = true;
+void ProgressChart::draw() {
+    Parts& p = *parts_;
+    const std::vector<ExercisePoint>& shown = points();
+    QList<QPointF> score;
+    QList<QPointF> share;
+    score.reserve(static_cast<qsizetype>(shown.size()));
+    share.reserve(static_cast<qsizetype>(shown.size()));
+    int low = 0;
+    int high = 10;
+    for (const ExercisePoint& point : shown) {
+        const double x = static_cast<double>(whenMs(point));
+        score.append(QPointF(x, point.score));
+        low = std::min(low, point.score);
+        high = std::max(high, point.score);
+        if (point.shareRight)
+            share.append(QPointF(x, *point.shareRight * 100.0));  // nothing answered: no share
     }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(scoreColour, 2));
-    p.drawPath(score);
-    p.setPen(QPen(shareColour, 2, Qt::DashLine));
-    p.drawPath(share);
+    // replace() hands the points over at once, without a signal per point.
+    p.score->replace(thinnedToColumns(score, kMostColumns));
+    p.share->replace(thinnedToColumns(share, kMostColumns));
+    p.scoreAxis->setRange(low, high);
+    p.scoreAxis->applyNiceNumbers();
+
+    qint64 first = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+    qint64 last = first;
+    if (!shown.empty()) {
+        first = whenMs(shown.front());
+        last = whenMs(shown.back());
+    }
+    if (last - first < 2 * kHalfDayMs) {  // one day or one exercise: a day around it
+        first -= kHalfDayMs;
+        last += kHalfDayMs;
+    }
+    p.time->setFormat(dateFormatFor(last - first));
+    p.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+    p.empty->setVisible(shown.empty());
+    p.empty->setGeometry(p.view->rect());
+}
+
+QList<QPointF> ProgressChart::scorePoints() const {
+    return parts_->score->points();
+}
+
+QList<QPointF> ProgressChart::sharePoints() const {
+    return parts_->share->points();
+}
+
+QStringList ProgressChart::axisTitles() const {
+    return {parts_->time->titleText(), parts_->scoreAxis->titleText(), parts_->shareAxis->titleText()};
 }
 
 ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner,
                                const GameClock& clock, std::function<QString()> saveFolder)
-    : FormWindow(QStringLiteral("progressWindow"), QSize(9000, 7200), QStringLiteral("skin/progressWindow")),
+    : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, 7200), QStringLiteral("skin/progressWindow")),
       store_(store),
       learner_(std::move(learner)),
       clock_(clock),
@@ -121,38 +307,46 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     setWindowTitle(QStringLiteral("My progress"));
     setDraggable(true);
     const QFont font = controlFont(QStringLiteral("Arial"), 8.25);
-    makeLabel(this, QStringLiteral("progressTitle"), QRect(300, 150, 6000, 360),
-              QStringLiteral("My progress"), controlFont(QStringLiteral("Arial"), 11, true),
-              Qt::AlignLeft | Qt::AlignVCenter);
-    status_ = makeLabel(this, QStringLiteral("progressStatus"), QRect(300, 540, 8400, 300), QString(), font,
-                        Qt::AlignLeft | Qt::AlignVCenter);
+    // The title names the learner: a child's own text, shown as plain text.
+    title_ = makeLabel(this, QStringLiteral("progressTitle"), QRect(300, 150, kInnerWidth, 360),
+                       QStringLiteral("My progress"), controlFont(QStringLiteral("Arial"), 11, true),
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    title_->setTextFormat(Qt::PlainText);
+    status_ = makeLabel(this, QStringLiteral("progressStatus"), QRect(300, 540, kInnerWidth, 300), QString(),
+                        font, Qt::AlignLeft | Qt::AlignVCenter);
     status_->setStyleSheet(QStringLiteral("color: #A93D37"));
-    totals_ = makeLabel(this, QStringLiteral("progressTotals"), QRect(300, 840, 8400, 600), QString(), font,
-                        Qt::AlignLeft | Qt::AlignVCenter);
+    totals_ = makeLabel(this, QStringLiteral("progressTotals"), QRect(300, 840, kInnerWidth, 600), QString(),
+                        font, Qt::AlignLeft | Qt::AlignVCenter);
     totals_->setWordWrap(true);
 
     chart_ = new ProgressChart(this);
-    chart_->setGeometry(twipsRect(300, 1500, 8400, 2400));
+    chart_->setGeometry(twipsRect(300, 1500, kChartWidth, 4770));
 
     weakSpots_ = new QTableWidget(0, 4, this);
     weakSpots_->setObjectName(QStringLiteral("weakSpots"));
-    weakSpots_->setHorizontalHeaderLabels({QStringLiteral("Weak spot"), QStringLiteral("Questions"),
-                                           QStringLiteral("Share right"), QStringLiteral("Average time")});
+    // Short headings, so that the names of the weak spots have room; the tooltips say them in full.
+    weakSpots_->setHorizontalHeaderLabels({tr("Weak spot"), tr("Questions"), tr("Right"), tr("Time")});
+    weakSpots_->horizontalHeaderItem(2)->setToolTip(tr("Share of the answers that were right"));
+    weakSpots_->horizontalHeaderItem(3)->setToolTip(tr("Average time per answer"));
     weakSpots_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weakSpots_->setSelectionMode(QAbstractItemView::NoSelection);
     weakSpots_->verticalHeader()->hide();
-    weakSpots_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    weakSpots_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    weakSpots_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     weakSpots_->setFont(font);
-    weakSpots_->setGeometry(twipsRect(300, 4020, 8400, 2160));
+    weakSpots_->setWordWrap(false);
+    // Beside the chart, from the height of its mode buttons down.
+    weakSpots_->setGeometry(twipsRect(450 + kChartWidth, 1500, kInnerWidth - 150 - kChartWidth, 4770));
 
     auto* exportButton = makePicture(this, QStringLiteral("exportCsv"), QRect(300, 6420, 1110, 420),
                                      QStringLiteral("progressWindow/exportCsv"));
     describe(exportButton, QStringLiteral("Export CSV"));
     connect(exportButton, &PictureButton::clicked, this, &ProgressWindow::exportCsv);
-    exportStatus_ = makeLabel(this, QStringLiteral("exportStatus"), QRect(1560, 6420, 6300, 420), QString(),
-                              font, Qt::AlignLeft | Qt::AlignVCenter);
+    exportStatus_ =
+        makeLabel(this, QStringLiteral("exportStatus"), QRect(1560, 6420, kInnerWidth - 1800, 420), QString(),
+                  font, Qt::AlignLeft | Qt::AlignVCenter);
     exportStatus_->hide();
-    auto* close = makePicture(this, QStringLiteral("closeProgress"), QRect(8295, 6420, 405, 405),
+    auto* close = makePicture(this, QStringLiteral("closeProgress"), QRect(kWidth - 705, 6420, 405, 405),
                               QStringLiteral("helpfrm/Picture2"));
     describe(close, QStringLiteral("Close"));
     connect(close, &PictureButton::clicked, this, &QWidget::hide);
@@ -161,6 +355,12 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
 
 void ProgressWindow::refresh() {
     const std::int64_t learner = learner_();
+    QString name;
+    for (const Learner& l : store_.learners())
+        if (l.id == learner) name = singleLineName(l.name);
+    const QString title = name.isEmpty() ? tr("My progress") : tr("My progress: %1").arg(name);
+    setWindowTitle(title);
+    title_->setText(elidedName(title, title_->font(), title_->width()));
     const QString why = store_.statusLine();
     status_->setText(why.isEmpty() ? QString() : QStringLiteral("Progress is not being kept: ") + why);
     status_->setVisible(!why.isEmpty());
@@ -174,15 +374,10 @@ void ProgressWindow::refresh() {
                          .arg(t.questions)
                          .arg(durationText(t.secondsSpent)));
 
-    std::vector<ExercisePoint> points;
-    for (int mode : kModes) {
-        std::vector<ExercisePoint> series = store_.exerciseSeries(learner, mode);
-        points.insert(points.end(), series.begin(), series.end());
-    }
-    std::stable_sort(points.begin(), points.end(), [](const ExercisePoint& a, const ExercisePoint& b) {
-        return std::tie(a.date, a.start, a.exercise) < std::tie(b.date, b.start, b.exercise);
-    });
-    chart_->setPoints(std::move(points));
+    std::array<std::vector<ExercisePoint>, ProgressChart::kModes> byMode;
+    for (int mode = 1; mode <= ProgressChart::kModes; ++mode)
+        byMode[mode - 1] = store_.exerciseSeries(learner, mode);
+    chart_->setSeries(std::move(byMode));
 
     std::vector<std::pair<QString, WeakSpot>> rows;
     const std::vector<WeakSpot> kinds = store_.weakestKinds(learner);

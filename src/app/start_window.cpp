@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/app.h"
+#include "app/learner_chooser.h"
 #include "ui/controls.h"
 #include "ui/view_size_menu.h"
 
@@ -52,6 +53,7 @@ StartWindow::StartWindow(App& app)
                                  QStringLiteral("stapic/progressButton"));
     describe(progress, QStringLiteral("My progress"));
     connect(progress, &PictureButton::clicked, this, [this] { app_.showProgress(); });
+    new LearnerChooser(app_, *this);
     progress->setKeyboardFocusable(true);
     // In the free corner at the top right, clear of the title and the stars.
     makeViewSizeButton(this, kViewSizePlace);

@@ -52,6 +52,7 @@ constexpr QRect kExerciseNumberPlace{2280, 4690, 795, 225};
 // The heading of the results card, and the picture in its lower right corner.
 constexpr QRect kResultsHeadingPlace{300, 165, 3735, 465};
 constexpr QRect kResultsBadgePlace{3360, 1890, 720, 840};
+constexpr QRect kResultsProgressPlace{180, 1950, 570, 570};
 constexpr int kHeadingLargestPixels = 21;
 constexpr int kHeadingSmallestPixels = 11;
 
@@ -123,6 +124,13 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     heading->setAttribute(Qt::WA_NoMousePropagation);
     auto* badge = makePicture(results, QStringLiteral("resultsBadge"), kResultsBadgePlace, QString(), false);
     badge->setAttribute(Qt::WA_NoMousePropagation);
+    // My progress, in the card's free lower left corner; a click on it leaves the card as it is.
+    auto* progress = makePicture(results, QStringLiteral("resultsProgressButton"), kResultsProgressPlace,
+                                 QStringLiteral("stapic/resultsProgressButton"));
+    progress->setPressedImage(QStringLiteral("stapic/resultsProgressButtonPressed"));
+    progress->setAttribute(Qt::WA_NoMousePropagation);
+    describe(progress, tr("My progress"));
+    connect(progress, &PictureButton::clicked, &w_, &FoundationWindow::progressRequested);
     fitExerciseNumber();
 
     // One line on the board, under the results panel, for an exercise the settings could not start.

@@ -73,6 +73,8 @@ public:
 
 signals:
     void menuRequested();
+    // The progress window, from the results card.
+    void progressRequested();
     void recordWindowRequested(RecordWindow which);
     void muteToggled();
 

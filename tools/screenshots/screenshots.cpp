@@ -9,13 +9,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/help_window.h"
+#include "model/progress_store.h"
 #include "records/history_window.h"
 #include "support/game_driver.h"
 #include "ui/controls.h"
@@ -77,6 +82,51 @@ private:
     bool failed_ = false;
 };
 
+// Two learners, Mia and Ben, in a progress file of their own, and Mia, with six weeks of practice, the one
+// who plays. The learner's data folder and the settings are scratch ones, never the user's own.
+void prepareProgress(const QString& dataHome, const QString& settingsFolder) {
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+    mathdrill::ProgressStore store(mathdrill::ProgressStore::defaultFilePath());
+    const std::int64_t mia = store.learners().front().id;
+    store.renameLearner(mia, QStringLiteral("Mia"));
+    store.addLearner(QStringLiteral("Ben"), QStringLiteral("#4A90D9"));
+    std::vector<mathdrill::ExerciseOutcome> outcomes;
+    const QDate today = QDate::currentDate();
+    for (int day = 41; day >= 0; --day) {
+        if (day % 7 == 3) continue;  // a day off each week
+        for (int e = 0; e < 2; ++e) {
+            mathdrill::ExerciseOutcome o;
+            o.mode = e == 0 || day % 5 == 0 ? 1 : 2;
+            o.kind = 26;
+            o.limit = 100;
+            o.date = today.addDays(-day).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+            o.startTime = e == 0 ? "16:00:00" : "16:30:00";
+            o.endTime = e == 0 ? "16:10:00" : "16:40:00";
+            const int answered = o.mode == 1 ? 30 + (41 - day) / 2 : 20;
+            const int wrong = std::max(1, (day * 3 + e * 5) % 9 - (41 - day) / 8);
+            for (int i = 0; i < answered; ++i) {
+                const int a = 3 + (i * 7 + day) % 40;
+                const int b = 2 + (i * 5 + e) % 30;
+                const std::string sum = std::to_string(a + b);
+                const bool right = i >= wrong;
+                o.items.push_back({std::to_string(a) + "+" + std::to_string(b) + "=", right ? sum : "1", sum,
+                                   right, 2500 + (i * 331 + day * 97) % 4000});
+            }
+            o.answered = answered;
+            o.wrong = wrong;
+            o.score = 2 * (answered - 2 * wrong);
+            outcomes.push_back(std::move(o));
+        }
+    }
+    store.recordAll(mia, outcomes);
+    QSettings settings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
+    settings.setValue(QStringLiteral("learner"), QString::number(mia));
+    settings.setValue(QStringLiteral("learnerName"), QStringLiteral("Mia"));
+    settings.setValue(QStringLiteral("learnerColour"), QStringLiteral("#F5B700"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +139,9 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QTemporaryDir saves;
+    QTemporaryDir dataHome;
+    QTemporaryDir settingsFolder;
+    prepareProgress(dataHome.path(), settingsFolder.path());
 
     App app;
     QTime now(10, 15, 35);
@@ -115,6 +168,11 @@ int main(int argc, char** argv) {
         return s.failed() ? 1 : 0;
     }
     s.shoot("start", "start");
+
+    // The learner's progress, from the start menu, before this run adds its exercises.
+    s.click("start", QStringLiteral("progressButton"));
+    s.shoot("progressWindow", "progress");
+    s.click("progressWindow", QStringLiteral("closeProgress"));
 
     // Foundation Practising: the main window, the kind chooser, the custom limit, a running exercise.
     s.click("start", QStringLiteral("Picture1"));

@@ -1,0 +1,208 @@
+#include "app/learner_chooser.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/app.h"
+#include "ui/controls.h"
+#include "ui/picture_button.h"
+#include "ui/twips.h"
+
+namespace mathdrill {
+
+namespace {
+
+// In the start menu's free top left corner, clear of every option.
+constexpr QRect kButtonPlace{180, 180, 2550, 450};
+constexpr QRect kColourPlace{120, 105, 210, 210};
+constexpr QRect kNamePlace{420, 45, 1830, 330};
+constexpr QRect kPanelPlace{180, 690, 4800, 1500};
+constexpr int kMenuNamePixels = 320;
+constexpr int kMaxNameLength = 500;
+
+// A round dot of the learner's colour, sharp at the screen's pixel ratio.
+QPixmap colourDot(const QString& colour, QSize size, qreal pixelRatio) {
+    QPixmap dot(size * pixelRatio);
+    dot.setDevicePixelRatio(pixelRatio);
+    dot.fill(Qt::transparent);
+    QPainter p(&dot);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1E, 0x4E, 0x8C, 0x60), 1));
+    p.setBrush(QColor(colour));
+    p.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+    return dot;
+}
+
+// A menu reads "&" as the mark of a shortcut key; a name shows its "&" as it is.
+QString menuText(const QString& text) {
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// Escape closes the name panel, as its Cancel does.
+class EscapeFilter : public QObject {
+public:
+    EscapeFilter(QObject* parent, LearnerChooser& chooser) : QObject(parent), chooser_(chooser) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        chooser_.cancelName();
+        return true;
+    }
+
+private:
+    LearnerChooser& chooser_;
+};
+
+}  // namespace
+
+QString singleLineName(const QString& name) {
+    QString line = name;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return line;
+}
+
+QString elidedName(const QString& name, const QFont& font, int pixels) {
+    return QFontMetrics(font).elidedText(singleLineName(name), Qt::ElideRight, pixels);
+}
+
+LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), app_(app), window_(window) {
+    button_ = makePicture(&window, QStringLiteral("learnerButton"), kButtonPlace,
+                          QStringLiteral("stapic/learnerButton"));
+    button_->setPressedImage(QStringLiteral("stapic/learnerButtonPressed"));
+    colour_ = makeLabel(button_, QStringLiteral("learnerColour"), kColourPlace, QString(), QFont());
+    name_ = makeLabel(button_, QStringLiteral("learnerName"), kNamePlace, QString(),
+                      controlFont(QStringLiteral("Arial"), 10, true), Qt::AlignLeft | Qt::AlignVCenter);
+    name_->setTextFormat(Qt::PlainText);
+    name_->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; background: transparent; }"));
+    // A press on the name or the dot is a press on the button.
+    for (QLabel* part : {colour_, name_}) part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(button_, &PictureButton::clicked, this, &LearnerChooser::openMenu);
+
+    menu_ = new QMenu(&window);
+    menu_->setObjectName(QStringLiteral("learnerMenu"));
+
+    panel_ = new QFrame(&window);
+    panel_->setObjectName(QStringLiteral("learnerNamePanel"));
+    panel_->setGeometry(
+        twipsRect(kPanelPlace.x(), kPanelPlace.y(), kPanelPlace.width(), kPanelPlace.height()));
+    panel_->setStyleSheet(QStringLiteral(
+        "QFrame#learnerNamePanel { background: #FFFFFF; border: 2px solid #4A90D9; border-radius: 8px; }"));
+    const QFont font = controlFont(QStringLiteral("Arial"), 9);
+    caption_ = makeLabel(panel_, QStringLiteral("learnerNameCaption"), QRect(150, 90, 4500, 300), QString(),
+                         controlFont(QStringLiteral("Arial"), 9, true), Qt::AlignLeft | Qt::AlignVCenter);
+    caption_->setTextFormat(Qt::PlainText);
+    nameBox_ = makeTextBox(panel_, QStringLiteral("learnerNameBox"), QRect(150, 450, 4500, 390), font);
+    nameBox_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nameBox_->setMaxLength(kMaxNameLength);
+    nameBox_->installEventFilter(new EscapeFilter(nameBox_, *this));
+    connect(nameBox_, &QLineEdit::returnPressed, this, &LearnerChooser::confirmName);
+    connect(nameBox_, &QLineEdit::textEdited, this, [this] { note_->hide(); });
+    note_ = makeLabel(panel_, QStringLiteral("learnerNameNote"), QRect(150, 960, 2700, 390), QString(), font,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    note_->setStyleSheet(QStringLiteral("QLabel { color: #B8433C; background: transparent; }"));
+    note_->hide();
+    auto* ok = new QPushButton(tr("OK"), panel_);
+    ok->setObjectName(QStringLiteral("learnerNameOk"));
+    ok->setGeometry(twipsRect(2925, 930, 780, 420));
+    connect(ok, &QPushButton::clicked, this, &LearnerChooser::confirmName);
+    auto* cancel = new QPushButton(tr("Cancel"), panel_);
+    cancel->setObjectName(QStringLiteral("learnerNameCancel"));
+    cancel->setGeometry(twipsRect(3780, 930, 870, 420));
+    connect(cancel, &QPushButton::clicked, this, &LearnerChooser::cancelName);
+    panel_->hide();
+
+    connect(&app_, &App::learnerChanged, this, &LearnerChooser::showLearner);
+    showLearner();
+}
+
+void LearnerChooser::showLearner() {
+    const QString name = app_.learnerName();
+    name_->setText(elidedName(name, name_->font(), name_->width()));
+    colour_->setPixmap(colourDot(app_.learnerColour(), colour_->size(), colour_->devicePixelRatioF()));
+    describe(button_, tr("Who is playing: %1").arg(singleLineName(name)));
+    // A tooltip that looks like markup is drawn as markup: say plainly that it is text.
+    button_->setToolTip(Qt::convertFromPlainText(button_->toolTip()));
+}
+
+void LearnerChooser::openMenu() {
+    menu_->clear();
+    const std::vector<Learner> learners = app_.learners();
+    const std::int64_t playing = app_.learnerId();
+    const QFont font = menu_->font();
+    for (const Learner& learner : learners) {
+        QAction* action = menu_->addAction(menuText(elidedName(learner.name, font, kMenuNamePixels)));
+        action->setObjectName(QStringLiteral("learner%1").arg(learner.id));
+        action->setCheckable(true);
+        action->setChecked(learner.id == playing);
+        action->setIcon(QIcon(colourDot(App::colourOf(learner), QSize(14, 14), menu_->devicePixelRatioF())));
+        const std::int64_t id = learner.id;
+        connect(action, &QAction::triggered, this, [this, id] { app_.chooseLearner(id); });
+    }
+    if (learners.empty()) {
+        QAction* why = menu_->addAction(menuText(singleLineName(app_.progress().statusLine())));
+        why->setEnabled(false);
+    }
+    menu_->addSeparator();
+    QAction* add = menu_->addAction(tr("New learner..."), this, &LearnerChooser::startNewLearner);
+    add->setObjectName(QStringLiteral("newLearner"));
+    QAction* rename = menu_->addAction(tr("Rename..."), this, &LearnerChooser::startRename);
+    rename->setObjectName(QStringLiteral("renameLearner"));
+    add->setEnabled(!learners.empty());
+    rename->setEnabled(!learners.empty());
+    // popup, not exec: the start menu goes on handling events while the menu is open.
+    menu_->popup(button_->mapToGlobal(QPoint(0, button_->height())));
+}
+
+void LearnerChooser::openNamePanel(Editing editing, const QString& caption, const QString& name) {
+    editing_ = editing;
+    caption_->setText(caption);
+    nameBox_->setText(name.left(kMaxNameLength));
+    nameBox_->selectAll();
+    note_->hide();
+    panel_->show();
+    panel_->raise();
+    nameBox_->setFocus();
+}
+
+void LearnerChooser::startNewLearner() {
+    openNamePanel(Editing::NewLearner, tr("Name of the new learner:"), QString());
+}
+
+void LearnerChooser::startRename() {
+    openNamePanel(Editing::Rename, tr("New name:"), app_.learnerName());
+}
+
+void LearnerChooser::confirmName() {
+    const QString name = nameBox_->text();
+    if (name.trimmed().isEmpty()) {
+        note_->setText(tr("Please type a name first."));
+        note_->show();
+        return;
+    }
+    const bool done = editing_ == Editing::NewLearner ? app_.addLearner(name).has_value()
+                                                      : app_.renameLearner(app_.learnerId(), name);
+    if (!done) {
+        note_->setText(tr("The name could not be kept."));
+        note_->show();
+        return;
+    }
+    panel_->hide();
+}
+
+void LearnerChooser::cancelName() {
+    panel_->hide();
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,61 @@
+#pragma once
+// The learner control of the start menu (learnerButton): the colour and name of the child who plays, and a
+// small menu to choose another learner, add one or rename the one playing. Names are a child's own text:
+// always shown as plain text, shortened to fit, never read as markup. The control shows the remembered
+// learner at once and opens the progress store only when the learner asks for the menu.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class QFont;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+namespace mathdrill {
+
+class App;
+class PictureButton;
+
+// A name as one line of plain text: control characters (new lines, tabs) become spaces.
+QString singleLineName(const QString& name);
+// The name shortened with an ellipsis to fit `pixels` in `font`.
+QString elidedName(const QString& name, const QFont& font, int pixels);
+
+class LearnerChooser : public QObject {
+    Q_OBJECT
+public:
+    LearnerChooser(App& app, QWidget& window);
+
+    // Shows the playing learner's colour and name on the button.
+    void showLearner();
+    // The menu: every learner (the one playing checked), "New learner..." and "Rename...".
+    void openMenu();
+    // The small name panel under the button, for a new learner or a new name for the one playing.
+    void startNewLearner();
+    void startRename();
+    // OK of the name panel: an empty name is refused with a word in the panel, which stays open.
+    void confirmName();
+    void cancelName();
+
+private:
+    enum class Editing { NewLearner, Rename };
+    void openNamePanel(Editing editing, const QString& caption, const QString& name);
+
+    App& app_;
+    QWidget& window_;
+    PictureButton* button_ = nullptr;  // learnerButton
+    QLabel* colour_ = nullptr;         // learnerColour
+    QLabel* name_ = nullptr;           // learnerName
+    QMenu* menu_ = nullptr;            // learnerMenu
+    QFrame* panel_ = nullptr;          // learnerNamePanel
+    QLabel* caption_ = nullptr;        // learnerNameCaption
+    QLineEdit* nameBox_ = nullptr;     // learnerNameBox
+    QLabel* note_ = nullptr;           // learnerNameNote
+    Editing editing_ = Editing::NewLearner;
+};
+
+}  // namespace mathdrill
