@@ -1087,6 +1087,13 @@ def make_icon():
     svg("icon.svg", s, s, body, defs)
 
 
+def make_help_extras():
+    """The help window's How to play button, and its language button: one picture per language."""
+    button_pair("button-how-to-play", 142, 20, "green", "How to play", size=12)
+    for code in ("en", "de", "es"):
+        button(f"language-{code}.svg", 40, 24, "orange", code.upper(), size=12, radius=7)
+
+
 def main():
     make_buttons()
     make_small_pictures()
@@ -1095,6 +1102,7 @@ def main():
     make_faces()
     make_start_options()
     make_help_topics()
+    make_help_extras()
     make_start_skin()
     make_foundation_skin()
     make_record_skins()

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 
 namespace mathdrill {
@@ -124,7 +125,11 @@ LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), ap
     panel_->hide();
 
     connect(&app_, &App::learnerChanged, this, &LearnerChooser::showLearner);
-    showLearner();
+    followLanguage(button_, [this, ok, cancel] {
+        ok->setText(tr("OK"));
+        cancel->setText(tr("Cancel"));
+        showLearner();
+    });
 }
 
 void LearnerChooser::showLearner() {

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     QGuiApplication::setDesktopFileName(
         QStringLiteral(MATHDRILL_APP_ID));  // the launcher entry of our windows
+    // The learner's language: the one chosen in the help window, else the system's, else English.
+    mathdrill::useLanguage(mathdrill::startLanguage(mathdrill::savedLanguage(), QLocale::system()));
     mathdrill::App app;
     app.useStartupViewSize(command.viewSize);
     app.start();

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 
 namespace mathdrill {
@@ -35,13 +37,14 @@ constexpr int kChartWidth = 6450;
 constexpr int kWeakRowsEach = 5;
 
 QString durationText(std::int64_t seconds) {
-    return QStringLiteral("%1 h %2 min")
+    return QCoreApplication::translate("mathdrill::ProgressWindow", "%1 h %2 min")
         .arg(seconds / 3600)
         .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'));
 }
 
 QString kindText(int kind) {
-    return kind == 0 ? QStringLiteral("Puzzles") : QStringLiteral("Question kind %1").arg(kind);
+    return kind == 0 ? QCoreApplication::translate("mathdrill::ProgressWindow", "Puzzles")
+                     : QCoreApplication::translate("mathdrill::ProgressWindow", "Question kind %1").arg(kind);
 }
 
 QString shareText(double share) {
@@ -216,6 +219,18 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     p.empty->setAlignment(Qt::AlignCenter);
     p.empty->setStyleSheet(QStringLiteral("QLabel { color: #808080; background: transparent; }"));
     p.empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    followLanguage(this, [this] {
+        Parts& parts = *parts_;
+        const QString modeNames[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
+                                           tr("Difficulty Practising")};
+        for (int m = 0; m < kModes; ++m) parts.modeButtons[m]->setText(modeNames[m]);
+        parts.score->setName(tr("Score"));
+        parts.share->setName(tr("Share right (%)"));
+        parts.time->setTitleText(tr("Date"));
+        parts.scoreAxis->setTitleText(tr("Score"));
+        parts.shareAxis->setTitleText(tr("Share right"));
+        parts.empty->setText(tr("No exercise finished yet"));
+    });
     showMode(1);
 }
 
@@ -304,12 +319,12 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
       learner_(std::move(learner)),
       clock_(clock),
       saveFolder_(std::move(saveFolder)) {
-    setWindowTitle(QStringLiteral("My progress"));
+    setWindowTitle(tr("My progress"));
     setDraggable(true);
     const QFont font = controlFont(QStringLiteral("Arial"), 8.25);
     // The title names the learner: a child's own text, shown as plain text.
     title_ = makeLabel(this, QStringLiteral("progressTitle"), QRect(300, 150, kInnerWidth, 360),
-                       QStringLiteral("My progress"), controlFont(QStringLiteral("Arial"), 11, true),
+                       tr("My progress"), controlFont(QStringLiteral("Arial"), 11, true),
                        Qt::AlignLeft | Qt::AlignVCenter);
     title_->setTextFormat(Qt::PlainText);
     status_ = makeLabel(this, QStringLiteral("progressStatus"), QRect(300, 540, kInnerWidth, 300), QString(),
@@ -324,10 +339,6 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
 
     weakSpots_ = new QTableWidget(0, 4, this);
     weakSpots_->setObjectName(QStringLiteral("weakSpots"));
-    // Short headings, so that the names of the weak spots have room; the tooltips say them in full.
-    weakSpots_->setHorizontalHeaderLabels({tr("Weak spot"), tr("Questions"), tr("Right"), tr("Time")});
-    weakSpots_->horizontalHeaderItem(2)->setToolTip(tr("Share of the answers that were right"));
-    weakSpots_->horizontalHeaderItem(3)->setToolTip(tr("Average time per answer"));
     weakSpots_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weakSpots_->setSelectionMode(QAbstractItemView::NoSelection);
     weakSpots_->verticalHeader()->hide();
@@ -340,7 +351,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
 
     auto* exportButton = makePicture(this, QStringLiteral("exportCsv"), QRect(300, 6420, 1110, 420),
                                      QStringLiteral("progressWindow/exportCsv"));
-    describe(exportButton, QStringLiteral("Export CSV"));
+    followLanguage(exportButton, [exportButton] { describe(exportButton, tr("Export CSV")); });
     connect(exportButton, &PictureButton::clicked, this, &ProgressWindow::exportCsv);
     exportStatus_ =
         makeLabel(this, QStringLiteral("exportStatus"), QRect(1560, 6420, kInnerWidth - 1800, 420), QString(),
@@ -348,9 +359,16 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     exportStatus_->hide();
     auto* close = makePicture(this, QStringLiteral("closeProgress"), QRect(kWidth - 705, 6420, 405, 405),
                               QStringLiteral("helpfrm/Picture2"));
-    describe(close, QStringLiteral("Close"));
+    followLanguage(close, [close] { describe(close, tr("Close")); });
     connect(close, &PictureButton::clicked, this, &QWidget::hide);
-    refresh();
+    // The headings (short, so that the names of the weak spots have room; the tooltips say them in full),
+    // and everything refresh() writes, follow the language.
+    followLanguage(this, [this] {
+        weakSpots_->setHorizontalHeaderLabels({tr("Weak spot"), tr("Questions"), tr("Right"), tr("Time")});
+        weakSpots_->horizontalHeaderItem(2)->setToolTip(tr("Share of the answers that were right"));
+        weakSpots_->horizontalHeaderItem(3)->setToolTip(tr("Average time per answer"));
+        refresh();
+    });
 }
 
 void ProgressWindow::refresh() {
@@ -362,12 +380,12 @@ void ProgressWindow::refresh() {
     setWindowTitle(title);
     title_->setText(elidedName(title, title_->font(), title_->width()));
     const QString why = store_.statusLine();
-    status_->setText(why.isEmpty() ? QString() : QStringLiteral("Progress is not being kept: ") + why);
+    status_->setText(why.isEmpty() ? QString() : tr("Progress is not being kept: %1").arg(why));
     status_->setVisible(!why.isEmpty());
 
     const ProgressTotals t = store_.totals(learner, clock_.today());
-    totals_->setText(QStringLiteral("Days practised: %1    Current streak: %2 days    Exercises: %3\n"
-                                    "Questions answered: %4    Time spent: %5")
+    totals_->setText(tr("Days practised: %1    Current streak: %2 days    Exercises: %3\n"
+                        "Questions answered: %4    Time spent: %5")
                          .arg(t.daysPractised)
                          .arg(t.currentStreakDays)
                          .arg(t.exercises)
@@ -385,7 +403,7 @@ void ProgressWindow::refresh() {
     for (std::size_t i = 0; i < kinds.size() && i < kWeakRowsEach; ++i)
         rows.emplace_back(kindText(kinds[i].kind), kinds[i]);
     for (std::size_t i = 0; i < ranges.size() && i < kWeakRowsEach; ++i)
-        rows.emplace_back(QStringLiteral("Numbers ") + operandRangeLabel(ranges[i].range), ranges[i]);
+        rows.emplace_back(tr("Numbers %1").arg(operandRangeLabel(ranges[i].range)), ranges[i]);
     weakSpots_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const WeakSpot& spot = rows[r].second;
@@ -399,7 +417,7 @@ void ProgressWindow::exportCsv() {
     const std::int64_t learner = learner_();
     SaveResult result;
     if (learner == 0 || !store_.isAvailable()) {
-        result.message = QStringLiteral("Nothing exported: progress is not being kept");
+        result.message = tr("Nothing exported: progress is not being kept");
         result.shortMessage = result.message;
     } else {
         const QString stem =

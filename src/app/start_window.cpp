@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/learner_chooser.h"
 #include "ui/controls.h"
+#include "ui/translations.h"
 #include "ui/view_size_menu.h"
 
 namespace mathdrill {
@@ -22,11 +23,31 @@ struct MenuOption {
 
 constexpr int kOptionCount = 5;
 const MenuOption kOptions[kOptionCount] = {
-    {"Picture1", {2520, 2940, 6660, 525}, "stapic/Picture1", "stapic/Picture2", "Foundation Practising"},
-    {"Picture2", {2680, 3750, 6660, 525}, "stapic/Picture3", "stapic/Picture4", "Examination Hall"},
-    {"Picture3", {2690, 4590, 6660, 525}, "stapic/Picture5", "stapic/Picture6", "Difficulty Practising"},
-    {"Picture4", {2680, 5420, 6660, 525}, "stapic/Picture7", "stapic/Picture8", "Help"},
-    {"Picture5", {9810, 6310, 1095, 600}, "stapic/Picture9", "stapic/Picture10", "Exit"},
+    {"Picture1",
+     {2520, 2940, 6660, 525},
+     "stapic/Picture1",
+     "stapic/Picture2",
+     QT_TRANSLATE_NOOP("mathdrill::StartWindow", "Foundation Practising")},
+    {"Picture2",
+     {2680, 3750, 6660, 525},
+     "stapic/Picture3",
+     "stapic/Picture4",
+     QT_TRANSLATE_NOOP("mathdrill::StartWindow", "Examination Hall")},
+    {"Picture3",
+     {2690, 4590, 6660, 525},
+     "stapic/Picture5",
+     "stapic/Picture6",
+     QT_TRANSLATE_NOOP("mathdrill::StartWindow", "Difficulty Practising")},
+    {"Picture4",
+     {2680, 5420, 6660, 525},
+     "stapic/Picture7",
+     "stapic/Picture8",
+     QT_TRANSLATE_NOOP("mathdrill::StartWindow", "Help")},
+    {"Picture5",
+     {9810, 6310, 1095, 600},
+     "stapic/Picture9",
+     "stapic/Picture10",
+     QT_TRANSLATE_NOOP("mathdrill::StartWindow", "Exit")},
 };
 
 // The progress button sits in the free corner left of Exit, clear of every option.
@@ -45,13 +66,14 @@ StartWindow::StartWindow(App& app)
         picture->setMouseTracking(true);
         picture->setKeyboardFocusable(true);
         picture->installEventFilter(this);
-        describe(picture, QLatin1String(option.tip));
+        describeTranslated(picture, "mathdrill::StartWindow", option.tip);
         options_[i] = picture;
         connect(picture, &PictureButton::clicked, this, [this, i] { app_.chooseOption(i + 1); });
     }
     auto* progress = makePicture(this, QStringLiteral("progressButton"), kProgressPlace,
                                  QStringLiteral("stapic/progressButton"));
-    describe(progress, QStringLiteral("My progress"));
+    describeTranslated(progress, "mathdrill::StartWindow",
+                       QT_TRANSLATE_NOOP("mathdrill::StartWindow", "My progress"));
     connect(progress, &PictureButton::clicked, this, [this] { app_.showProgress(); });
     new LearnerChooser(app_, *this);
     progress->setKeyboardFocusable(true);

@@ -28,20 +28,27 @@ QString installedReadme() {
 }  // namespace
 
 QStringList supportContactLines(const SupportContact& contact, const SupportPlaces& places) {
+    const auto say = [](const char* text) {
+        return QCoreApplication::translate("mathdrill::HelpWindow", text);
+    };
     QStringList lines;
-    const std::pair<const char*, const char*> fields[] = {{"Publisher: %1", contact.publisher},
-                                                          {"E-mail: %1", contact.email},
-                                                          {"Telephone: %1", contact.telephone},
-                                                          {"Contact: %1", contact.person}};
+    const std::pair<const char*, const char*> fields[] = {
+        {QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Publisher: %1"), contact.publisher},
+        {QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "E-mail: %1"), contact.email},
+        {QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Telephone: %1"), contact.telephone},
+        {QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Contact: %1"), contact.person}};
     for (const auto& [format, value] : fields)
-        if (value && *value) lines << QString::fromLatin1(format).arg(QString::fromUtf8(value));
-    lines << QStringLiteral(
-        "Help: the four buttons on the left tell how to start and how each way to practise "
-        "works.");
-    lines << (places.readme.isEmpty() ? QStringLiteral("Read me: README.md, in the mathdrill source folder.")
-                                      : QStringLiteral("Read me: %1").arg(places.readme));
+        if (value && *value) lines << say(format).arg(QString::fromUtf8(value));
+    lines << say(QT_TRANSLATE_NOOP("mathdrill::HelpWindow",
+                                   "Help: the four buttons on the left tell how to start and how each way to "
+                                   "practise works."));
+    lines << (places.readme.isEmpty()
+                  ? say(QT_TRANSLATE_NOOP("mathdrill::HelpWindow",
+                                          "Read me: README.md, in the mathdrill source folder."))
+                  : say(QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Read me: %1")).arg(places.readme));
     if (!places.saveFolder.isEmpty())
-        lines << QStringLiteral("Saved logs and sheets go to: %1").arg(places.saveFolder);
+        lines << say(QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Saved logs and sheets go to: %1"))
+                     .arg(places.saveFolder);
     return lines;
 }
 

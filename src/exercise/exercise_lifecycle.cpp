@@ -16,6 +16,7 @@
 #include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -78,13 +79,15 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
         int top;
         const char* image;
         const char* tip;
-    } buttons[] = {{"Picture9", 5480, "stapic/Picture11", "Start"},
-                   {"Picture10", 5820, "stapic/Picture13", "Stop"},
-                   {"Picture11", 6160, "stapic/Picture15", "Back to the menu"}};
+    } buttons[] = {
+        {"Picture9", 5480, "stapic/Picture11", QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Start")},
+        {"Picture10", 5820, "stapic/Picture13", QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Stop")},
+        {"Picture11", 6160, "stapic/Picture15",
+         QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Back to the menu")}};
     for (const auto& b : buttons) {
         auto* button =
             makePicture(&w_, QLatin1String(b.name), QRect(480, b.top, 2670, 300), QLatin1String(b.image));
-        describe(button, QLatin1String(b.tip));
+        describeTranslated(button, "mathdrill::ExerciseLifecycle", b.tip);
     }
     w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
     connect(w_.picture(QStringLiteral("Picture9")), &PictureButton::clicked, this,
@@ -95,9 +98,9 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
             &FoundationWindow::menuRequested);
 
     auto* running = makePicture(&w_, QStringLiteral("Picture17"), QRect(10260, 470, 255, 255), kDark, false);
-    running->setToolTip(QStringLiteral("An exercise is running"));
+    followLanguage(running, [running] { running->setToolTip(tr("An exercise is running")); });
     auto* idle = makePicture(&w_, QStringLiteral("Picture18"), QRect(10880, 470, 255, 255), kLit, false);
-    idle->setToolTip(QStringLiteral("Ready"));
+    followLanguage(idle, [idle] { idle->setToolTip(tr("Ready")); });
 
     auto* bar = makePicture(&w_, QStringLiteral("Picture46"),
                             QRect(9315, 6225, static_cast<int>(Countdown::kStartWidth), 270),
@@ -124,6 +127,10 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     heading->setAttribute(Qt::WA_NoMousePropagation);
     auto* badge = makePicture(results, QStringLiteral("resultsBadge"), kResultsBadgePlace, QString(), false);
     badge->setAttribute(Qt::WA_NoMousePropagation);
+    // The heading of a card on show follows the language.
+    followLanguage(heading, [this, results] {
+        if (results->isVisible()) showResultsHeading();
+    });
     // My progress, in the card's free lower left corner; a click on it leaves the card as it is.
     auto* progress = makePicture(results, QStringLiteral("resultsProgressButton"), kResultsProgressPlace,
                                  QStringLiteral("stapic/resultsProgressButton"));

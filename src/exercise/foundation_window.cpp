@@ -16,6 +16,7 @@
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/view_size_menu.h"
 
 namespace mathdrill {
@@ -67,7 +68,7 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
                                       std::pair{"Picture14", Qt::Key_F7}, std::pair{"Picture15", Qt::Key_F8},
                                       std::pair{"Picture16", Qt::Key_F9}})
         picture(QLatin1String(button))->setKeyboardShortcut(QKeySequence(key));
-    showMuted(false);
+    followLanguage(mute, [this, mute] { showMuted(mute->image() == kSoundOff); });
 
     connect(timer(Timer::Clock), &QTimer::timeout, lifecycle_, &ExerciseLifecycle::clockTick);
     connect(timer(Timer::Gallery), &QTimer::timeout, chooser_, &KindChooser::galleryTick);
@@ -138,7 +139,7 @@ void FoundationWindow::showRecordWindowClosed(RecordWindow which) {
 void FoundationWindow::showMuted(bool muted) {
     PictureButton* mute = picture(QStringLiteral("muteButton"));
     mute->setImage(muted ? kSoundOff : kSoundOn);
-    describe(mute, muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    describe(mute, muted ? tr("Sound off") : tr("Sound on"));
 }
 
 }  // namespace mathdrill

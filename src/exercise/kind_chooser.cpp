@@ -10,6 +10,7 @@
 #include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 
 namespace mathdrill {
 
@@ -31,18 +32,19 @@ KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window
     const QFont exampleFont = controlFont(QStringLiteral("Verdana"), 9, true);
     for (int row = 0; row < kRows; ++row) {
         const int top = kRowTop + kRowStep * row;
-        makeLabel(panel, arrayName("Label9", row), QRect(225, top, 1275, 255),
-                  QStringLiteral("example %1:").arg(row + 1), captionFont, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* caption = makeLabel(panel, arrayName("Label9", row), QRect(225, top, 1275, 255), QString(),
+                                    captionFont, Qt::AlignLeft | Qt::AlignVCenter);
+        followLanguage(caption, [caption, row] { caption->setText(tr("example %1:").arg(row + 1)); });
         makeLabel(panel, arrayName("Label10", row), QRect(1500, top, 5100, 255), QStringLiteral("0"),
                   exampleFont, Qt::AlignLeft | Qt::AlignVCenter);
         auto* radio =
             makePicture(panel, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
-        describe(radio, QStringLiteral("Practise kind %1").arg(row + 1));
+        followLanguage(radio, [radio, row] { describe(radio, tr("Practise kind %1").arg(row + 1)); });
         connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
     }
     auto* close = makePicture(panel, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405),
                               QStringLiteral("stapic/Picture28"));
-    describe(close, QStringLiteral("Close"));
+    followLanguage(close, [close] { describe(close, tr("Close")); });
     connect(close, &PictureButton::clicked, this, &KindChooser::close);
     connect(w_.picture(QStringLiteral("Picture22")), &PictureButton::clicked, this, &KindChooser::open);
     connect(w_.picture(QStringLiteral("Picture41")), &PictureButton::clicked, this, &KindChooser::chooseAll);

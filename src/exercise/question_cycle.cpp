@@ -9,6 +9,7 @@
 #include "ui/glyph_row.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 
 namespace mathdrill {
 
@@ -33,7 +34,7 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
                                controlFont(QStringLiteral("Times New Roman"), 15.75, true));
     answer->setStyleSheet(
         QStringLiteral("QLineEdit { background: black; color: white; border: none; border-radius: 4px; }"));
-    answer->setAccessibleName(QStringLiteral("Your answer"));
+    followLanguage(answer, [answer] { answer->setAccessibleName(tr("Your answer")); });
     KeyFilter::install(answer, KeyFilter::Accepts::Digits, [this](int code) { return keyPress(code); });
     auto* ok = makePicture(panel, QStringLiteral("Picture20"), QRect(4620, 1650, 900, 495),
                            QStringLiteral("stapic/Picture21"));

@@ -12,6 +12,7 @@
 #include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 
 namespace mathdrill {
 
@@ -31,10 +32,10 @@ struct Radio {
 constexpr int kRadio = 255;  // every radio is 255 x 255 twips
 
 const Radio kKindRadios[] = {
-    {"Picture1", 380, 1320, "Addition and subtraction"},
-    {"Picture2", 1260, 1320, "Multiplication and division"},
-    {"Picture21", 2180, 1320, "All four operations"},
-    {"Picture22", 660, 1680, "Other Questions"},
+    {"Picture1", 380, 1320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Addition and subtraction")},
+    {"Picture2", 1260, 1320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Multiplication and division")},
+    {"Picture21", 2180, 1320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "All four operations")},
+    {"Picture22", 660, 1680, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Other Questions")},
 };
 
 struct LimitRadio {
@@ -71,9 +72,9 @@ struct RecordButton {
 };
 
 const RecordButton kRecordButtons[] = {
-    {"Picture14", 3960, "Show the Complete log"},
-    {"Picture15", 4320, "Show the Error log"},
-    {"Picture16", 4680, "Show the exercise history"},
+    {"Picture14", 3960, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the Complete log")},
+    {"Picture15", 4320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the Error log")},
+    {"Picture16", 4680, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the exercise history")},
 };
 
 }  // namespace
@@ -82,7 +83,7 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     for (const Radio& r : kKindRadios) {
         auto* radio =
             makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
-        describe(radio, QLatin1String(r.tip));
+        describeTranslated(radio, "mathdrill::SettingsPanel", r.tip);
     }
     w_.picture(QStringLiteral("Picture1"))->setImage(kSelected);
     connect(w_.picture(QStringLiteral("Picture1")), &PictureButton::clicked, this,
@@ -91,19 +92,21 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
             [this] { chooseKind(QuestionKind::kMultiplicationDivision); });
     connect(w_.picture(QStringLiteral("Picture21")), &PictureButton::clicked, this,
             [this] { chooseKind(QuestionKind::kFourOperations); });
-    describe(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
-                         QStringLiteral("stapic/Picture38")),
-             QStringLiteral("All: mix every kind"));
+    describeTranslated(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
+                                   QStringLiteral("stapic/Picture38")),
+                       "mathdrill::SettingsPanel",
+                       QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "All: mix every kind"));
 
     for (const LimitRadio& r : kLimitRadios) {
         const QString name = QLatin1String(r.name);
         auto* radio = makePicture(&w_, name, QRect(r.left, r.top, kRadio, kRadio), kUnselected);
         if (r.limit > 0) {
-            describe(radio, QStringLiteral("Limit %1").arg(r.limit));
+            followLanguage(radio, [radio, limit = r.limit] { describe(radio, tr("Limit %1").arg(limit)); });
             connect(radio, &PictureButton::clicked, this,
                     [this, name, limit = r.limit] { chooseLimit(name, limit); });
         } else {
-            describe(radio, QStringLiteral("User Defined limit"));
+            describeTranslated(radio, "mathdrill::SettingsPanel",
+                               QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "User Defined limit"));
             connect(radio, &PictureButton::clicked, this, [this, name] {
                 unselectLimitRadios();
                 w_.picture(name)->setImage(kSelected);
@@ -116,7 +119,8 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
               controlFont(QStringLiteral("Verdana"), 9));
     auto* go = makePicture(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285),
                            QStringLiteral("stapic/Picture23"));
-    describe(go, QStringLiteral("Go: set your own limit"));
+    describeTranslated(go, "mathdrill::SettingsPanel",
+                       QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Go: set your own limit"));
     connect(go, &PictureButton::mouseDown, this, [this] { openCustomPanel(); });
 
     // The custom limit panel.
@@ -140,31 +144,37 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     }
     auto* ok = makePicture(panel, QStringLiteral("Picture32"), QRect(1230, 1800, 600, 300),
                            QStringLiteral("stapic/Picture36"));
-    describe(ok, QStringLiteral("OK: use this limit"));
+    describeTranslated(ok, "mathdrill::SettingsPanel",
+                       QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "OK: use this limit"));
     connect(ok, &PictureButton::clicked, this, &SettingsPanel::applyCustomLimit);
     auto* close = makePicture(panel, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405),
                               QStringLiteral("stapic/Picture28"));
-    describe(close, QStringLiteral("Close"));
+    describeTranslated(close, "mathdrill::SettingsPanel",
+                       QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Close"));
     connect(close, &PictureButton::clicked, panel, &QWidget::hide);
     // However the panel goes away (OK, its close button, the chooser, All, Start), the limit radios show
     // the limit in force again.
     panel->installEventFilter(this);
 
-    const Radio levels[] = {{"Picture28", 4600, 6240, "Easy"}, {"Picture29", 5430, 6240, "Hard"}};
+    const Radio levels[] = {{"Picture28", 4600, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Easy")},
+                            {"Picture29", 5430, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Hard")}};
     for (const Radio& r : levels)
-        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
-                 QLatin1String(r.tip));
+        describeTranslated(
+            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
+            "mathdrill::SettingsPanel", r.tip);
     w_.picture(QStringLiteral("Picture28"))->setImage(kSelected);
     connect(w_.picture(QStringLiteral("Picture28")), &PictureButton::clicked, this,
             [this] { chooseLevel(Level::kEasy); });
     connect(w_.picture(QStringLiteral("Picture29")), &PictureButton::clicked, this,
             [this] { chooseLevel(Level::kHard); });
 
-    const Radio durations[] = {{"Picture45", 7520, 6240, "10 minutes"},
-                               {"Picture44", 8420, 6240, "20 minutes"}};
+    const Radio durations[] = {
+        {"Picture45", 7520, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "10 minutes")},
+        {"Picture44", 8420, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "20 minutes")}};
     for (const Radio& r : durations)
-        describe(makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
-                 QLatin1String(r.tip));
+        describeTranslated(
+            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
+            "mathdrill::SettingsPanel", r.tip);
     w_.picture(QStringLiteral("Picture45"))->setImage(kSelected);
     connect(w_.picture(QStringLiteral("Picture45")), &PictureButton::clicked, this,
             [this] { chooseDuration(10); });
@@ -174,7 +184,7 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     for (const RecordButton& b : kRecordButtons) {
         const QString name = QLatin1String(b.name);
         auto* button = makePicture(&w_, name, QRect(3120, b.top, kRadio, kRadio), kWindowHidden);
-        describe(button, QLatin1String(b.tip));
+        describeTranslated(button, "mathdrill::SettingsPanel", b.tip);
         connect(button, &PictureButton::clicked, this, [this, name] { showRecordWindow(name); });
     }
 }

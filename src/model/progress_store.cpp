@@ -206,15 +206,15 @@ struct ProgressStore::Impl {
     bool placeIsUsable() {
         const QFileInfo info(path);
         if (info.exists() && !info.isFile()) {
-            unavailable(say("Progress is not kept: %1 is not a file.").arg(info.fileName()));
+            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: %1 is not a file.")).arg(info.fileName()));
             return false;
         }
         if (!QDir().mkpath(info.absolutePath())) {
-            unavailable(say("Progress is not kept: its folder cannot be made."));
+            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: its folder cannot be made.")));
             return false;
         }
         if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
-            unavailable(say("Progress is not kept: SQLite support is missing."));
+            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: SQLite support is missing.")));
             return false;
         }
         return true;
@@ -240,13 +240,13 @@ struct ProgressStore::Impl {
         switch (failure.code()) {
             case kBusy:
             case kLocked:
-                return say("Progress is not kept: the progress file is in use by another program.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is in use by another program."));
             case kReadOnly:
-                return say("Progress is not kept: the progress file is read-only.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is read-only."));
             case kFull:
-                return say("Progress is not kept: the disk is full.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the disk is full."));
             default:
-                return say("Progress is not kept: the progress file cannot be opened.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file cannot be opened."));
         }
     }
 
@@ -254,13 +254,13 @@ struct ProgressStore::Impl {
         switch (failure.code()) {
             case kBusy:
             case kLocked:
-                return say("Progress will be saved later: the progress file is busy.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the progress file is busy."));
             case kFull:
-                return say("Progress will be saved later: the disk is full.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the disk is full."));
             case kReadOnly:
-                return say("Progress will be saved later: the progress file is read-only.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the progress file is read-only."));
             default:
-                return say("Progress will be saved later: the progress file cannot be written.");
+                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the progress file cannot be written."));
         }
     }
 
@@ -277,12 +277,12 @@ struct ProgressStore::Impl {
             if ((applicationId != 0 && applicationId != kProgressApplicationId) ||
                 (applicationId == 0 && objects > 0)) {
                 closeConnection();
-                unavailable(say("Progress is not kept: %1 belongs to another program.").arg(fileName()));
+                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: %1 belongs to another program.")).arg(fileName()));
                 return Probe::Refused;
             }
             if (version > progressSchemaVersion()) {
                 closeConnection();
-                unavailable(say("Progress is not kept: the progress file is from a newer mathdrill."));
+                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
                 return Probe::Refused;
             }
             // The first page of each of our tables that the file has: a few reads, however large the file.
@@ -319,7 +319,7 @@ struct ProgressStore::Impl {
                     return;
                 case Probe::Damaged:
                     if (afterSetAside) {
-                        unavailable(say("Progress is not kept: the progress file cannot be read."));
+                        unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file cannot be read.")));
                     } else if (setAside()) {
                         start(true);
                     }
@@ -359,7 +359,7 @@ struct ProgressStore::Impl {
             if (version > target) {
                 rollback();
                 closeConnection();
-                unavailable(say("Progress is not kept: the progress file is from a newer mathdrill."));
+                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
                 return false;
             }
             const auto steps = progressSchemaSteps();
@@ -394,7 +394,7 @@ struct ProgressStore::Impl {
         QString target = base;
         for (int n = 2; QFileInfo::exists(target); ++n) target = base + QStringLiteral("-%1").arg(n);
         if (!QFile::rename(path, target)) {
-            unavailable(say("Progress is not kept: the progress file is damaged and cannot be moved."));
+            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is damaged and cannot be moved.")));
             return false;
         }
         for (const auto* suffix : {"-wal", "-shm", "-journal"}) {
@@ -403,13 +403,13 @@ struct ProgressStore::Impl {
             if (QFileInfo::exists(companion) &&
                 !QFile::rename(companion, target + QString::fromLatin1(suffix))) {
                 asidePath = target;
-                unavailable(say("Progress is not kept: the progress file is damaged and cannot be moved."));
+                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is damaged and cannot be moved.")));
                 return false;
             }
         }
         asidePath = target;
         setStatus(Status::SetAside,
-                  say("The progress file was damaged; it was kept as %1 and a new one started.")
+                  say(QT_TRANSLATE_NOOP("ProgressStore", "The progress file was damaged; it was kept as %1 and a new one started."))
                       .arg(QFileInfo(target).fileName()));
         return true;
     }
@@ -422,7 +422,7 @@ struct ProgressStore::Impl {
             if (setAside()) start(true);
             return;
         }
-        setStatus(Status::ReadFailed, say("Progress cannot be read just now."));
+        setStatus(Status::ReadFailed, say(QT_TRANSLATE_NOOP("ProgressStore", "Progress cannot be read just now.")));
     }
 
     // ---- writing ----------------------------------------------------------------------------------

@@ -140,8 +140,7 @@ bool TrainingSession::answerQuestion(const QString& typed) {
     try {
         nextQuestion();
     } catch (const QuestionRefused& refusal) {
-        emit questionRefused(
-            QStringLiteral("No new question can be made (%1).").arg(QString::fromUtf8(refusal.what())));
+        emit questionRefused(tr("No new question can be made (%1).").arg(QString::fromUtf8(refusal.what())));
     }
     return right;
 }
@@ -195,7 +194,7 @@ void TrainingSession::clearStars() {
 void TrainingSession::startExercise(const QString& startTime) {
     // The limit is checked before anything changes: outside the range some kind or the puzzles refuse it.
     if (!isNumberLimitInRange(state_.numberLimit)) {
-        const QString why = QStringLiteral("The number limit %1 cannot be used: choose one from %2 to %3.")
+        const QString why = tr("The number limit %1 cannot be used: choose one from %2 to %3.")
                                 .arg(state_.numberLimit)
                                 .arg(kSmallestNumberLimit)
                                 .arg(kLargestNumberLimit);
@@ -221,8 +220,8 @@ void TrainingSession::startExercise(const QString& startTime) {
         // The question engine refused the settings: the exercise does not start.
         source_.reset();
         setCounts(0, 0, 0);
-        emit questionRefused(QStringLiteral("No question can be made with these settings (%1).")
-                                 .arg(QString::fromUtf8(refusal.what())));
+        emit questionRefused(
+            tr("No question can be made with these settings (%1).").arg(QString::fromUtf8(refusal.what())));
         throw;
     }
     setCounts(0, 0, score_);
@@ -338,7 +337,7 @@ bool TrainingSession::puzzleStageTick() {
             return true;
         } catch (const std::invalid_argument& refusal) {
             // No puzzle of an earlier exercise, nor a placeholder, may be marked as if it had been answered.
-            abandonExercise(QStringLiteral("The puzzles cannot be made with this number limit (%1).")
+            abandonExercise(tr("The puzzles cannot be made with this number limit (%1).")
                                 .arg(QString::fromUtf8(refusal.what())));
             return false;
         }

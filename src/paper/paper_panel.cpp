@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 
 namespace mathdrill {
 
@@ -73,7 +74,7 @@ PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<
                   arial);
         auto* box =
             makeTextBox(panel, arrayName("Text3", i), QRect(kBoxLeft[column], top, 855, kRowHeight), arial);
-        box->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
+        followLanguage(box, [box, i] { box->setAccessibleName(tr("Answer %1").arg(i + 1)); });
         // The skin draws each box; the box itself only lights up where the cursor is.
         box->setStyleSheet(kBoxStyle);
         KeyFilter::install(box, KeyFilter::Accepts::Digits,
@@ -86,16 +87,18 @@ PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<
 
     auto* save = makePicture(panel, QStringLiteral("Picture48"), QRect(140, kButtonTop, 1110, 420),
                              QStringLiteral("stapic/Picture40"));
-    describe(save, QStringLiteral("Save the paper to print"));
+    followLanguage(save, [save] { describe(save, tr("Save the paper to print")); });
     connect(save, &PictureButton::clicked, this, &PaperPanel::savePaper);
     auto* clear = makePicture(panel, QStringLiteral("Picture49"), QRect(1370, kButtonTop, 1110, 420),
                               QStringLiteral("stapic/Picture42"));
-    describe(clear, QStringLiteral("Clear all answers"));
+    followLanguage(clear, [clear] { describe(clear, tr("Clear all answers")); });
     connect(clear, &PictureButton::clicked, this, &PaperPanel::clearAnswers);
     for (const FontButton& f : kFontButtons) {
         auto* button = makePicture(panel, QLatin1String(f.name), QRect(f.left, kButtonTop, 720, 420),
                                    QLatin1String(f.image));
-        describe(button, QStringLiteral("Questions in %1").arg(QLatin1String(f.family)));
+        followLanguage(button, [button, family = f.family] {
+            describe(button, tr("Questions in %1").arg(QLatin1String(family)));
+        });
         connect(button, &PictureButton::clicked, this,
                 [this, family = QString::fromLatin1(f.family)] { setQuestionFont(family); });
     }

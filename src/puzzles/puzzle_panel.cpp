@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -98,10 +99,10 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
             auto* answer = makeTextBox(panel_, QLatin1String(row.boxes[side]),
                                        QRect(kFirstLeft, kRowTop, kBoxWidth, kRowHeight), arial);
             answer->setPalette(blackText);
-            answer->setAccessibleName(
-                QStringLiteral("Puzzle %1, %2 answer")
-                    .arg(p + 1)
-                    .arg(side == 0 ? QStringLiteral("first") : QStringLiteral("second")));
+            followLanguage(answer, [answer, p, side] {
+                answer->setAccessibleName(side == 0 ? tr("Puzzle %1, first answer").arg(p + 1)
+                                                    : tr("Puzzle %1, second answer").arg(p + 1));
+            });
             KeyFilter::install(answer, KeyFilter::Accepts::AnyCharacter,
                                [this, boxIndex](int code) { return keyPress(boxIndex, code); });
             boxes_[boxIndex++] = answer;
@@ -115,16 +116,18 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
 
     auto* save = makePicture(panel_, QStringLiteral("Picture53"), QRect(130, kButtonTop, 1110, 420),
                              QStringLiteral("stapic/Picture40"));
-    describe(save, QStringLiteral("Save the puzzles to print"));
+    followLanguage(save, [save] { describe(save, tr("Save the puzzles to print")); });
     connect(save, &PictureButton::clicked, this, &PuzzlePanel::savePuzzles);
     auto* clear = makePicture(panel_, QStringLiteral("Picture52"), QRect(1370, kButtonTop, 1110, 420),
                               QStringLiteral("stapic/Picture42"));
-    describe(clear, QStringLiteral("Clear all answers"));
+    followLanguage(clear, [clear] { describe(clear, tr("Clear all answers")); });
     connect(clear, &PictureButton::clicked, this, &PuzzlePanel::clearAnswers);
     for (const FontButton& f : kFontButtons) {
         auto* button = makePicture(panel_, QLatin1String(f.name), QRect(f.left, kButtonTop, 720, 420),
                                    QLatin1String(f.normalImage));
-        describe(button, QStringLiteral("Puzzles in %1").arg(QLatin1String(f.family)));
+        followLanguage(button, [button, family = f.family] {
+            describe(button, tr("Puzzles in %1").arg(QLatin1String(family)));
+        });
         connect(button, &PictureButton::clicked, this,
                 [this, family = QString::fromLatin1(f.family)] { setPanelFont(family); });
     }

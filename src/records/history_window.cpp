@@ -8,6 +8,7 @@
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/view_scale.h"
 
 namespace mathdrill {
@@ -19,7 +20,7 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
     setDraggable(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
-    list_->setAccessibleName(QStringLiteral("Finished exercises"));
+    followLanguage(list_, [this] { list_->setAccessibleName(tr("Finished exercises")); });
     setDesignGeometry(list_, QRect(100, 510, 3615, 1710));
     setDesignFont(list_, controlFont(QStringLiteral("Arial"), 8.25));
     list_->setStyleSheet(
@@ -27,7 +28,7 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
 
     detail_ = new QPlainTextEdit(this);
     detail_->setObjectName(QStringLiteral("Text1"));
-    detail_->setAccessibleName(QStringLiteral("Logs of the chosen exercise"));
+    followLanguage(detail_, [this] { detail_->setAccessibleName(tr("Logs of the chosen exercise")); });
     setDesignGeometry(detail_, QRect(120, 2320, 3615, 1575));
     setDesignFont(detail_, controlFont(QStringLiteral("Arial"), 7.5));
     detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -37,7 +38,7 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
 
     auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
                               QStringLiteral("stapic/Picture28"));
-    describe(close, QStringLiteral("Close"));
+    followLanguage(close, [close] { describe(close, tr("Close")); });
     applyButtonImages(this);
     connect(close, &PictureButton::clicked, this, &HistoryWindow::closeWindow);
     // A line chosen by mouse or by the arrow keys; a click on the line already shown shows its record

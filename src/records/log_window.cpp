@@ -13,6 +13,7 @@
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/view_scale.h"
 
 namespace mathdrill {
@@ -39,8 +40,9 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
     setDraggable(true);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text1"));
-    text_->setAccessibleName(role == Role::Complete ? QStringLiteral("Complete log")
-                                                    : QStringLiteral("Error log"));
+    followLanguage(text_, [this] {
+        text_->setAccessibleName(role_ == Role::Complete ? tr("Complete log") : tr("Error log"));
+    });
     setDesignFont(text_, controlFont(QStringLiteral("Arial"), 7.5));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setStyleSheet(
@@ -60,10 +62,10 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
     auto* save = makePicture(this, QStringLiteral("Picture1"),
                              QRect(role == Role::Complete ? 2960 : 2955, 30, 405, 405),
                              QStringLiteral("stapic/Picture30"));
-    describe(save, QStringLiteral("Save"));
+    followLanguage(save, [save] { describe(save, tr("Save")); });
     auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
                               QStringLiteral("stapic/Picture28"));
-    describe(close, QStringLiteral("Close"));
+    followLanguage(close, [close] { describe(close, tr("Close")); });
     applyButtonImages(this);
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);

@@ -1,5 +1,6 @@
 #include "records/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,11 @@
 namespace mathdrill {
 
 namespace {
+
+// A message of a save in the learner's language.
+QString say(const char* text) {
+    return QCoreApplication::translate("mathdrill::SaveFile", text);
+}
 
 enum class Opened { Yes, NameTaken, Failed };
 
@@ -196,7 +202,7 @@ FolderAttempt saveInto(const QString& folder, const SaveRequest& request) {
         if (!nameTaken) return attempt;  // saved, or failed for a reason another name would not cure
     }
     FolderAttempt none;
-    none.failure = QStringLiteral("%1: every name from %2 to %3 is taken")
+    none.failure = say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "%1: every name from %2 to %3 is taken"))
                        .arg(nativeFolder(folder), request.stem, numberedStem(request.stem, kMaxNameNumber));
     return none;
 }
@@ -207,7 +213,8 @@ QString namesOf(const QString& stem, const QList<SaveFile>& files) {
     for (const SaveFile& file : files) names << (names.isEmpty() ? stem + file.suffix : file.suffix);
     if (names.size() < 2) return names.value(0);
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "%1 and %2"))
+        .arg(names.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -224,16 +231,20 @@ QString fallbackSaveFolder() {
 
 SaveResult saveFiles(const SaveFolders& folders, const SaveRequest& request) {
     SaveResult result;
-    const QString nothing = request.files.size() == 1
-                                ? QStringLiteral("Nothing was saved: the file could not be written.")
-                                : QStringLiteral("Nothing was saved: the files could not be written.");
+    const QString nothing =
+        request.files.size() == 1
+            ? say(QT_TRANSLATE_NOOP("mathdrill::SaveFile",
+                                    "Nothing was saved: the file could not be written."))
+            : say(QT_TRANSLATE_NOOP("mathdrill::SaveFile",
+                                    "Nothing was saved: the files could not be written."));
     result.message = nothing;
     result.shortMessage = nothing;
     // Only plain names are accepted: nothing is ever written outside the two folders.
     bool plain = !request.files.isEmpty() && isPlainFileName(request.stem);
     for (const SaveFile& file : request.files) plain = plain && isPlainFileName(request.stem + file.suffix);
     if (!plain) {
-        result.detail = QStringLiteral("Not a plain file name: %1").arg(request.stem);
+        result.detail =
+            say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Not a plain file name: %1")).arg(request.stem);
         return result;
     }
 
@@ -251,7 +262,8 @@ SaveResult saveFiles(const SaveFolders& folders, const SaveRequest& request) {
         }
     }
     if (!chosen.saved) {
-        result.detail = QStringLiteral("Could not write\n") + failures.join(QLatin1Char('\n'));
+        result.detail = say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Could not write")) + QLatin1Char('\n') +
+                        failures.join(QLatin1Char('\n'));
         return result;
     }
 
@@ -261,13 +273,19 @@ SaveResult saveFiles(const SaveFolders& folders, const SaveRequest& request) {
     result.paths = chosen.paths;
     result.folder = nativeFolder(result.fellBack ? folders.fallback : folders.preferred);
     result.folderText = result.folder;
-    const QString instead = result.fellBack ? QStringLiteral(" instead") : QString();
     result.message =
-        QStringLiteral("Saved %1 in %2").arg(namesOf(chosen.stem, request.files), result.folder) + instead;
-    result.shortMessage = QStringLiteral("Saved in %1").arg(result.folder) + instead;
+        (result.fellBack ? say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Saved %1 in %2 instead"))
+                         : say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Saved %1 in %2")))
+            .arg(namesOf(chosen.stem, request.files), result.folder);
+    result.shortMessage =
+        (result.fellBack ? say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Saved in %1 instead"))
+                         : say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Saved in %1")))
+            .arg(result.folder);
     QStringList detail;
     for (const QString& path : chosen.paths) detail << QDir::toNativeSeparators(path);
-    if (result.fellBack) detail << QStringLiteral("Could not write %1").arg(failures.join(QLatin1Char('\n')));
+    if (result.fellBack)
+        detail << say(QT_TRANSLATE_NOOP("mathdrill::SaveFile", "Could not write %1"))
+                      .arg(failures.join(QLatin1Char('\n')));
     result.detail = detail.join(QLatin1Char('\n'));
     return result;
 }

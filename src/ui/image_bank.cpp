@@ -1,10 +1,15 @@
 #include "ui/image_bank.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/artwork_words.h"
 #include "ui/image_table.h"
+#include "ui/translations.h"
 
 namespace mathdrill {
 
@@ -31,13 +36,38 @@ QPixmap placeholder(const QString& key, QSize pixelSize) {
     return pm;
 }
 
+QHash<QString, QPixmap>& renderedImages() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+// The SVG of a file with its words in the learner's language.
+QByteArray artwork(const QString& file) {
+    QFile svg(file);
+    if (!svg.open(QIODevice::ReadOnly)) return {};
+    // A word that reads differently in two pictures is told apart by the picture's name.
+    QString picture = QFileInfo(file).completeBaseName();
+    picture.remove(QLatin1String("-pressed"));
+    const QByteArray disambiguation = picture.toUtf8();
+    return translateArtwork(svg.readAll(), [&disambiguation](const QString& words) {
+        const QByteArray source = words.toUtf8();
+        return ArtworkText{
+            QCoreApplication::translate("artwork", source.constData(), disambiguation.constData()),
+            artworkRoom(source.constData(), disambiguation.constData())};
+    });
+}
+
 }  // namespace
+
+void ImageBank::forgetRenderedImages() {
+    renderedImages().clear();
+}
 
 bool ImageBank::hasImage(const QString& key) { return !fileByKey().value(key).isEmpty(); }
 
 QPixmap ImageBank::pixmap(const QString& key, QSize logicalSize, qreal devicePixelRatio) {
     if (logicalSize.isEmpty()) return {};
-    static QHash<QString, QPixmap> cache;
+    QHash<QString, QPixmap>& cache = renderedImages();
     const QString cacheKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(logicalSize.width()).arg(logicalSize.height()).arg(devicePixelRatio);
     if (auto it = cache.constFind(cacheKey); it != cache.constEnd()) return *it;
 
@@ -45,7 +75,7 @@ QPixmap ImageBank::pixmap(const QString& key, QSize logicalSize, qreal devicePix
     QPixmap pm;
     const QString file = fileByKey().value(key);
     QSvgRenderer renderer;
-    if (!file.isEmpty() && renderer.load(file)) {
+    if (!file.isEmpty() && renderer.load(artwork(file))) {
         pm = QPixmap(pixelSize);
         pm.fill(Qt::transparent);
         QPainter p(&pm);

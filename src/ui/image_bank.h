@@ -13,6 +13,8 @@ public:
     // gives a plain labelled placeholder, so a missing file never hides a control.
     static QPixmap pixmap(const QString& key, QSize logicalSize, qreal devicePixelRatio);
     static bool hasImage(const QString& key);
+    // Drops every rendered image, so that the next request draws it again (in a new language).
+    static void forgetRenderedImages();
 };
 
 }  // namespace mathdrill

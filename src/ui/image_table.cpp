@@ -119,6 +119,11 @@ constexpr ImageFile kImages[] = {
     {"helpfrm/Picture3", ":/assets/button-close-pressed.svg"},
     {"helpfrm/Mousepic", ":/assets/hand-cursor.svg"},
     {"helpfrm/Picture10", ":/assets/button-support.svg"},
+    {"helpfrm/howToPlay", ":/assets/button-how-to-play.svg"},
+    {"helpfrm/howToPlayPressed", ":/assets/button-how-to-play-pressed.svg"},
+    {"helpfrm/language-en", ":/assets/language-en.svg"},
+    {"helpfrm/language-de", ":/assets/language-de.svg"},
+    {"helpfrm/language-es", ":/assets/language-es.svg"},
     // Window and panel backgrounds, title overlays, the countdown bar, the star and the icon.
     {"skin/start", ":/assets/skin-start.svg"},
     {"skin/foundation", ":/assets/skin-foundation.svg"},

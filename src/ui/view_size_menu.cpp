@@ -7,6 +7,7 @@
 
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/view_scale.h"
 
 namespace mathdrill {
@@ -51,7 +52,7 @@ void openMenu(PictureButton* button) {
 PictureButton* makeViewSizeButton(QWidget* window, QRect twipsGeometry) {
     auto* button = makePicture(window, QStringLiteral("viewSizeButton"), twipsGeometry,
                                QStringLiteral("stapic/viewSizeButton"));
-    describe(button, QCoreApplication::translate("ViewSizeMenu", "View size"));
+    describeTranslated(button, "ViewSizeMenu", QT_TRANSLATE_NOOP("ViewSizeMenu", "View size"));
     button->setKeyboardFocusable(true);
     QObject::connect(button, &PictureButton::clicked, button, [button] { openMenu(button); });
     return button;

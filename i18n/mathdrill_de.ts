@@ -1,0 +1,1012 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+    <context>
+        <name>ProgressStore</name>
+        <message>
+            <source>Progress is not kept: %1 is not a file.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: %1 ist keine Datei.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: its folder cannot be made.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Sein Ordner kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: SQLite support is missing.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die SQLite-Unterstützung fehlt.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is in use by another program.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Ein anderes Programm benutzt die Fortschrittsdatei.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is read-only.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the disk is full.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Der Speicher ist voll.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file cannot be opened.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei lässt sich nicht öffnen.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the progress file is busy.</source>
+            <translation>Der Fortschritt wird später gespeichert: Die Fortschrittsdatei ist gerade belegt.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the disk is full.</source>
+            <translation>Der Fortschritt wird später gespeichert: Der Speicher ist voll.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the progress file is read-only.</source>
+            <translation>Der Fortschritt wird später gespeichert: Die Fortschrittsdatei ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the progress file cannot be written.</source>
+            <translation>Der Fortschritt wird später gespeichert: Die Fortschrittsdatei lässt sich nicht schreiben.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: %1 belongs to another program.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: %1 gehört zu einem anderen Programm.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is from a newer mathdrill.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei stammt von einem neueren mathdrill.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file cannot be read.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei lässt sich nicht lesen.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is damaged and cannot be moved.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei ist beschädigt und lässt sich nicht verschieben.</translation>
+        </message>
+        <message>
+            <source>The progress file was damaged; it was kept as %1 and a new one started.</source>
+            <translation>Die Fortschrittsdatei war beschädigt; sie wurde als %1 aufgehoben und eine neue begonnen.</translation>
+        </message>
+        <message>
+            <source>Progress cannot be read just now.</source>
+            <translation>Der Fortschritt kann gerade nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewSizeMenu</name>
+        <message>
+            <source>Fit the screen</source>
+            <translation>An den Bildschirm anpassen</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>View size</source>
+            <translation>Fenstergröße</translation>
+        </message>
+    </context>
+    <context>
+        <name>artwork</name>
+        <message>
+            <source>Achievement List</source>
+            <translation>Übungsliste</translation>
+        </message>
+        <message>
+            <source>Achievement List View</source>
+            <translation>Übungsliste</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Answer</source>
+            <translation>Antwort</translation>
+        </message>
+        <message>
+            <source>Choose a topic on the left to read about it.</source>
+            <translation>Wähle links ein Thema, um darüber zu lesen.</translation>
+        </message>
+        <message>
+            <source>Choose your settings,</source>
+            <translation>Wähle deine Einstellungen,</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Uhr</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Alle Antworten</translation>
+        </message>
+        <message>
+            <source>Complete Number</source>
+            <translation>Beantwortet</translation>
+        </message>
+        <message>
+            <source>Difficulty</source>
+            <translation>Stufe</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Error Number</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Examination Paper</source>
+            <translation>Prüfungsblatt</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>Find the missing numbers</source>
+            <translation>Finde die fehlenden Zahlen</translation>
+        </message>
+        <message>
+            <source>Find the two missing numbers</source>
+            <translation>Finde die zwei fehlenden Zahlen</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>Go</source>
+            <translation>Los</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Have fun with numbers!</source>
+            <translation>Viel Spaß mit Zahlen!</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>How to play</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>How to start?</source>
+            <translation>Wie fange ich an?</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Menü</translation>
+        </message>
+        <message>
+            <source>Number Options</source>
+            <translation>Zahlen</translation>
+        </message>
+        <message>
+            <source>Of Mathematics</source>
+            <translation>der Mathematik</translation>
+        </message>
+        <message>
+            <source>Other Questions</source>
+            <translation>Andere Aufgaben</translation>
+        </message>
+        <message>
+            <source>Practise my mistakes</source>
+            <translation>Meine Fehler üben</translation>
+        </message>
+        <message>
+            <source>Questions Scheme</source>
+            <translation>Aufgaben</translation>
+        </message>
+        <message>
+            <source>Questions? Ask us:</source>
+            <translation>Fragen?</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Start Time</source>
+            <translation>Beginn</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Mehr Hilfe</translation>
+        </message>
+        <message>
+            <source>The Difficulty</source>
+            <translation>Knifflige</translation>
+        </message>
+        <message>
+            <source>The Foundation</source>
+            <translation>Grundlagen</translation>
+        </message>
+        <message>
+            <source>Type the answer and press Enter.</source>
+            <translation>Tippe das Ergebnis und drücke Enter.</translation>
+        </message>
+        <message>
+            <source>User Defined</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>View Options</source>
+            <translation>Fenster</translation>
+        </message>
+        <message>
+            <source>Your question</source>
+            <translation>Deine Aufgabe</translation>
+        </message>
+        <message>
+            <source>choose one:</source>
+            <translation>wähle eine:</translation>
+        </message>
+        <message>
+            <source>then press Start!</source>
+            <translation>dann drücke Start!</translation>
+        </message>
+        <message>
+            <source>10min</source>
+            <translation>10 Min.</translation>
+        </message>
+        <message>
+            <source>20min</source>
+            <translation>20 Min.</translation>
+        </message>
+        <message>
+            <source>Practising</source>
+            <comment>help-topic-foundation</comment>
+            <translation>üben</translation>
+        </message>
+        <message>
+            <source>Practising</source>
+            <comment>help-topic-difficulty</comment>
+            <translation>Aufgaben</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ExerciseLifecycle</name>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Back to the menu</source>
+            <translation>Zurück zum Menü</translation>
+        </message>
+        <message>
+            <source>An exercise is running</source>
+            <translation>Eine Übung läuft</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>My progress</source>
+            <translation>Mein Fortschritt</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FoundationWindow</name>
+        <message>
+            <source>Sound off</source>
+            <translation>Ton aus</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Ton an</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::HelpWindow</name>
+        <message>
+            <source>This the section meritorous service be able to be : </source>
+            <translation>Das kannst du hier tun:</translation>
+        </message>
+        <message>
+            <source>Choose exercises aim form , limit that the selection is practised , difficulty that the selection is practised , along with some attach the control panel . </source>
+            <translation>Wähle links die Art der Aufgaben, wie groß die Zahlen werden dürfen und wie schwer es sein soll. Dort findest du auch weitere Einstellungen.</translation>
+        </message>
+        <message>
+            <source>Being living , ' Other Questions ' grows , and possess 21 kinds of successive calculation subject moulds may choose , and also may choose ' All ' .</source>
+            <translation>Unter „Andere Aufgaben“ kannst du aus 21 Arten von Kettenaufgaben wählen. Du kannst auch „Alle“ nehmen, dann kommen alle Arten gemischt.</translation>
+        </message>
+        <message>
+            <source>For the sake of the sight to safeguard use person , what tacitly approve to practise each time is 10 minutes , also may put up to 20 minutes .</source>
+            <translation>Damit deine Augen nicht zu müde werden, dauert eine Übung normalerweise 10 Minuten. Du kannst auch 20 Minuten einstellen.</translation>
+        </message>
+        <message>
+            <source>Startting afterwards , fundamental installation plank shall be by the locking , until the exercise finishes . </source>
+            <translation>Nach dem Start sind die Einstellungen gesperrt, bis die Übung zu Ende ist.</translation>
+        </message>
+        <message>
+            <source>How to start?</source>
+            <translation>Wie fange ich an?</translation>
+        </message>
+        <message>
+            <source>Read how to start</source>
+            <translation>Lies, wie du anfängst</translation>
+        </message>
+        <message>
+            <source>Going into the switching on queen at interface of software , you may employ mouse carries on three kinds of selections , and may choose in it one to practise .</source>
+            <translation>Wenn das Spiel startet, siehst du das Startmenü. Dort wählst du mit der Maus eine von drei Übungsarten.</translation>
+        </message>
+        <message>
+            <source>They are separately : The Foundation Practising,Examination Hall Of Mathematics,The Difficuly Practicing.</source>
+            <translation>Das sind: Grundlagen üben, der Prüfungssaal der Mathematik und Knifflige Aufgaben.</translation>
+        </message>
+        <message>
+            <source>Each section  wholly possess the very much rich substance , and possess lifing your mathematics computing power in view of quality the earth .</source>
+            <translation>Jede Übungsart hat viele verschiedene Aufgaben. Alle helfen dir, besser und schneller zu rechnen.</translation>
+        </message>
+        <message>
+            <source>They action shall be valid , in that way , please in the way of the mouse the point and click ! </source>
+            <translation>Zeige einfach mit der Maus auf eine Übungsart und klicke!</translation>
+        </message>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>Read about Foundation Practising</source>
+            <translation>Lies mehr über Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>The Foundation Practising</source>
+            <translation>Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>Is living the stipulation time inner place tests the subject that be able to be completeed , the subject keep the minutes moreover correctly against error amount starts the import that queen is living the left wing side and inputs the right solution in the circle , and return queen computer gathering is voluntarily in the interest of your marking . </source>
+            <translation>Löse in der vorgegebenen Zeit so viele Aufgaben, wie du schaffst. Die Aufgabe steht links. Tippe das richtige Ergebnis in das Feld und drücke die Eingabetaste. Der Computer zählt deine richtigen und falschen Antworten und gibt dir Punkte.</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Read about the Examination Hall</source>
+            <translation>Lies mehr über den Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Examination Hall Of Mathematics</source>
+            <translation>Prüfungssaal der Mathematik</translation>
+        </message>
+        <message>
+            <source>The shape with the examination paper is come to take an examination with to be practised , starts the rear computer shall be on the basis of use person installation autogeneration 20 subject examination papers , use person have to be living the stipulation time inner place completees these inscribes the rear software of completeing shall the automatic marking of  gathering , also may conserve the examination paper .  </source>
+            <translation>Hier übst du wie bei einer Prüfung. Nach dem Start macht der Computer aus deinen Einstellungen ein Prüfungsblatt mit 20 Aufgaben. Löse sie in der vorgegebenen Zeit. Am Ende korrigiert das Programm das Blatt von selbst. Du kannst das Prüfungsblatt auch speichern.</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Read about Difficulty Practising</source>
+            <translation>Lies mehr über Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source> The Difficuly Practicing</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Havees a specified difficulty exercise , use person have to be living the stipulation time inner place the regular pattern finding out in the per subject between the figure , writes the right solution . </source>
+            <translation>Hier gibt es schwierigere Aufgaben. Finde in der vorgegebenen Zeit die Regel in jeder Zahlenreihe und schreibe die fehlenden Zahlen hinein.</translation>
+        </message>
+        <message>
+            <source>We try to process every support request we receive as fast as possible.</source>
+            <translation>Wir versuchen, jede Anfrage so schnell wie möglich zu beantworten.</translation>
+        </message>
+        <message>
+            <source>However it could take up to 48 hours before you get a response.</source>
+            <translation>Es kann aber bis zu 48 Stunden dauern, bis du eine Antwort bekommst.</translation>
+        </message>
+        <message>
+            <source>Technical Assistance with the installation and/or operation of our software.</source>
+            <translation>Technische Hilfe beim Installieren und Benutzen unseres Programms.</translation>
+        </message>
+        <message>
+            <source>Answers to all pre-sales questions including pricing, site licensing, and reseller inquiries.</source>
+            <translation>Antworten auf Fragen vor dem Kauf, zum Beispiel zu Preisen, Schullizenzen und Händlern.</translation>
+        </message>
+        <message>
+            <source>Assistance with all post-sale customer service needs.</source>
+            <translation>Hilfe bei allen Fragen nach dem Kauf.</translation>
+        </message>
+        <message>
+            <source>Welcome to mathdrill, where numbers are fun!</source>
+            <translation>Willkommen bei mathdrill, hier machen Zahlen Spaß!</translation>
+        </message>
+        <message>
+            <source>"How to start?" tells you how to begin. The other three buttons tell you about each way to practise: Foundation Practising, the Examination Hall and Difficulty Practising.</source>
+            <translation>„Wie fange ich an?“ erklärt dir den Anfang. Die anderen drei Knöpfe erzählen dir von den Übungsarten: Grundlagen üben, Prüfungssaal und Knifflige Aufgaben.</translation>
+        </message>
+        <message>
+            <source>Support shows where to find more help. The red button at the top right takes you back to the start menu.</source>
+            <translation>„Mehr Hilfe“ zeigt dir, wo du noch mehr Hilfe findest. Der rote Knopf oben rechts bringt dich zurück zum Startmenü.</translation>
+        </message>
+        <message>
+            <source>How to play</source>
+            <translation>So wird gespielt</translation>
+        </message>
+        <message>
+            <source>1. In the start menu, click one of the three ways to practise.</source>
+            <translation>1. Klicke im Startmenü auf eine der drei Übungsarten.</translation>
+        </message>
+        <message>
+            <source>2. Choose your sums, how big the numbers may be, Easy or Hard, and 10 or 20 minutes. Then press Start.</source>
+            <translation>2. Wähle deine Aufgaben, wie groß die Zahlen sein dürfen, Leicht oder Schwer und 10 oder 20 Minuten. Dann drücke Start.</translation>
+        </message>
+        <message>
+            <source>Foundation Practising: one sum at a time. Type the answer with the number keys and press Enter. A right answer gives 2 points, a wrong one takes 2 points away.</source>
+            <translation>Grundlagen üben: immer eine Aufgabe. Tippe das Ergebnis mit den Zahlentasten und drücke die Eingabetaste. Eine richtige Antwort bringt 2 Punkte, eine falsche kostet 2 Punkte.</translation>
+        </message>
+        <message>
+            <source>Examination Hall: 20 sums on one paper. Fill in the boxes in any order. When you press Stop, the paper is marked.</source>
+            <translation>Prüfungssaal: 20 Aufgaben auf einem Blatt. Fülle die Felder in beliebiger Reihenfolge aus. Wenn du Stopp drückst, wird das Blatt korrigiert.</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising: 10 rows of numbers that follow a rule. Find the two missing numbers in each row.</source>
+            <translation>Knifflige Aufgaben: 10 Zahlenreihen, die einer Regel folgen. Finde in jeder Reihe die zwei fehlenden Zahlen.</translation>
+        </message>
+        <message>
+            <source>The exercise ends when you press Stop or when the time is up. Then you see your score.</source>
+            <translation>Die Übung endet, wenn du Stopp drückst oder die Zeit um ist. Dann siehst du deine Punkte.</translation>
+        </message>
+        <message>
+            <source>For parents: the logs of every answer can be saved with the Save buttons. They go to: %1</source>
+            <translation>Für Eltern: Mit den Knöpfen „Speichern“ lassen sich Protokolle aller Antworten sichern. Sie landen in: %1</translation>
+        </message>
+        <message>
+            <source>The Menu button takes you back to the start menu.</source>
+            <translation>Der Knopf „Menü“ bringt dich zurück zum Startmenü.</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Hilfetext</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Mehr Hilfe</translation>
+        </message>
+        <message>
+            <source>Show where to find more help</source>
+            <translation>Zeigt, wo du mehr Hilfe findest</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Close help and go back to the start menu</source>
+            <translation>Hilfe schließen und zurück zum Startmenü</translation>
+        </message>
+        <message>
+            <source>How to play: the game in a few words</source>
+            <translation>So wird gespielt: das Spiel in wenigen Worten</translation>
+        </message>
+        <message>
+            <source>Language: %1 (click for another)</source>
+            <translation>Sprache: %1 (klicken für eine andere)</translation>
+        </message>
+        <message>
+            <source>Publisher: %1</source>
+            <translation>Herausgeber: %1</translation>
+        </message>
+        <message>
+            <source>E-mail: %1</source>
+            <translation>E-Mail: %1</translation>
+        </message>
+        <message>
+            <source>Telephone: %1</source>
+            <translation>Telefon: %1</translation>
+        </message>
+        <message>
+            <source>Contact: %1</source>
+            <translation>Kontakt: %1</translation>
+        </message>
+        <message>
+            <source>Help: the four buttons on the left tell how to start and how each way to practise works.</source>
+            <translation>Hilfe: Die vier Knöpfe links erklären, wie du anfängst und wie jede Übungsart funktioniert.</translation>
+        </message>
+        <message>
+            <source>Read me: README.md, in the mathdrill source folder.</source>
+            <translation>Lies mich: README.md im Quellordner von mathdrill.</translation>
+        </message>
+        <message>
+            <source>Read me: %1</source>
+            <translation>Lies mich: %1</translation>
+        </message>
+        <message>
+            <source>Saved logs and sheets go to: %1</source>
+            <translation>Gespeicherte Protokolle und Blätter landen in: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::HistoryWindow</name>
+        <message>
+            <source>Finished exercises</source>
+            <translation>Fertige Übungen</translation>
+        </message>
+        <message>
+            <source>Logs of the chosen exercise</source>
+            <translation>Protokolle der gewählten Übung</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::KindChooser</name>
+        <message>
+            <source>example %1:</source>
+            <translation>Beispiel %1:</translation>
+        </message>
+        <message>
+            <source>Practise kind %1</source>
+            <translation>Aufgabenart %1 üben</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LearnerChooser</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Who is playing: %1</source>
+            <translation>Wer spielt: %1</translation>
+        </message>
+        <message>
+            <source>New learner...</source>
+            <translation>Neuer Spieler …</translation>
+        </message>
+        <message>
+            <source>Rename...</source>
+            <translation>Umbenennen …</translation>
+        </message>
+        <message>
+            <source>Name of the new learner:</source>
+            <translation>Name des neuen Spielers:</translation>
+        </message>
+        <message>
+            <source>New name:</source>
+            <translation>Neuer Name:</translation>
+        </message>
+        <message>
+            <source>Please type a name first.</source>
+            <translation>Bitte tippe zuerst einen Namen.</translation>
+        </message>
+        <message>
+            <source>The name could not be kept.</source>
+            <translation>Der Name konnte nicht gespeichert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LogWindow</name>
+        <message>
+            <source>Complete log</source>
+            <translation>Protokoll aller Antworten</translation>
+        </message>
+        <message>
+            <source>Error log</source>
+            <translation>Protokoll der Fehler</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::PaperPanel</name>
+        <message>
+            <source>Answer %1</source>
+            <translation>Antwort %1</translation>
+        </message>
+        <message>
+            <source>Save the paper to print</source>
+            <translation>Das Blatt zum Drucken speichern</translation>
+        </message>
+        <message>
+            <source>Clear all answers</source>
+            <translation>Alle Antworten löschen</translation>
+        </message>
+        <message>
+            <source>Questions in %1</source>
+            <translation>Aufgaben in %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ProgressChart</name>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>Share right (%)</source>
+            <translation>Anteil richtig (%)</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Share right</source>
+            <translation>Anteil richtig</translation>
+        </message>
+        <message>
+            <source>No exercise finished yet</source>
+            <translation>Noch keine Übung fertig</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ProgressWindow</name>
+        <message>
+            <source>My progress</source>
+            <translation>Mein Fortschritt</translation>
+        </message>
+        <message>
+            <source>My progress: %1</source>
+            <translation>Mein Fortschritt: %1</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <translation>%1 Std. %2 Min.</translation>
+        </message>
+        <message>
+            <source>Puzzles</source>
+            <translation>Rätsel</translation>
+        </message>
+        <message>
+            <source>Question kind %1</source>
+            <translation>Aufgabenart %1</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Als CSV exportieren</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Weak spot</source>
+            <translation>Schwäche</translation>
+        </message>
+        <message>
+            <source>Questions</source>
+            <translation>Aufgaben</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Richtig</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Share of the answers that were right</source>
+            <translation>Anteil der richtigen Antworten</translation>
+        </message>
+        <message>
+            <source>Average time per answer</source>
+            <translation>Durchschnittliche Zeit pro Antwort</translation>
+        </message>
+        <message>
+            <source>Progress is not being kept: %1</source>
+            <translation>Der Fortschritt wird nicht gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>Days practised: %1    Current streak: %2 days    Exercises: %3
+Questions answered: %4    Time spent: %5</source>
+            <translation>Übungstage: %1    Tage am Stück: %2    Übungen: %3
+Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
+        </message>
+        <message>
+            <source>Numbers %1</source>
+            <translation>Zahlen %1</translation>
+        </message>
+        <message>
+            <source>Nothing exported: progress is not being kept</source>
+            <translation>Nichts exportiert: Der Fortschritt wird nicht gespeichert</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::PuzzlePanel</name>
+        <message>
+            <source>Puzzle %1, first answer</source>
+            <translation>Rätsel %1, erste Antwort</translation>
+        </message>
+        <message>
+            <source>Puzzle %1, second answer</source>
+            <translation>Rätsel %1, zweite Antwort</translation>
+        </message>
+        <message>
+            <source>Save the puzzles to print</source>
+            <translation>Die Rätsel zum Drucken speichern</translation>
+        </message>
+        <message>
+            <source>Clear all answers</source>
+            <translation>Alle Antworten löschen</translation>
+        </message>
+        <message>
+            <source>Puzzles in %1</source>
+            <translation>Rätsel in %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::QuestionCycle</name>
+        <message>
+            <source>Your answer</source>
+            <translation>Deine Antwort</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ResultsHeading</name>
+        <message>
+            <source>Ready when you are!</source>
+            <translation>Los geht’s, wenn du bereit bist!</translation>
+        </message>
+        <message>
+            <source>Excellent!</source>
+            <translation>Ausgezeichnet!</translation>
+        </message>
+        <message>
+            <source>Well done!</source>
+            <translation>Gut gemacht!</translation>
+        </message>
+        <message>
+            <source>Good try! Keep practising.</source>
+            <translation>Guter Versuch! Übe weiter.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::SaveFile</name>
+        <message>
+            <source>%1: every name from %2 to %3 is taken</source>
+            <translation>%1: Alle Namen von %2 bis %3 sind schon vergeben</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 und %2</translation>
+        </message>
+        <message>
+            <source>Nothing was saved: the file could not be written.</source>
+            <translation>Nichts wurde gespeichert: Die Datei konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved: the files could not be written.</source>
+            <translation>Nichts wurde gespeichert: Die Dateien konnten nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Not a plain file name: %1</source>
+            <translation>Kein einfacher Dateiname: %1</translation>
+        </message>
+        <message>
+            <source>Could not write</source>
+            <translation>Konnte nicht schreiben:</translation>
+        </message>
+        <message>
+            <source>Saved %1 in %2 instead</source>
+            <translation>Stattdessen %1 in %2 gespeichert</translation>
+        </message>
+        <message>
+            <source>Saved %1 in %2</source>
+            <translation>%1 in %2 gespeichert</translation>
+        </message>
+        <message>
+            <source>Saved in %1 instead</source>
+            <translation>Stattdessen in %1 gespeichert</translation>
+        </message>
+        <message>
+            <source>Saved in %1</source>
+            <translation>In %1 gespeichert</translation>
+        </message>
+        <message>
+            <source>Could not write %1</source>
+            <translation>Konnte nicht schreiben: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::SettingsPanel</name>
+        <message>
+            <source>Addition and subtraction</source>
+            <translation>Plus und Minus</translation>
+        </message>
+        <message>
+            <source>Multiplication and division</source>
+            <translation>Mal und Geteilt</translation>
+        </message>
+        <message>
+            <source>All four operations</source>
+            <translation>Alle vier Rechenarten</translation>
+        </message>
+        <message>
+            <source>Other Questions</source>
+            <translation>Andere Aufgaben</translation>
+        </message>
+        <message>
+            <source>Show the Complete log</source>
+            <translation>Das Protokoll aller Antworten zeigen</translation>
+        </message>
+        <message>
+            <source>Show the Error log</source>
+            <translation>Das Protokoll der Fehler zeigen</translation>
+        </message>
+        <message>
+            <source>Show the exercise history</source>
+            <translation>Die Liste der Übungen zeigen</translation>
+        </message>
+        <message>
+            <source>All: mix every kind</source>
+            <translation>Alle: jede Art gemischt</translation>
+        </message>
+        <message>
+            <source>Limit %1</source>
+            <translation>Zahlen bis %1</translation>
+        </message>
+        <message>
+            <source>User Defined limit</source>
+            <translation>Eigene Grenze</translation>
+        </message>
+        <message>
+            <source>Go: set your own limit</source>
+            <translation>Los: eigene Grenze einstellen</translation>
+        </message>
+        <message>
+            <source>OK: use this limit</source>
+            <translation>OK: diese Grenze nehmen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>10 minutes</source>
+            <translation>10 Minuten</translation>
+        </message>
+        <message>
+            <source>20 minutes</source>
+            <translation>20 Minuten</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StartWindow</name>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>My progress</source>
+            <translation>Mein Fortschritt</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::TrainingSession</name>
+        <message>
+            <source>No new question can be made (%1).</source>
+            <translation>Es kann keine neue Aufgabe gemacht werden (%1).</translation>
+        </message>
+        <message>
+            <source>The number limit %1 cannot be used: choose one from %2 to %3.</source>
+            <translation>Die Zahlengrenze %1 geht nicht: Wähle eine von %2 bis %3.</translation>
+        </message>
+        <message>
+            <source>No question can be made with these settings (%1).</source>
+            <translation>Mit diesen Einstellungen kann keine Aufgabe gemacht werden (%1).</translation>
+        </message>
+        <message>
+            <source>The puzzles cannot be made with this number limit (%1).</source>
+            <translation>Mit dieser Zahlengrenze können keine Rätsel gemacht werden (%1).</translation>
+        </message>
+    </context>
+</TS>

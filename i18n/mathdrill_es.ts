@@ -1,0 +1,1012 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+    <context>
+        <name>ProgressStore</name>
+        <message>
+            <source>Progress is not kept: %1 is not a file.</source>
+            <translation>El progreso no se guarda: %1 no es un archivo.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: its folder cannot be made.</source>
+            <translation>El progreso no se guarda: no se puede crear su carpeta.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: SQLite support is missing.</source>
+            <translation>El progreso no se guarda: falta el soporte de SQLite.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is in use by another program.</source>
+            <translation>El progreso no se guarda: otro programa está usando el archivo de progreso.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is read-only.</source>
+            <translation>El progreso no se guarda: el archivo de progreso es de solo lectura.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the disk is full.</source>
+            <translation>El progreso no se guarda: el disco está lleno.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file cannot be opened.</source>
+            <translation>El progreso no se guarda: no se puede abrir el archivo de progreso.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the progress file is busy.</source>
+            <translation>El progreso se guardará más tarde: el archivo de progreso está ocupado.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the disk is full.</source>
+            <translation>El progreso se guardará más tarde: el disco está lleno.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the progress file is read-only.</source>
+            <translation>El progreso se guardará más tarde: el archivo de progreso es de solo lectura.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the progress file cannot be written.</source>
+            <translation>El progreso se guardará más tarde: no se puede escribir el archivo de progreso.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: %1 belongs to another program.</source>
+            <translation>El progreso no se guarda: %1 pertenece a otro programa.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is from a newer mathdrill.</source>
+            <translation>El progreso no se guarda: el archivo de progreso es de un mathdrill más nuevo.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file cannot be read.</source>
+            <translation>El progreso no se guarda: no se puede leer el archivo de progreso.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file is damaged and cannot be moved.</source>
+            <translation>El progreso no se guarda: el archivo de progreso está dañado y no se puede mover.</translation>
+        </message>
+        <message>
+            <source>The progress file was damaged; it was kept as %1 and a new one started.</source>
+            <translation>El archivo de progreso estaba dañado; se guardó como %1 y se empezó uno nuevo.</translation>
+        </message>
+        <message>
+            <source>Progress cannot be read just now.</source>
+            <translation>Ahora mismo no se puede leer el progreso.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewSizeMenu</name>
+        <message>
+            <source>Fit the screen</source>
+            <translation>Ajustar a la pantalla</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>View size</source>
+            <translation>Tamaño de las ventanas</translation>
+        </message>
+    </context>
+    <context>
+        <name>artwork</name>
+        <message>
+            <source>Achievement List</source>
+            <translation>Lista de ejercicios</translation>
+        </message>
+        <message>
+            <source>Achievement List View</source>
+            <translation>Lista de ejercicios</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <source>Answer</source>
+            <translation>Respuesta</translation>
+        </message>
+        <message>
+            <source>Choose a topic on the left to read about it.</source>
+            <translation>Elige un tema a la izquierda para leer sobre él.</translation>
+        </message>
+        <message>
+            <source>Choose your settings,</source>
+            <translation>Elige tus ajustes</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Reloj</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Completo</translation>
+        </message>
+        <message>
+            <source>Complete Number</source>
+            <translation>Respondidas</translation>
+        </message>
+        <message>
+            <source>Difficulty</source>
+            <translation>Nivel</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Fácil</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errores</translation>
+        </message>
+        <message>
+            <source>Error Number</source>
+            <translation>Errores</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Sala de examen</translation>
+        </message>
+        <message>
+            <source>Examination Paper</source>
+            <translation>Hoja de examen</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Find the missing numbers</source>
+            <translation>Encuentra los números que faltan</translation>
+        </message>
+        <message>
+            <source>Find the two missing numbers</source>
+            <translation>Encuentra los dos números que faltan</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Letra</translation>
+        </message>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Práctica básica</translation>
+        </message>
+        <message>
+            <source>Go</source>
+            <translation>Ir</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difícil</translation>
+        </message>
+        <message>
+            <source>Have fun with numbers!</source>
+            <translation>¡Diviértete con los números!</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>How to play</source>
+            <translation>Cómo jugar</translation>
+        </message>
+        <message>
+            <source>How to start?</source>
+            <translation>¿Cómo empiezo?</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Menú</translation>
+        </message>
+        <message>
+            <source>Number Options</source>
+            <translation>Números</translation>
+        </message>
+        <message>
+            <source>Of Mathematics</source>
+            <translation>de matemáticas</translation>
+        </message>
+        <message>
+            <source>Other Questions</source>
+            <translation>Otras preguntas</translation>
+        </message>
+        <message>
+            <source>Practise my mistakes</source>
+            <translation>Practicar mis errores</translation>
+        </message>
+        <message>
+            <source>Questions Scheme</source>
+            <translation>Preguntas</translation>
+        </message>
+        <message>
+            <source>Questions? Ask us:</source>
+            <translation>¿Dudas?</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En marcha</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation>Tiempo</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Empezar</translation>
+        </message>
+        <message>
+            <source>Start Time</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Más ayuda</translation>
+        </message>
+        <message>
+            <source>The Difficulty</source>
+            <translation>Práctica</translation>
+        </message>
+        <message>
+            <source>The Foundation</source>
+            <translation>Práctica</translation>
+        </message>
+        <message>
+            <source>Type the answer and press Enter.</source>
+            <translation>Escribe el resultado y pulsa Intro.</translation>
+        </message>
+        <message>
+            <source>User Defined</source>
+            <translation>Propio</translation>
+        </message>
+        <message>
+            <source>View Options</source>
+            <translation>Ventanas</translation>
+        </message>
+        <message>
+            <source>Your question</source>
+            <translation>Tu pregunta</translation>
+        </message>
+        <message>
+            <source>choose one:</source>
+            <translation>elige uno:</translation>
+        </message>
+        <message>
+            <source>then press Start!</source>
+            <translation>y pulsa Empezar.</translation>
+        </message>
+        <message>
+            <source>10min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>20min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>Practising</source>
+            <comment>help-topic-foundation</comment>
+            <translation>básica</translation>
+        </message>
+        <message>
+            <source>Practising</source>
+            <comment>help-topic-difficulty</comment>
+            <translation>difícil</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ExerciseLifecycle</name>
+        <message>
+            <source>Start</source>
+            <translation>Empezar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
+            <source>Back to the menu</source>
+            <translation>Volver al menú</translation>
+        </message>
+        <message>
+            <source>An exercise is running</source>
+            <translation>Hay un ejercicio en marcha</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>My progress</source>
+            <translation>Mi progreso</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FoundationWindow</name>
+        <message>
+            <source>Sound off</source>
+            <translation>Sonido apagado</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Sonido encendido</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::HelpWindow</name>
+        <message>
+            <source>This the section meritorous service be able to be : </source>
+            <translation>Esto es lo que puedes hacer aquí:</translation>
+        </message>
+        <message>
+            <source>Choose exercises aim form , limit that the selection is practised , difficulty that the selection is practised , along with some attach the control panel . </source>
+            <translation>A la izquierda eliges el tipo de ejercicios, lo grandes que pueden ser los números y lo difícil que será. Allí también hay otros ajustes.</translation>
+        </message>
+        <message>
+            <source>Being living , ' Other Questions ' grows , and possess 21 kinds of successive calculation subject moulds may choose , and also may choose ' All ' .</source>
+            <translation>En «Otras preguntas» puedes elegir entre 21 tipos de cálculos en cadena. También puedes elegir «Todo» y salen todos los tipos mezclados.</translation>
+        </message>
+        <message>
+            <source>For the sake of the sight to safeguard use person , what tacitly approve to practise each time is 10 minutes , also may put up to 20 minutes .</source>
+            <translation>Para cuidar tu vista, cada ejercicio dura normalmente 10 minutos. También puedes elegir 20 minutos.</translation>
+        </message>
+        <message>
+            <source>Startting afterwards , fundamental installation plank shall be by the locking , until the exercise finishes . </source>
+            <translation>Después de empezar, los ajustes quedan bloqueados hasta que termina el ejercicio.</translation>
+        </message>
+        <message>
+            <source>How to start?</source>
+            <translation>¿Cómo empiezo?</translation>
+        </message>
+        <message>
+            <source>Read how to start</source>
+            <translation>Lee cómo empezar</translation>
+        </message>
+        <message>
+            <source>Going into the switching on queen at interface of software , you may employ mouse carries on three kinds of selections , and may choose in it one to practise .</source>
+            <translation>Cuando el juego empieza, ves el menú de inicio. Allí eliges con el ratón una de las tres formas de practicar.</translation>
+        </message>
+        <message>
+            <source>They are separately : The Foundation Practising,Examination Hall Of Mathematics,The Difficuly Practicing.</source>
+            <translation>Son estas: Práctica básica, Sala de examen de matemáticas y Práctica difícil.</translation>
+        </message>
+        <message>
+            <source>Each section  wholly possess the very much rich substance , and possess lifing your mathematics computing power in view of quality the earth .</source>
+            <translation>Cada forma de practicar tiene muchos ejercicios distintos. Todos te ayudan a calcular mejor y más rápido.</translation>
+        </message>
+        <message>
+            <source>They action shall be valid , in that way , please in the way of the mouse the point and click ! </source>
+            <translation>¡Señala con el ratón una forma de practicar y haz clic!</translation>
+        </message>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Práctica básica</translation>
+        </message>
+        <message>
+            <source>Read about Foundation Practising</source>
+            <translation>Lee sobre la Práctica básica</translation>
+        </message>
+        <message>
+            <source>The Foundation Practising</source>
+            <translation>Práctica básica</translation>
+        </message>
+        <message>
+            <source>Is living the stipulation time inner place tests the subject that be able to be completeed , the subject keep the minutes moreover correctly against error amount starts the import that queen is living the left wing side and inputs the right solution in the circle , and return queen computer gathering is voluntarily in the interest of your marking . </source>
+            <translation>Resuelve en el tiempo dado todas las cuentas que puedas. La cuenta aparece a la izquierda. Escribe el resultado correcto en la casilla y pulsa Intro. El ordenador cuenta tus respuestas correctas e incorrectas y te da puntos.</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Sala de examen</translation>
+        </message>
+        <message>
+            <source>Read about the Examination Hall</source>
+            <translation>Lee sobre la Sala de examen</translation>
+        </message>
+        <message>
+            <source>Examination Hall Of Mathematics</source>
+            <translation>Sala de examen de matemáticas</translation>
+        </message>
+        <message>
+            <source>The shape with the examination paper is come to take an examination with to be practised , starts the rear computer shall be on the basis of use person installation autogeneration 20 subject examination papers , use person have to be living the stipulation time inner place completees these inscribes the rear software of completeing shall the automatic marking of  gathering , also may conserve the examination paper .  </source>
+            <translation>Aquí practicas como en un examen. Al empezar, el ordenador prepara con tus ajustes una hoja de examen con 20 cuentas. Resuélvelas en el tiempo dado. Al final, el programa corrige la hoja solo. También puedes guardar la hoja de examen.</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Read about Difficulty Practising</source>
+            <translation>Lee sobre la Práctica difícil</translation>
+        </message>
+        <message>
+            <source> The Difficuly Practicing</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Havees a specified difficulty exercise , use person have to be living the stipulation time inner place the regular pattern finding out in the per subject between the figure , writes the right solution . </source>
+            <translation>Aquí hay ejercicios más difíciles. En el tiempo dado, descubre la regla de cada fila de números y escribe los números que faltan.</translation>
+        </message>
+        <message>
+            <source>We try to process every support request we receive as fast as possible.</source>
+            <translation>Intentamos responder a cada consulta lo antes posible.</translation>
+        </message>
+        <message>
+            <source>However it could take up to 48 hours before you get a response.</source>
+            <translation>Pero la respuesta puede tardar hasta 48 horas.</translation>
+        </message>
+        <message>
+            <source>Technical Assistance with the installation and/or operation of our software.</source>
+            <translation>Ayuda técnica para instalar y usar nuestro programa.</translation>
+        </message>
+        <message>
+            <source>Answers to all pre-sales questions including pricing, site licensing, and reseller inquiries.</source>
+            <translation>Respuestas a preguntas antes de la compra, por ejemplo sobre precios, licencias para escuelas y distribuidores.</translation>
+        </message>
+        <message>
+            <source>Assistance with all post-sale customer service needs.</source>
+            <translation>Ayuda con cualquier pregunta después de la compra.</translation>
+        </message>
+        <message>
+            <source>Welcome to mathdrill, where numbers are fun!</source>
+            <translation>¡Bienvenido a mathdrill, donde los números son divertidos!</translation>
+        </message>
+        <message>
+            <source>"How to start?" tells you how to begin. The other three buttons tell you about each way to practise: Foundation Practising, the Examination Hall and Difficulty Practising.</source>
+            <translation>«¿Cómo empiezo?» te explica cómo comenzar. Los otros tres botones te cuentan cada forma de practicar: Práctica básica, Sala de examen y Práctica difícil.</translation>
+        </message>
+        <message>
+            <source>Support shows where to find more help. The red button at the top right takes you back to the start menu.</source>
+            <translation>«Más ayuda» te muestra dónde encontrar más ayuda. El botón rojo de arriba a la derecha te lleva de vuelta al menú de inicio.</translation>
+        </message>
+        <message>
+            <source>How to play</source>
+            <translation>Cómo se juega</translation>
+        </message>
+        <message>
+            <source>1. In the start menu, click one of the three ways to practise.</source>
+            <translation>1. En el menú de inicio, haz clic en una de las tres formas de practicar.</translation>
+        </message>
+        <message>
+            <source>2. Choose your sums, how big the numbers may be, Easy or Hard, and 10 or 20 minutes. Then press Start.</source>
+            <translation>2. Elige tus cuentas, lo grandes que pueden ser los números, Fácil o Difícil y 10 o 20 minutos. Luego pulsa Empezar.</translation>
+        </message>
+        <message>
+            <source>Foundation Practising: one sum at a time. Type the answer with the number keys and press Enter. A right answer gives 2 points, a wrong one takes 2 points away.</source>
+            <translation>Práctica básica: una cuenta cada vez. Escribe el resultado con las teclas de números y pulsa Intro. Una respuesta correcta da 2 puntos; una incorrecta quita 2 puntos.</translation>
+        </message>
+        <message>
+            <source>Examination Hall: 20 sums on one paper. Fill in the boxes in any order. When you press Stop, the paper is marked.</source>
+            <translation>Sala de examen: 20 cuentas en una hoja. Rellena las casillas en el orden que quieras. Cuando pulsas Parar, se corrige la hoja.</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising: 10 rows of numbers that follow a rule. Find the two missing numbers in each row.</source>
+            <translation>Práctica difícil: 10 filas de números que siguen una regla. Encuentra los dos números que faltan en cada fila.</translation>
+        </message>
+        <message>
+            <source>The exercise ends when you press Stop or when the time is up. Then you see your score.</source>
+            <translation>El ejercicio termina cuando pulsas Parar o cuando se acaba el tiempo. Entonces ves tu puntuación.</translation>
+        </message>
+        <message>
+            <source>For parents: the logs of every answer can be saved with the Save buttons. They go to: %1</source>
+            <translation>Para madres y padres: con los botones «Guardar» se guardan los registros de todas las respuestas. Van a: %1</translation>
+        </message>
+        <message>
+            <source>The Menu button takes you back to the start menu.</source>
+            <translation>El botón «Menú» te lleva de vuelta al menú de inicio.</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Texto de ayuda</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Más ayuda</translation>
+        </message>
+        <message>
+            <source>Show where to find more help</source>
+            <translation>Muestra dónde encontrar más ayuda</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Close help and go back to the start menu</source>
+            <translation>Cerrar la ayuda y volver al menú de inicio</translation>
+        </message>
+        <message>
+            <source>How to play: the game in a few words</source>
+            <translation>Cómo se juega: el juego en pocas palabras</translation>
+        </message>
+        <message>
+            <source>Language: %1 (click for another)</source>
+            <translation>Idioma: %1 (haz clic para cambiar)</translation>
+        </message>
+        <message>
+            <source>Publisher: %1</source>
+            <translation>Editor: %1</translation>
+        </message>
+        <message>
+            <source>E-mail: %1</source>
+            <translation>Correo electrónico: %1</translation>
+        </message>
+        <message>
+            <source>Telephone: %1</source>
+            <translation>Teléfono: %1</translation>
+        </message>
+        <message>
+            <source>Contact: %1</source>
+            <translation>Contacto: %1</translation>
+        </message>
+        <message>
+            <source>Help: the four buttons on the left tell how to start and how each way to practise works.</source>
+            <translation>Ayuda: los cuatro botones de la izquierda explican cómo empezar y cómo funciona cada forma de practicar.</translation>
+        </message>
+        <message>
+            <source>Read me: README.md, in the mathdrill source folder.</source>
+            <translation>Léeme: README.md, en la carpeta del código de mathdrill.</translation>
+        </message>
+        <message>
+            <source>Read me: %1</source>
+            <translation>Léeme: %1</translation>
+        </message>
+        <message>
+            <source>Saved logs and sheets go to: %1</source>
+            <translation>Los registros y las hojas guardados van a: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::HistoryWindow</name>
+        <message>
+            <source>Finished exercises</source>
+            <translation>Ejercicios terminados</translation>
+        </message>
+        <message>
+            <source>Logs of the chosen exercise</source>
+            <translation>Registros del ejercicio elegido</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::KindChooser</name>
+        <message>
+            <source>example %1:</source>
+            <translation>ejemplo %1:</translation>
+        </message>
+        <message>
+            <source>Practise kind %1</source>
+            <translation>Practicar el tipo %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LearnerChooser</name>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Who is playing: %1</source>
+            <translation>Quién juega: %1</translation>
+        </message>
+        <message>
+            <source>New learner...</source>
+            <translation>Nuevo jugador…</translation>
+        </message>
+        <message>
+            <source>Rename...</source>
+            <translation>Cambiar nombre…</translation>
+        </message>
+        <message>
+            <source>Name of the new learner:</source>
+            <translation>Nombre del nuevo jugador:</translation>
+        </message>
+        <message>
+            <source>New name:</source>
+            <translation>Nombre nuevo:</translation>
+        </message>
+        <message>
+            <source>Please type a name first.</source>
+            <translation>Escribe primero un nombre, por favor.</translation>
+        </message>
+        <message>
+            <source>The name could not be kept.</source>
+            <translation>No se pudo guardar el nombre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LogWindow</name>
+        <message>
+            <source>Complete log</source>
+            <translation>Registro completo</translation>
+        </message>
+        <message>
+            <source>Error log</source>
+            <translation>Registro de errores</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::PaperPanel</name>
+        <message>
+            <source>Answer %1</source>
+            <translation>Respuesta %1</translation>
+        </message>
+        <message>
+            <source>Save the paper to print</source>
+            <translation>Guardar la hoja para imprimirla</translation>
+        </message>
+        <message>
+            <source>Clear all answers</source>
+            <translation>Borrar todas las respuestas</translation>
+        </message>
+        <message>
+            <source>Questions in %1</source>
+            <translation>Preguntas en %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ProgressChart</name>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Práctica básica</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Sala de examen</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Share right (%)</source>
+            <translation>Aciertos (%)</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Share right</source>
+            <translation>Aciertos</translation>
+        </message>
+        <message>
+            <source>No exercise finished yet</source>
+            <translation>Todavía no has terminado ningún ejercicio</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ProgressWindow</name>
+        <message>
+            <source>My progress</source>
+            <translation>Mi progreso</translation>
+        </message>
+        <message>
+            <source>My progress: %1</source>
+            <translation>Mi progreso: %1</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <translation>%1 h %2 min</translation>
+        </message>
+        <message>
+            <source>Puzzles</source>
+            <translation>Acertijos</translation>
+        </message>
+        <message>
+            <source>Question kind %1</source>
+            <translation>Tipo de pregunta %1</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Exportar CSV</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Weak spot</source>
+            <translation>Punto débil</translation>
+        </message>
+        <message>
+            <source>Questions</source>
+            <translation>Preguntas</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Bien</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Tiempo</translation>
+        </message>
+        <message>
+            <source>Share of the answers that were right</source>
+            <translation>Parte de las respuestas correctas</translation>
+        </message>
+        <message>
+            <source>Average time per answer</source>
+            <translation>Tiempo medio por respuesta</translation>
+        </message>
+        <message>
+            <source>Progress is not being kept: %1</source>
+            <translation>El progreso no se está guardando: %1</translation>
+        </message>
+        <message>
+            <source>Days practised: %1    Current streak: %2 days    Exercises: %3
+Questions answered: %4    Time spent: %5</source>
+            <translation>Días de práctica: %1    Racha actual: %2 días    Ejercicios: %3
+Preguntas respondidas: %4    Tiempo: %5</translation>
+        </message>
+        <message>
+            <source>Numbers %1</source>
+            <translation>Números %1</translation>
+        </message>
+        <message>
+            <source>Nothing exported: progress is not being kept</source>
+            <translation>No se exportó nada: el progreso no se está guardando</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::PuzzlePanel</name>
+        <message>
+            <source>Puzzle %1, first answer</source>
+            <translation>Acertijo %1, primera respuesta</translation>
+        </message>
+        <message>
+            <source>Puzzle %1, second answer</source>
+            <translation>Acertijo %1, segunda respuesta</translation>
+        </message>
+        <message>
+            <source>Save the puzzles to print</source>
+            <translation>Guardar los acertijos para imprimirlos</translation>
+        </message>
+        <message>
+            <source>Clear all answers</source>
+            <translation>Borrar todas las respuestas</translation>
+        </message>
+        <message>
+            <source>Puzzles in %1</source>
+            <translation>Acertijos en %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::QuestionCycle</name>
+        <message>
+            <source>Your answer</source>
+            <translation>Tu respuesta</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ResultsHeading</name>
+        <message>
+            <source>Ready when you are!</source>
+            <translation>¡Empieza cuando quieras!</translation>
+        </message>
+        <message>
+            <source>Excellent!</source>
+            <translation>¡Excelente!</translation>
+        </message>
+        <message>
+            <source>Well done!</source>
+            <translation>¡Bien hecho!</translation>
+        </message>
+        <message>
+            <source>Good try! Keep practising.</source>
+            <translation>¡Buen intento! Sigue practicando.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::SaveFile</name>
+        <message>
+            <source>%1: every name from %2 to %3 is taken</source>
+            <translation>%1: todos los nombres de %2 a %3 ya están usados</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 y %2</translation>
+        </message>
+        <message>
+            <source>Nothing was saved: the file could not be written.</source>
+            <translation>No se guardó nada: no se pudo escribir el archivo.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved: the files could not be written.</source>
+            <translation>No se guardó nada: no se pudieron escribir los archivos.</translation>
+        </message>
+        <message>
+            <source>Not a plain file name: %1</source>
+            <translation>No es un nombre de archivo sencillo: %1</translation>
+        </message>
+        <message>
+            <source>Could not write</source>
+            <translation>No se pudo escribir:</translation>
+        </message>
+        <message>
+            <source>Saved %1 in %2 instead</source>
+            <translation>Se guardó %1 en %2 en su lugar</translation>
+        </message>
+        <message>
+            <source>Saved %1 in %2</source>
+            <translation>Se guardó %1 en %2</translation>
+        </message>
+        <message>
+            <source>Saved in %1 instead</source>
+            <translation>Se guardó en %1 en su lugar</translation>
+        </message>
+        <message>
+            <source>Saved in %1</source>
+            <translation>Guardado en %1</translation>
+        </message>
+        <message>
+            <source>Could not write %1</source>
+            <translation>No se pudo escribir: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::SettingsPanel</name>
+        <message>
+            <source>Addition and subtraction</source>
+            <translation>Sumas y restas</translation>
+        </message>
+        <message>
+            <source>Multiplication and division</source>
+            <translation>Multiplicaciones y divisiones</translation>
+        </message>
+        <message>
+            <source>All four operations</source>
+            <translation>Las cuatro operaciones</translation>
+        </message>
+        <message>
+            <source>Other Questions</source>
+            <translation>Otras preguntas</translation>
+        </message>
+        <message>
+            <source>Show the Complete log</source>
+            <translation>Mostrar el registro completo</translation>
+        </message>
+        <message>
+            <source>Show the Error log</source>
+            <translation>Mostrar el registro de errores</translation>
+        </message>
+        <message>
+            <source>Show the exercise history</source>
+            <translation>Mostrar la lista de ejercicios</translation>
+        </message>
+        <message>
+            <source>All: mix every kind</source>
+            <translation>Todo: todos los tipos mezclados</translation>
+        </message>
+        <message>
+            <source>Limit %1</source>
+            <translation>Números hasta %1</translation>
+        </message>
+        <message>
+            <source>User Defined limit</source>
+            <translation>Límite propio</translation>
+        </message>
+        <message>
+            <source>Go: set your own limit</source>
+            <translation>Ir: elegir tu propio límite</translation>
+        </message>
+        <message>
+            <source>OK: use this limit</source>
+            <translation>Aceptar: usar este límite</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Fácil</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difícil</translation>
+        </message>
+        <message>
+            <source>10 minutes</source>
+            <translation>10 minutos</translation>
+        </message>
+        <message>
+            <source>20 minutes</source>
+            <translation>20 minutos</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StartWindow</name>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Práctica básica</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Sala de examen</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>My progress</source>
+            <translation>Mi progreso</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::TrainingSession</name>
+        <message>
+            <source>No new question can be made (%1).</source>
+            <translation>No se puede crear una pregunta nueva (%1).</translation>
+        </message>
+        <message>
+            <source>The number limit %1 cannot be used: choose one from %2 to %3.</source>
+            <translation>El límite %1 no se puede usar: elige uno de %2 a %3.</translation>
+        </message>
+        <message>
+            <source>No question can be made with these settings (%1).</source>
+            <translation>Con estos ajustes no se puede crear ninguna pregunta (%1).</translation>
+        </message>
+        <message>
+            <source>The puzzles cannot be made with this number limit (%1).</source>
+            <translation>Con este límite no se pueden crear los acertijos (%1).</translation>
+        </message>
+    </context>
+</TS>

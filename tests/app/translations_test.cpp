@@ -1,0 +1,363 @@
+// The game in German and Spanish: every message of the translation files is finished, the artwork's
+// words follow the language, the language of a start is chosen sensibly, and walking every window in
+// another language finds no English text left, while switching back gives the exact English texts.
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "app/help_window.h"
+#include "support/game_fixture.h"
+#include "ui/artwork_words.h"
+
+namespace mathdrill::testing {
+namespace {
+
+QSettings gameSettings() {
+    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
+}
+
+// Leaves English in force and no saved choice behind, whatever a test did.
+class LanguageGuard {
+public:
+    LanguageGuard() { gameSettings().remove(QStringLiteral("language")); }
+    ~LanguageGuard() {
+        useLanguage(kEnglish);
+        gameSettings().remove(QStringLiteral("language"));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The translation files
+
+class TranslationFileTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TranslationFileTest, EveryMessageIsFinishedAndNotEmpty) {
+    QFile file(QStringLiteral(MATHDRILL_I18N_DIR "/mathdrill_%1.ts").arg(QLatin1String(GetParam())));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    int messages = 0;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) ++messages;
+        if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+        if (xml.name() != QLatin1String("translation")) continue;
+        const QString type = xml.attributes().value(QLatin1String("type")).toString();
+        const QString translation = xml.readElementText();
+        EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << source.toStdString();
+        EXPECT_FALSE(translation.trimmed().isEmpty()) << "no translation of " << source.toStdString();
+        // A placeholder of the source is kept by its translation.
+        for (const QString& marker : {QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3")})
+            EXPECT_EQ(source.contains(marker), translation.contains(marker)) << source.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFileTest, ::testing::Values("de", "es"));
+
+// ---------------------------------------------------------------------------------------------------
+// The language of a start
+
+struct StartLanguageRow {
+    const char* saved;
+    QLocale system;
+    const char* expected;
+};
+
+void PrintTo(const StartLanguageRow& row, std::ostream* os) {
+    *os << '"' << row.saved << "\" on " << row.system.name().toStdString();
+}
+
+class StartLanguageTest : public ::testing::TestWithParam<StartLanguageRow> {};
+
+TEST_P(StartLanguageTest, IsTheSavedChoiceElseTheSystemsElseEnglish) {
+    const StartLanguageRow& row = GetParam();
+    EXPECT_EQ(startLanguage(QString::fromUtf8(row.saved), row.system), QLatin1String(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, StartLanguageTest,
+    ::testing::Values(StartLanguageRow{"", QLocale::c(), "en"},
+                      StartLanguageRow{"", QLocale(QLocale::German, QLocale::Austria), "de"},
+                      StartLanguageRow{"", QLocale(QLocale::Spanish, QLocale::Mexico), "es"},
+                      StartLanguageRow{"", QLocale(QLocale::French, QLocale::France), "en"},
+                      StartLanguageRow{"es", QLocale(QLocale::German, QLocale::Germany), "es"},
+                      StartLanguageRow{"en", QLocale(QLocale::German, QLocale::Germany), "en"},
+                      StartLanguageRow{"de", QLocale(QLocale::French, QLocale::France), "de"},
+                      StartLanguageRow{"nonsense", QLocale(QLocale::Spanish, QLocale::Spain), "es"},
+                      StartLanguageRow{"DE", QLocale::c(), "en"},
+                      StartLanguageRow{"fr", QLocale(QLocale::French, QLocale::France), "en"}));
+
+TEST(SavedLanguageTest, NonsenseIsIgnoredAndNeverWrittenBack) {
+    LanguageGuard guard;
+    const QList<QVariant> nonsense = {QStringLiteral("klingon"), QStringLiteral(""), 7, QStringList{"de"}};
+    for (const QVariant& value : nonsense) {
+        gameSettings().setValue(QStringLiteral("language"), value);
+        EXPECT_EQ(savedLanguage(), QString()) << value.toString().toStdString();
+        EXPECT_EQ(useLanguage(startLanguage(savedLanguage(), QLocale::c())), kEnglish);
+        EXPECT_EQ(gameSettings().value(QStringLiteral("language")), value);
+    }
+    gameSettings().setValue(QStringLiteral("language"), QStringLiteral("es"));
+    EXPECT_EQ(savedLanguage(), QStringLiteral("es"));
+}
+
+TEST(UseLanguageTest, ALanguageWithoutTranslationFallsBackToEnglish) {
+    LanguageGuard guard;
+    ASSERT_EQ(useLanguage(QStringLiteral("de")), QStringLiteral("de"));
+    EXPECT_EQ(useLanguage(QStringLiteral("fr")), kEnglish);
+    EXPECT_EQ(languageInUse(), kEnglish);
+    EXPECT_EQ(QCoreApplication::translate("mathdrill::StartWindow", "Help"), QStringLiteral("Help"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The artwork's words
+
+struct ArtworkRow {
+    const char* name;
+    QByteArray svg;
+    QByteArray expected;
+};
+
+void PrintTo(const ArtworkRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ArtworkTranslationTest : public ::testing::TestWithParam<ArtworkRow> {};
+
+TEST_P(ArtworkTranslationTest, ReplacesWordsThatHaveATranslation) {
+    const std::map<QString, QString> words = {{QStringLiteral("Help"), QStringLiteral("Hilfe")},
+                                              {QStringLiteral("Go"), QStringLiteral("Los geht es jetzt")},
+                                              {QStringLiteral("A & B"), QStringLiteral("a < b")}};
+    const QByteArray translated = translateArtwork(GetParam().svg, [&words](const QString& source) {
+        const auto found = words.find(source);
+        return ArtworkText{found == words.end() ? source : found->second};
+    });
+    EXPECT_EQ(translated.toStdString(), GetParam().expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ArtworkTranslationTest,
+    ::testing::Values(
+        ArtworkRow{"translated", R"(<svg><text x="1" font-size="12">Help</text></svg>)",
+                   R"(<svg><text x="1" font-size="12">Hilfe</text></svg>)"},
+        ArtworkRow{"without translation", R"(<svg><text font-size="12">Exit</text><text>7</text></svg>)",
+                   R"(<svg><text font-size="12">Exit</text><text>7</text></svg>)"},
+        ArtworkRow{"spans kept", R"(<svg><text font-size="9"><tspan>Help</tspan></text></svg>)",
+                   R"(<svg><text font-size="9"><tspan>Help</tspan></text></svg>)"},
+        ArtworkRow{
+            "a button's words take the button's width",
+            R"(<svg width="120"><text x="60" font-size="12" text-anchor="middle">Go</text></svg>)",
+            R"(<svg width="120"><text x="60" font-size="12" text-anchor="middle">Los geht es jetzt</text></svg>)"},
+        ArtworkRow{"escaped both ways", R"(<svg><text font-size="40">A &amp; B</text></svg>)",
+                   R"(<svg><text font-size="40">a &lt; b</text></svg>)"}));
+
+TEST(ArtworkTranslationTest, AWiderTranslationShrinksItsTypeToTheRoomOfTheWords) {
+    const QByteArray svg = R"(<svg><text x="3" font-size="12" font-weight="bold">Go</text></svg>)";
+    const QByteArray translated = translateArtwork(
+        svg, [](const QString&) { return ArtworkText{QStringLiteral("Los geht es jetzt")}; });
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("font-size=\"([0-9.]+)\"")).match(QString::fromUtf8(translated));
+    ASSERT_TRUE(size.hasMatch()) << translated.toStdString();
+    EXPECT_LT(size.captured(1).toDouble(), 6.0);
+    EXPECT_GT(size.captured(1).toDouble(), 1.0);
+    EXPECT_TRUE(translated.contains(">Los geht es jetzt</text>"));
+}
+
+class ArtworkWordsTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ArtworkWordsTest, EveryWordOfThePicturesHasATranslation) {
+    LanguageGuard guard;
+    ASSERT_EQ(useLanguage(QLatin1String(GetParam())), QLatin1String(GetParam()));
+    // German keeps "Start".
+    const QStringList sameInTranslation = {QStringLiteral("Start")};
+    for (const ArtworkWord& word : artworkWords()) {
+        const QString translated = QCoreApplication::translate("artwork", word.words, word.picture);
+        EXPECT_FALSE(translated.isEmpty());
+        if (!sameInTranslation.contains(QLatin1String(word.words)))
+            EXPECT_NE(translated, QLatin1String(word.words)) << word.words;
+    }
+    // The same word reads differently in two pictures.
+    EXPECT_NE(QCoreApplication::translate("artwork", "Practising", "help-topic-foundation"),
+              QCoreApplication::translate("artwork", "Practising", "help-topic-difficulty"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArtworkWordsTest, ::testing::Values("de", "es"));
+
+// ---------------------------------------------------------------------------------------------------
+// Every window, walked in each language
+
+// What the learner reads, by window, control and kind (text or tooltip), for the visible windows.
+using Texts = std::map<std::string, QString>;
+
+void readTexts(const QString& step, QWidget* window, Texts& texts) {
+    if (!window || !window->isVisible()) return;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible()) continue;
+        const QString where =
+            step + QLatin1Char('/') + window->objectName() + QLatin1Char('/') + w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
+            texts[(where + QStringLiteral(":text")).toStdString()] = label->text();
+        if (!w->toolTip().isEmpty()) texts[(where + QStringLiteral(":tip")).toStdString()] = w->toolTip();
+        if (!w->accessibleName().isEmpty())
+            texts[(where + QStringLiteral(":name")).toStdString()] = w->accessibleName();
+    }
+}
+
+class LanguageWalkTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        QDir(saveDir_.path()).mkpath(QStringLiteral("."));
+        app().setSaveFolder(saveDir_.path());
+    }
+
+    void capture(const QString& step, Texts& texts) {
+        for (const char* name :
+             {"start", "foundation", "compWindow", "Errorwindow", "List1window", "helpfrm", "progressWindow"})
+            readTexts(step, form(name), texts);
+    }
+
+    // Every window and panel the learner can reach, the same way in every language.
+    Texts walk() {
+        Texts texts;
+        capture(QStringLiteral("menu"), texts);
+        for (int mode = 1; mode <= 3; ++mode) {
+            chooseMode(mode);
+            const QString step = QStringLiteral("mode%1").arg(mode);
+            for (const char* button : {"Picture14", "Picture15", "Picture16"})
+                clickMain(QLatin1String(button));
+            capture(step + QStringLiteral("-ready"), texts);
+            clickMain(QStringLiteral("Picture9"));
+            if (mode == 1) {
+                typeAnswer(QStringLiteral("1"));
+                pressEnter(box("foundation", QStringLiteral("Text1")));
+            }
+            if (mode == 3) driver().tick(QStringLiteral("Timer4"), 12);
+            capture(step + QStringLiteral("-running"), texts);
+            clickMain(QStringLiteral("Picture10"));
+            capture(step + QStringLiteral("-results"), texts);
+            clickMain(QStringLiteral("Picture11"));
+            GameDriver::settle();
+        }
+        chooseMode(4);
+        capture(QStringLiteral("help"), texts);
+        for (const char* button :
+             {"Picture4", "Picture5", "Picture6", "Picture7", "Picture10", "howToPlayButton"}) {
+            click("helpfrm", QLatin1String(button));
+            capture(QStringLiteral("help-") + QLatin1String(button), texts);
+        }
+        click("helpfrm", QStringLiteral("Picture1"));
+        GameDriver::settle();
+        return texts;
+    }
+
+    LanguageGuard guard_;
+    QTemporaryDir saveDir_;
+};
+
+// Texts that read the same in every language: names, and words German shares with English.
+bool mayStayEnglish(const QString& text) {
+    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
+    static const QStringList same = {QStringLiteral("Start"), QStringLiteral("mathdrill"),
+                                     QStringLiteral("OK"), QStringLiteral("Learner")};
+    return noWords.match(text).hasMatch() || same.contains(text);
+}
+
+class LanguageWalkInTest : public LanguageWalkTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageWalkInTest, LeavesNoEnglishTextInAnyWindow) {
+    const Texts english = walk();
+    ASSERT_GT(english.size(), 100u);
+    ASSERT_EQ(useLanguage(QLatin1String(GetParam())), QLatin1String(GetParam()));
+    const Texts translated = walk();
+    for (const auto& [where, text] : translated) {
+        const auto same = english.find(where);
+        if (same == english.end() || same->second != text || mayStayEnglish(text)) continue;
+        ADD_FAILURE() << where << " is still English: " << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalkInTest, ::testing::Values("de", "es"));
+
+TEST_F(LanguageWalkTest, TheGermanStartMenuAndHelpTopicsShowGerman) {
+    useLanguage(QStringLiteral("de"));
+    EXPECT_EQ(picture("start", QStringLiteral("Picture1"))->toolTip(), QStringLiteral("Grundlagen üben"));
+    EXPECT_EQ(picture("start", QStringLiteral("Picture5"))->toolTip(), QStringLiteral("Ende"));
+    chooseMode(4);
+    click("helpfrm", QStringLiteral("Picture4"));
+    auto* help = static_cast<HelpWindow*>(form("helpfrm"));
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("Wie fange ich an?\r\nWenn das Spiel startet")))
+        << help->text().toStdString();
+    click("helpfrm", QStringLiteral("Picture7"));
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("Knifflige Aufgaben\r\nDas kannst du hier tun:")))
+        << help->text().toStdString();
+}
+
+TEST_F(LanguageWalkTest, TheLanguageButtonSwitchesOpenWindowsAndBackToTheExactEnglish) {
+    // An exercise in the history, then the help window on a topic, with the history window still shown.
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture16"));
+    clickMain(QStringLiteral("Picture9"));
+    clickMain(QStringLiteral("Picture10"));
+    clickMain(QStringLiteral("Picture11"));
+    GameDriver::settle();
+    chooseMode(4);
+    click("helpfrm", QStringLiteral("Picture6"));
+    Texts before;
+    capture(QStringLiteral("open"), before);
+    ASSERT_TRUE(form("List1window")->isVisible());
+    auto* help = static_cast<HelpWindow*>(form("helpfrm"));
+    const QString englishTopic = help->text();
+
+    click("helpfrm", QStringLiteral("languageButton"));
+    EXPECT_EQ(languageInUse(), QStringLiteral("de"));
+    EXPECT_EQ(gameSettings().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+    // The topic on show is the same topic, now in German; the other windows follow too.
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("Prüfungssaal der Mathematik\r\n")));
+    EXPECT_EQ(control("List1window", QStringLiteral("Picture28"))->toolTip(), QStringLiteral("Schließen"));
+    EXPECT_EQ(picture("start", QStringLiteral("Picture4"))->toolTip(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(control("List1window", QStringLiteral("List1"))->property("count"),
+              QVariant(1));  // nothing lost
+
+    click("helpfrm", QStringLiteral("languageButton"));
+    EXPECT_EQ(languageInUse(), QStringLiteral("es"));
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("Sala de examen de matemáticas\r\n")));
+    click("helpfrm", QStringLiteral("languageButton"));
+    EXPECT_EQ(languageInUse(), kEnglish);
+
+    Texts after;
+    capture(QStringLiteral("open"), after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(help->text(), englishTopic);
+}
+
+TEST_F(LanguageWalkTest, TheHowToPlayCardCoversTheTextAreaUntilATopicIsChosen) {
+    chooseMode(4);
+    auto* card = control<QLabel>("helpfrm", QStringLiteral("howToPlay"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->isVisible());
+    click("helpfrm", QStringLiteral("howToPlayButton"));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(card->text().startsWith(QStringLiteral("How to play\n")));
+    EXPECT_TRUE(card->text().contains(QDir::toNativeSeparators(saveDir_.path())));
+    click("helpfrm", QStringLiteral("Picture5"));
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(static_cast<HelpWindow*>(form("helpfrm"))
+                    ->text()
+                    .startsWith(QStringLiteral("The Foundation Practising")));
+}
+
+}  // namespace
+}  // namespace mathdrill::testing
