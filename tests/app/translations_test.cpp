@@ -260,6 +260,9 @@ protected:
         }
         click("helpfrm", QStringLiteral("Picture1"));
         GameDriver::settle();
+        click("start", QStringLiteral("progressButton"));
+        capture(QStringLiteral("progress"), texts);
+        click("progressWindow", QStringLiteral("closeProgress"));
         return texts;
     }
 

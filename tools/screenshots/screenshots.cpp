@@ -25,6 +25,7 @@
 #include "support/game_driver.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/view_scale.h"
 
 namespace {
@@ -285,6 +286,17 @@ int main(int argc, char** argv) {
     s.click("helpfrm", QStringLiteral("Picture10"));
     s.shoot("helpfrm", "help-support");
     s.click("helpfrm", QStringLiteral("Picture1"));
+
+    // The start menu and a help topic in German, at 100 % only.
+    if (suffix.isEmpty()) {
+        mathdrill::useLanguage(QStringLiteral("de"));
+        s.shoot("start", "start-de");
+        s.click("start", QStringLiteral("Picture4"));
+        s.click("helpfrm", QStringLiteral("Picture5"));
+        s.shoot("helpfrm", "help-de");
+        s.click("helpfrm", QStringLiteral("Picture1"));
+        mathdrill::useLanguage(mathdrill::kEnglish);
+    }
 
     app.exit();
     return s.failed() ? 1 : 0;
