@@ -239,6 +239,15 @@ protected:
             for (const char* button : {"Picture14", "Picture15", "Picture16"})
                 clickMain(QLatin1String(button));
             capture(step + QStringLiteral("-ready"), texts);
+            if (mode == 1) {
+                // The kind chooser and the custom limit panel.
+                clickMain(QStringLiteral("Picture22"));
+                capture(step + QStringLiteral("-kinds"), texts);
+                clickMain(QStringLiteral("Picture26"));
+                clickMain(QStringLiteral("Picture12"));
+                capture(step + QStringLiteral("-limit"), texts);
+                clickMain(QStringLiteral("Picture31"));
+            }
             clickMain(QStringLiteral("Picture9"));
             if (mode == 1) {
                 typeAnswer(QStringLiteral("1"));
