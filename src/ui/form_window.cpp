@@ -26,7 +26,7 @@ FormWindow::FormWindow(const QString& name, QSize sizeInTwips, const QString& sk
     setWindowTitle(QStringLiteral("mathdrill"));
     setFixedSize(twipsSize(sizeInTwips.width(), sizeInTwips.height()));
     // Controls that inherit the window's font are drawn at the view scale like the others.
-    if (shownScale_ != 1.0) setFont(scaledFont(font(), font().pointSizeF()));
+    if (shownScale_ != 1.0 && font().pointSizeF() > 0) setFont(scaledFont(font(), font().pointSizeF()));
     // Connected before any part of the window connects: the controls stand at their new places before
     // the parts with a layout of their own lay out again.
     connect(&ViewScale::instance(), &ViewScale::changed, this, &FormWindow::rescale);
