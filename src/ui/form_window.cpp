@@ -16,6 +16,21 @@
 
 namespace mathdrill {
 
+namespace {
+
+// Fonts that a window's parts set by hand are design sizes: drawn at the view scale from each show.
+class HandMadeFontsOnShow : public QObject {
+public:
+    explicit HandMadeFontsOnShow(QWidget* window) : QObject(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && viewScale() != 1.0)
+            applyDesignGeometry(static_cast<QWidget*>(watched), 1.0);
+        return false;
+    }
+};
+
+}  // namespace
+
 FormWindow::FormWindow(const QString& name, QSize sizeInTwips, const QString& skin, QWidget* parent,
                        Qt::WindowFlags extraFlags)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags),
@@ -30,6 +45,7 @@ FormWindow::FormWindow(const QString& name, QSize sizeInTwips, const QString& sk
     // Connected before any part of the window connects: the controls stand at their new places before
     // the parts with a layout of their own lay out again.
     connect(&ViewScale::instance(), &ViewScale::changed, this, &FormWindow::rescale);
+    installEventFilter(new HandMadeFontsOnShow(this));
 }
 
 void FormWindow::centreOnScreen() {

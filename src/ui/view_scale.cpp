@@ -1,6 +1,7 @@
 #include "ui/view_scale.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -20,7 +21,11 @@ void applyDesignOf(QWidget* w) {
     const QVariant rect = w->property(kDesignRect);
     if (rect.isValid()) {
         const QRect r = rect.toRect();
-        w->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height()));
+        const QWidget* parent = w->parentWidget();
+        if (!parent || !parent->layout() || parent->layout()->indexOf(w) < 0)
+            w->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height()));
+        else if (w->minimumSize() == w->maximumSize())
+            w->setFixedSize(twipsSize(r.width(), r.height()));  // a layout places it; its size is ours
     }
     const QVariant points = w->property(kDesignPoints);
     if (points.isValid()) {
@@ -104,20 +109,26 @@ void scaleFromCurrent(QWidget* w, double ratio) {
         const auto scaled = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
         w->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
     }
-    if (!w->property(kDesignPoints).isValid() && !w->property(kDesignPixels).isValid() &&
-        w->testAttribute(Qt::WA_SetFont)) {
-        QFont font = w->font();
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * ratio);
-        else
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * ratio))));
-        w->setFont(font);
+}
+
+}  // namespace
+
+namespace {
+
+void adoptHandMadeFonts(QWidget* root) {
+    // A font given without a design size is taken as one: the makers' fonts are design sizes too.
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->testAttribute(Qt::WA_SetFont) || w->property(kDesignPoints).isValid() ||
+            w->property(kDesignPixels).isValid())
+            continue;
+        setDesignFont(w, w->font());
     }
 }
 
 }  // namespace
 
 void applyDesignGeometry(QWidget* root, double ratio) {
+    adoptHandMadeFonts(root);
     applyDesignOf(root);
     // Parents before their children: findChildren goes down the tree in that order.
     for (QWidget* w : root->findChildren<QWidget*>()) {

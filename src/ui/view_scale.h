@@ -70,8 +70,9 @@ void setDesignGeometry(QWidget* widget, QRect twipsGeometry);
 // for a font sized in pixels); a change of scale sizes it again, keeping any later change of face.
 void setDesignFont(QWidget* widget, const QFont& designFont);
 // Re-applies the design places and font sizes of `root`'s widgets, `root` itself included. Widgets
-// placed by hand without a design place, or given a font without a design size, are scaled by `ratio`
-// (the new scale over the one they stand at), so that controls made some other way follow too.
+// placed by hand without a design place are scaled by `ratio` (the new scale over the one they stand at),
+// and fonts given without a design size are taken as design sizes, so that controls made some other way
+// follow too.
 void applyDesignGeometry(QWidget* root, double ratio);
 
 }  // namespace mathdrill

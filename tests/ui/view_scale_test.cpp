@@ -45,6 +45,19 @@ TEST_F(ViewScaleTest, ControlsPlacedSomeOtherWayFollowFromWhereTheyStand) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 10);
 }
 
+TEST_F(ViewScaleTest, AWindowMadeAtAnotherScaleShowsHandMadeFontsAtItAndBringsThemBack) {
+    ViewScale::instance().setScale(2.0, ViewSize::ofPercent(200));
+    FormWindow later(QStringLiteral("laterWindow"), QSize(3000, 1500), QString());
+    auto* label = new QLabel(QStringLiteral("made by hand"), &later);
+    QFont font = label->font();
+    font.setPointSizeF(8);
+    label->setFont(font);
+    later.show();
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 16);
+    ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8);
+}
+
 TEST_F(ViewScaleTest, AFaceChosenLaterIsKeptWhenTheSizeChanges) {
     QLabel* label = makeLabel(&window_, QStringLiteral("question"), QRect(0, 0, 1500, 450), QString(),
                               controlFont(QStringLiteral("Arial"), 8.25));
