@@ -275,6 +275,7 @@ def make_buttons():
     button_pair("button-all", 31, 19, "sky", "All", size=10.5, radius=6)
     button_pair("button-save", 74, 28, "sky", "Save", size=14, radius=8)
     button_pair("button-clear", 74, 28, "sky", "Clear", size=14, radius=8)
+    button_pair("button-practise-mistakes", 176, 26, "orange", "Practise my mistakes", size=12, radius=8)
     button("button-support.svg", 142, 20, "sky", "Support", size=12)
     round_button("button-close.svg", 27, "coral", False, close_icon)
     round_button("button-close-pressed.svg", 27, "coral", True, close_icon)

@@ -1009,4 +1009,56 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
             <translation>Mit dieser Zahlengrenze können keine Rätsel gemacht werden (%1).</translation>
         </message>
     </context>
+    <context>
+        <name>MistakeQuestions</name>
+        <message>
+            <source>No missed questions are due today: here are ordinary questions.</source>
+            <translation>Heute ist keine verpasste Aufgabe fällig: Hier sind gewöhnliche Aufgaben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::AnswerHint</name>
+        <message>
+            <source>Right answer: %1%2</source>
+            <translation>Richtige Antwort: %1%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Rückblick</translation>
+        </message>
+        <message>
+            <source>Let&apos;s look back</source>
+            <translation>Schauen wir zurück</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Aufgabe</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Deine Antwort</translation>
+        </message>
+        <message>
+            <source>Right answer</source>
+            <translation>Richtige Antwort</translation>
+        </message>
+        <message>
+            <source>%1 of %2 right</source>
+            <translation>%1 von %2 richtig</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>practice</name>
+        <message>
+            <source>Practise my mistakes</source>
+            <translation>Meine Fehler üben</translation>
+        </message>
+    </context>
 </TS>

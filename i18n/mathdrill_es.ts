@@ -1009,4 +1009,56 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
             <translation>Con este límite no se pueden crear los acertijos (%1).</translation>
         </message>
     </context>
+    <context>
+        <name>MistakeQuestions</name>
+        <message>
+            <source>No missed questions are due today: here are ordinary questions.</source>
+            <translation>Hoy no toca repasar ningún error: aquí tienes preguntas normales.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::AnswerHint</name>
+        <message>
+            <source>Right answer: %1%2</source>
+            <translation>Respuesta correcta: %1%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
+        </message>
+        <message>
+            <source>Let&apos;s look back</source>
+            <translation>Repasemos</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Tu respuesta</translation>
+        </message>
+        <message>
+            <source>Right answer</source>
+            <translation>Respuesta correcta</translation>
+        </message>
+        <message>
+            <source>%1 of %2 right</source>
+            <translation>%1 de %2 correctas</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>practice</name>
+        <message>
+            <source>Practise my mistakes</source>
+            <translation>Practicar mis errores</translation>
+        </message>
+    </context>
 </TS>

@@ -8,16 +8,22 @@
 #include <algorithm>
 
 #include "app/help_window.h"
+#include "app/practice_panel.h"
 #include "app/progress_window.h"
 #include "app/start_window.h"
 #include "app/view_size_setting.h"
 #include "engine/chained_kinds.h"
 #include "engine/numbers.h"
+#include "exercise/answer_hint.h"
+#include "exercise/exercise_lifecycle.h"
 #include "exercise/foundation_window.h"
+#include "model/practice_preferences.h"
 #include "model/progress_store.h"
+#include "model/question_source.h"
 #include "model/training_session.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
+#include "records/review_window.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
@@ -71,13 +77,16 @@ App::App()
     });
     connect(session_.get(), &TrainingSession::exerciseStopped, this, &App::keepOutcome);
     wireSounds();
+    session_->setQuestionSourceFactory([this] { return questionSourceForExercise(); });
+    connect(session_.get(), &TrainingSession::exerciseStopped, this, &App::reviewMarkedWork);
     // The windows of a new App are drawn at their design size until it is told otherwise.
     ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
     connect(&ViewScale::instance(), &ViewScale::requested, this, &App::chooseViewSize);
     // Until the store is open, the learner is shown as the last run left them.
     const QSettings settings = gameSettings();
-    learnerName_ = settings.value(QLatin1String(kLearnerNameKey), QLatin1String(ProgressStore::kFirstLearnerName))
-                       .toString();
+    learnerName_ =
+        settings.value(QLatin1String(kLearnerNameKey), QLatin1String(ProgressStore::kFirstLearnerName))
+            .toString();
     learnerColour_ = settings.value(QLatin1String(kLearnerColourKey)).toString();
     if (!QColor::isValidColorName(learnerColour_)) learnerColour_ = QLatin1String(kLearnerColours[0]);
 }
@@ -97,7 +106,7 @@ void App::wireSounds() {
 
 App::~App() {
     for (QWidget* w : std::initializer_list<QWidget*>{foundation_, complete_, error_, historyWindow_, help_,
-                                                      progressWindow_, start_, backtext_})
+                                                      progressWindow_, reviewWindow_, start_, backtext_})
         delete w;
     for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
@@ -108,7 +117,7 @@ void App::start() {
 
 QWidget* App::form(const QString& name) const {
     for (QWidget* w : std::initializer_list<QWidget*>{start_, foundation_, complete_, error_, historyWindow_,
-                                                      help_, progressWindow_, backtext_})
+                                                      help_, progressWindow_, reviewWindow_, backtext_})
         if (w && w->objectName() == name) return w;
     return nullptr;
 }
@@ -174,6 +183,9 @@ void App::wireMainWindow() {
     });
     connect(foundation_, &FoundationWindow::recordWindowRequested, this,
             [this](FoundationWindow::RecordWindow which) { showRecordWindow(static_cast<int>(which)); });
+    connect(foundation_, &FoundationWindow::practiseMistakesRequested, this, &App::practiseMistakes);
+    foundation_->answerHint().setEnabledSource(
+        [this] { return practicePreferences().aids(learnerId()).showCorrectAnswer; });
 }
 
 void App::showRecordWindow(int which) {
@@ -215,8 +227,8 @@ std::int64_t App::learnerId() {
         const std::vector<Learner> all = progress().learners();
         // A remembered learner who is no longer in the file (or a nonsense id) gives way to the first.
         const std::int64_t remembered = rememberedLearner();
-        const auto chosen =
-            std::find_if(all.begin(), all.end(), [remembered](const Learner& l) { return l.id == remembered; });
+        const auto chosen = std::find_if(all.begin(), all.end(),
+                                         [remembered](const Learner& l) { return l.id == remembered; });
         if (chosen != all.end())
             showLearner(*chosen);
         else if (!all.empty())
@@ -286,14 +298,83 @@ ProgressWindow* App::progressWindow() {
             progress(), [this] { return learnerId(); }, clock_, [this] { return saveFolder(); });
         connect(this, &App::learnerChanged, progressWindow_, &ProgressWindow::refresh);
     }
+    if (!practicePanel_) {
+        practicePanel_ = new PracticePanel(
+            practicePreferences(), [this] { return learnerId(); }, progressWindow_);
+        constexpr int kMargin = 300;
+        setDesignGeometry(practicePanel_, QRect(kMargin, ProgressWindow::kPracticePanelTop,
+                                                progressWindow_->designSize().width() - 2 * kMargin,
+                                                ProgressWindow::kPracticePanelHeight));
+        connect(practicePanel_, &PracticePanel::practiseMistakesRequested, this, &App::practiseMistakes);
+        connect(this, &App::learnerChanged, practicePanel_, &PracticePanel::refresh);
+    }
     return progressWindow_;
+}
+
+PracticePreferences& App::practicePreferences() {
+    if (!preferences_) {
+        settings_ = std::make_unique<QSettings>(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
+        preferences_ = std::make_unique<PracticePreferences>(*settings_);
+    }
+    return *preferences_;
+}
+
+std::unique_ptr<QuestionSource> App::questionSourceForExercise() {
+    // As many due mistakes as a long exercise could ask; the rest wait for the next one.
+    constexpr int kMistakesPerExercise = 200;
+    const std::int64_t learner = learnerId();
+    if (practiseMistakesNext_) {
+        practiseMistakesNext_ = false;
+        std::vector<DueMistake> due;
+        if (learner != 0) due = progress().dueMistakes(learner, clock_.today(), kMistakesPerExercise);
+        return std::make_unique<MistakeQuestions>(due);
+    }
+    if (std::optional<PracticePlan> plan = practicePreferences().planToPlay(learner))
+        return std::make_unique<PlannedQuestions>(std::move(*plan), rng_);
+    return nullptr;
+}
+
+void App::practiseMistakes() {
+    if (foundation_ && session_->isRunning()) {
+        // Stop is locked while the puzzles are laid out: the exercise cannot end yet.
+        if (!foundation_->picture(QStringLiteral("Picture10"))->isEnabled()) return;
+        foundation_->lifecycle().stopExercise();
+    }
+    // The main window of another mode goes, as the menu button does; Foundation Practising loads afresh.
+    if (foundation_ && currentMode() != kFoundationPractising) backToMenu();
+    if (!foundation_) {
+        chooseOption(static_cast<int>(StartOption::FoundationPractising));
+    } else {
+        foundation_->show();
+        startWindow()->hide();
+    }
+    practiseMistakesNext_ = true;
+    foundation_->lifecycle().startExercise();
+    practiseMistakesNext_ = false;  // also when the settings refused the exercise
+    foundation_->raise();
+    foundation_->activateWindow();
+}
+
+ReviewWindow* App::reviewWindow() {
+    if (!reviewWindow_) reviewWindow_ = new ReviewWindow;
+    return reviewWindow_;
+}
+
+void App::reviewMarkedWork() {
+    const ExerciseOutcome& outcome = session_->lastOutcome();
+    if (outcome.mode != kExaminationHall && outcome.mode != kDifficultyPractising) return;
+    if (!practicePreferences().aids(learnerId()).reviewMarkedWork) return;
+    reviewWindow()->showItems(outcome.items);
+    reviewWindow()->showBeside(foundation_, {complete_, error_, historyWindow_});
+    reviewWindow()->raise();
 }
 
 void App::showProgress() {
     // A window built now has just read the store; one already loaded reads it again.
     if (progressWindow_) progressWindow_->refresh();
     // Beside the window it was asked from: the main window's results card, or the start menu.
-    QWidget* anchor = foundation_ && foundation_->isVisible() ? static_cast<QWidget*>(foundation_) : startWindow();
+    QWidget* anchor =
+        foundation_ && foundation_->isVisible() ? static_cast<QWidget*>(foundation_) : startWindow();
     progressWindow()->showBeside(anchor, {});
     progressWindow()->raise();
 }
@@ -378,10 +459,15 @@ void App::exit() {
     unload(historyWindow_);
     unload(help_);
     unload(progressWindow_);
+    unload(reviewWindow_);
     unload(start_);
     emit exited();
     // exit() rather than quit(): quit() asks every window to close first, and a window may decline.
     QCoreApplication::exit(0);
+}
+
+void App::setDateSource(std::function<QDate()> source) {
+    clock_.setDateSource(std::move(source));
 }
 
 void App::setTimeSource(std::function<QTime()> source) {

@@ -26,6 +26,7 @@
 #include "ui/view_size.h"
 
 class QLabel;
+class QSettings;
 class QWidget;
 
 namespace mathdrill {
@@ -37,6 +38,10 @@ class HistoryWindow;
 class ProgressStore;
 class ProgressWindow;
 class LogWindow;
+class PracticePanel;
+class PracticePreferences;
+class QuestionSource;
+class ReviewWindow;
 class StartWindow;
 class TrainingSession;
 
@@ -65,6 +70,14 @@ public:
     HistoryWindow* historyWindow();
     HelpWindow* helpWindow();
     ProgressWindow* progressWindow();
+    // Practise my mistakes (the progress window's and the results card's button): Foundation Practising in
+    // the main window, loaded as the start menu's option loads it, started at once, whose questions are the
+    // learner's due missed questions first. An exercise running is stopped first, as Stop would.
+    void practiseMistakes();
+    // What a parent chose for each learner: the practice plan and the learning aids.
+    PracticePreferences& practicePreferences();
+    // The review of a marked paper or of marked puzzles, a learning aid; loaded on first use.
+    ReviewWindow* reviewWindow();
     void showProgress();  // the progress buttons of the start menu and of the results card
 
     // The learner's lasting progress, opened on first use so that the start menu does not wait for it. A
@@ -117,6 +130,8 @@ public:
 
     // The time of day, from one replaceable source.
     void setTimeSource(std::function<QTime()> source);
+    // The date, from one replaceable source: the day exercises are kept under and mistakes fall due.
+    void setDateSource(std::function<QDate()> source);
     QTime timeOfDay() const;
     QString timeText() const;  // "hh:mm:ss"
 
@@ -165,6 +180,11 @@ private:
     QPointer<HistoryWindow> historyWindow_;
     QPointer<HelpWindow> help_;
     QPointer<ProgressWindow> progressWindow_;
+    QPointer<PracticePanel> practicePanel_;
+    QPointer<ReviewWindow> reviewWindow_;
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<PracticePreferences> preferences_;
+    bool practiseMistakesNext_ = false;  // the exercise starting takes the due mistakes first
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 
@@ -177,6 +197,11 @@ private:
     LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
     // Stores the exercise that has just ended for the learner.
     void keepOutcome();
+    // Where the Foundation Practising exercise starting takes its questions: the due mistakes when asked
+    // for, else the learner's practice plan when it is in use; nullptr: the kind in force.
+    std::unique_ptr<QuestionSource> questionSourceForExercise();
+    // The review window after a paper or the puzzles are marked, when the learner's aid is on.
+    void reviewMarkedWork();
     // The effects of one window on another, wired here and nowhere else.
     void wireMainWindow();
     // The session's events that make a sound, wired here and nowhere else.

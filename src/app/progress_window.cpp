@@ -314,7 +314,8 @@ QStringList ProgressChart::axisTitles() const {
 
 ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner,
                                const GameClock& clock, std::function<QString()> saveFolder)
-    : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, 7200), QStringLiteral("skin/progressWindow")),
+    : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, 7200 + kPracticePanelHeight),
+                 QStringLiteral("skin/progressWindow")),
       store_(store),
       learner_(std::move(learner)),
       clock_(clock),
@@ -323,9 +324,9 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     setDraggable(true);
     const QFont font = controlFont(QStringLiteral("Arial"), 8.25);
     // The title names the learner: a child's own text, shown as plain text.
-    title_ = makeLabel(this, QStringLiteral("progressTitle"), QRect(300, 150, kInnerWidth, 360),
-                       tr("My progress"), controlFont(QStringLiteral("Arial"), 11, true),
-                       Qt::AlignLeft | Qt::AlignVCenter);
+    title_ =
+        makeLabel(this, QStringLiteral("progressTitle"), QRect(300, 150, kInnerWidth, 360), tr("My progress"),
+                  controlFont(QStringLiteral("Arial"), 11, true), Qt::AlignLeft | Qt::AlignVCenter);
     title_->setTextFormat(Qt::PlainText);
     status_ = makeLabel(this, QStringLiteral("progressStatus"), QRect(300, 540, kInnerWidth, 300), QString(),
                         font, Qt::AlignLeft | Qt::AlignVCenter);

@@ -59,6 +59,11 @@ private:
 class ProgressWindow : public FormWindow {
     Q_OBJECT
 public:
+    // The strip along the bottom where App puts the practice panel (practice_panel.h), in twips: it
+    // spans the window but for a margin of 300 on each side.
+    static constexpr int kPracticePanelTop = 6960;
+    static constexpr int kPracticePanelHeight = 3180;
+
     // learner gives the learner to show (0: none, the store is not available); saveFolder the folder the
     // export goes to first.
     ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner, const GameClock& clock,

@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -56,6 +57,8 @@ constexpr QRect kResultsBadgePlace{3360, 1890, 720, 840};
 constexpr QRect kResultsProgressPlace{180, 1950, 570, 570};
 constexpr int kHeadingLargestPixels = 21;
 constexpr int kHeadingSmallestPixels = 11;
+// Centred under the results card, its top over the card's bottom margin.
+constexpr QRect kPractiseMistakesPlace{6247, 4290, 2640, 390};
 
 const Caption kResultCaptions[] = {
     {"Label15", {1920, 780, 1575, 240}, "00:00:00"}, {"Label16", {1920, 1200, 1575, 240}, "00:00:00"},
@@ -139,6 +142,15 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     describe(progress, tr("My progress"));
     connect(progress, &PictureButton::clicked, &w_, &FoundationWindow::progressRequested);
     fitExerciseNumber();
+
+    // Practise my mistakes hangs from the lower edge of the results card, clear of its captions, and
+    // shows with it.
+    auto* mistakes = makePicture(&w_, QStringLiteral("practiseMistakes"), kPractiseMistakesPlace,
+                                 QStringLiteral("practice/practiseMistakes"));
+    mistakes->setPressedImage(QStringLiteral("practice/practiseMistakesPressed"));
+    describeTranslated(mistakes, "practice", QT_TRANSLATE_NOOP("practice", "Practise my mistakes"));
+    mistakes->hide();
+    connect(mistakes, &PictureButton::clicked, &w_, &FoundationWindow::practiseMistakesRequested);
 
     // One line on the board, under the results panel, for an exercise the settings could not start.
     message_ = makeLabel(&w_, QStringLiteral("exerciseMessage"), QRect(3780, 4560, 7200, 480), QString(),
@@ -273,6 +285,7 @@ void ExerciseLifecycle::showExerciseStarted() {
     w_.picture(QStringLiteral("Picture46"))->show();
     w_.timer(FoundationWindow::Timer::Countdown)->start();
     w_.picture(QStringLiteral("Picture47"))->hide();
+    w_.picture(QStringLiteral("practiseMistakes"))->hide();
     setLights(true);
     w_.label(QStringLiteral("Label3"))->setText(session.startTime());
     if (session.mode() == kFoundationPractising) w_.picture(QStringLiteral("Picture19"))->show();
@@ -302,6 +315,9 @@ void ExerciseLifecycle::showExerciseStopped() {
     auto* results = w_.picture(QStringLiteral("Picture47"));
     results->show();
     results->raise();
+    auto* mistakes = w_.picture(QStringLiteral("practiseMistakes"));
+    mistakes->show();
+    mistakes->raise();
     w_.label(QStringLiteral("Label15"))->setText(session.startTime());
     w_.label(QStringLiteral("Label16"))->setText(session.endTime());
     w_.label(QStringLiteral("Label17"))->setText(numberTextOf(session.answered()));
@@ -322,6 +338,7 @@ void ExerciseLifecycle::countdownTick() {
 
 void ExerciseLifecycle::closeResults() {
     w_.picture(QStringLiteral("Picture47"))->hide();
+    w_.picture(QStringLiteral("practiseMistakes"))->hide();
 }
 
 }  // namespace mathdrill

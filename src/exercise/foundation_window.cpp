@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "exercise/answer_hint.h"
 #include "exercise/exercise_lifecycle.h"
 #include "exercise/kind_chooser.h"
 #include "exercise/question_cycle.h"
@@ -50,6 +51,7 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     puzzles_ = new PuzzlePanel(this, session_, timer(Timer::PuzzleStages), saveFolder_);
     lifecycle_ = new ExerciseLifecycle(*this);
     chooser_ = new KindChooser(*this);
+    answerHint_ = new AnswerHint(*this);
     settings_->raiseCustomPanel();
     makePanel(this, QStringLiteral("Picture43"), QRect(0, 0, 3495, 870), QStringLiteral("skin/Picture43"))
         ->hide();

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace mathdrill {
 
+class AnswerHint;
 class ExerciseLifecycle;
 class GameClock;
 class KindChooser;
@@ -70,6 +71,7 @@ public:
     KindChooser& chooser() { return *chooser_; }
     PaperPanel& paper() { return *paper_; }
     PuzzlePanel& puzzles() { return *puzzles_; }
+    AnswerHint& answerHint() { return *answerHint_; }
 
 signals:
     void menuRequested();
@@ -77,6 +79,8 @@ signals:
     void progressRequested();
     void recordWindowRequested(RecordWindow which);
     void muteToggled();
+    // The results card's Practise my mistakes button.
+    void practiseMistakesRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +98,7 @@ private:
     KindChooser* chooser_ = nullptr;
     PaperPanel* paper_ = nullptr;
     PuzzlePanel* puzzles_ = nullptr;
+    AnswerHint* answerHint_ = nullptr;
 };
 
 }  // namespace mathdrill

@@ -87,7 +87,11 @@ void QuestionCycle::showQuestionTiles(const QString& text) {
         small_->draw(text);
     } else if (QuestionKind::isDrill(kind)) {
         w_.state().questionLength = static_cast<std::int32_t>(text.size());
-        large_->draw(text);
+        // A missed chained question asked again while a drill is chosen: the large row has no parentheses.
+        if (w_.session().hasQuestionSource() && text.contains(QLatin1Char('(')))
+            small_->draw(text);
+        else
+            large_->draw(text);
     }
 }
 

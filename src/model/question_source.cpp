@@ -1,5 +1,7 @@
 #include "model/question_source.h"
 
+#include <QCoreApplication>
+
 namespace mathdrill {
 
 MistakeQuestions::MistakeQuestions(const std::vector<DueMistake>& due) : noneDue_(due.empty()) {
@@ -15,8 +17,10 @@ std::optional<SourcedQuestion> MistakeQuestions::next() {
 }
 
 QString MistakeQuestions::note() const {
-    return noneDue_ ? QStringLiteral("No missed questions are due today: here are ordinary questions.")
-                    : QString();
+    return noneDue_
+               ? QCoreApplication::translate(
+                     "MistakeQuestions", "No missed questions are due today: here are ordinary questions.")
+               : QString();
 }
 
 PlannedQuestions::PlannedQuestions(PracticePlan plan, RandomSource& rng)

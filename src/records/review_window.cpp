@@ -1,0 +1,68 @@
+#include "records/review_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "ui/controls.h"
+#include "ui/picture_button.h"
+#include "ui/twips.h"
+#include "ui/view_scale.h"
+
+namespace mathdrill {
+
+namespace {
+
+const QString kTick = QStringLiteral("\u2714");
+const QString kCross = QStringLiteral("\u2718");
+
+}  // namespace
+
+ReviewWindow::ReviewWindow()
+    : FormWindow(QStringLiteral("reviewWindow"), QSize(7200, 6000), QStringLiteral("skin/progressWindow"),
+                 nullptr, Qt::Tool) {
+    setWindowTitle(tr("Review"));
+    setDraggable(true);
+    const QFont font = controlFont(QStringLiteral("Arial"), 9);
+    makeLabel(this, QStringLiteral("reviewTitle"), QRect(300, 150, 5400, 360), tr("Let's look back"),
+              controlFont(QStringLiteral("Arial"), 11, true), Qt::AlignLeft | Qt::AlignVCenter);
+    summary_ = makeLabel(this, QStringLiteral("reviewSummary"), QRect(300, 540, 6600, 300), QString(), font,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    table_ = new QTableWidget(0, kColumns, this);
+    table_->setObjectName(QStringLiteral("reviewRows"));
+    table_->setHorizontalHeaderLabels({tr("Question"), tr("Your answer"), tr("Right answer"), QString()});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(kColumns - 1, QHeaderView::Fixed);
+    table_->setColumnWidth(kColumns - 1, px(600));
+    setDesignFont(table_, font);
+    setDesignGeometry(table_, QRect(300, 900, 6600, 4620));
+    auto* close = makePicture(this, QStringLiteral("closeReview"), QRect(6495, 60, 405, 405),
+                              QStringLiteral("helpfrm/Picture2"));
+    describe(close, tr("Close"));
+    connect(close, &PictureButton::clicked, this, &QWidget::hide);
+}
+
+void ReviewWindow::showItems(const std::vector<AnsweredItem>& items) {
+    table_->setRowCount(static_cast<int>(items.size()));
+    int right = 0;
+    for (int r = 0; r < static_cast<int>(items.size()); ++r) {
+        const AnsweredItem& item = items[r];
+        right += item.right ? 1 : 0;
+        const QStringList cells = {QString::fromStdString(item.question), QString::fromStdString(item.answer),
+                                   QString::fromStdString(item.expected), item.right ? kTick : kCross};
+        for (int c = 0; c < kColumns; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c == kColumns - 1) {
+                cell->setTextAlignment(Qt::AlignCenter);
+                cell->setForeground(item.right ? QColor(0x2D, 0x8A, 0x4E) : QColor(0xB8, 0x43, 0x3C));
+            }
+            table_->setItem(r, c, cell);
+        }
+    }
+    summary_->setText(tr("%1 of %2 right").arg(right).arg(items.size()));
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,318 @@
+// Practice beyond the specified game, driven through App as a learner and a parent would: Practise my
+// mistakes from the results card and from the progress window, a parent's practice plan, and the two
+// learning aids; with nothing chosen the main window is as it always was.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <regex>
+
+#include "app/practice_panel.h"
+#include "model/practice_preferences.h"
+#include "model/progress_store.h"
+#include "model/training_session.h"
+#include "records/review_window.h"
+#include "support/game_fixture.h"
+
+namespace mathdrill::testing {
+namespace {
+
+class PracticeTest : public GameTest {
+protected:
+    void SetUp() override {
+        oldDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+        GameTest::SetUp();
+        app().setDateSource([this] { return today_; });
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        // The choices are kept in the settings, which the tests of this program share.
+        QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"))
+            .remove(QStringLiteral("learners"));
+        qputenv("XDG_DATA_HOME", oldDataHome_);
+    }
+
+    QString question() { return text(QStringLiteral("Label8")); }
+    QString expected() { return text(QStringLiteral("Label12")); }
+    void answer(const QString& typed) {
+        typeAnswer(typed);
+        pressEnter(box("foundation", QStringLiteral("Text1")));
+    }
+    void answerWrongly() { answer(expected() + QStringLiteral("1")); }
+    bool running() { return app().session().isRunning(); }
+    bool shown(const char* formName, const char* name) {
+        QWidget* w = control(formName, QLatin1String(name));
+        return w && w->isVisible();
+    }
+
+    // One Foundation Practising exercise from the start menu whose first answer is wrong; returns the
+    // question missed. The main window stays, with its results card.
+    QString missOneQuestion() {
+        chooseMode(1);
+        clickMain(QStringLiteral("Picture9"));
+        const QString missed = question();
+        answerWrongly();
+        clickMain(QStringLiteral("Picture10"));
+        return missed;
+    }
+
+    PracticePanel* openPracticePanel() {
+        app().showProgress();
+        return control<PracticePanel>("progressWindow", QStringLiteral("practicePanel"));
+    }
+    QCheckBox* checkBox(const QString& name) { return control<QCheckBox>("progressWindow", name); }
+    QSpinBox* spinBox(const char* name) { return control<QSpinBox>("progressWindow", QLatin1String(name)); }
+    void setAids(bool correctAnswer, bool review) {
+        openPracticePanel();
+        checkBox(QStringLiteral("aidCorrectAnswer"))->setChecked(correctAnswer);
+        checkBox(QStringLiteral("aidReview"))->setChecked(review);
+        form("progressWindow")->hide();
+    }
+    // Picks a plan in the progress window: only these tables and operations (by their boxes' names).
+    void pickPlan(std::vector<int> tables, std::vector<const char*> operations) {
+        openPracticePanel();
+        for (int t = 2; t <= 12; ++t)
+            checkBox(arrayName("planTable", t))
+                ->setChecked(std::find(tables.begin(), tables.end(), t) != tables.end());
+        for (const char* op : {"planAddition", "planSubtraction", "planMultiplication", "planDivision"})
+            checkBox(QLatin1String(op))
+                ->setChecked(std::find_if(operations.begin(), operations.end(), [op](const char* o) {
+                                 return QLatin1String(o) == QLatin1String(op);
+                             }) != operations.end());
+        checkBox(QStringLiteral("usePlan"))->setChecked(true);
+    }
+
+    QDate today_{2025, 5, 12};
+    QTemporaryDir dataHome_;
+    QByteArray oldDataHome_;
+};
+
+TEST_F(PracticeTest, PractiseMistakesOnTheResultsCardAsksTheMissedQuestionFirstTheNextDay) {
+    const QString missed = missOneQuestion();
+    ASSERT_TRUE(shown("foundation", "Picture47"));
+    ASSERT_TRUE(shown("foundation", "practiseMistakes"));
+    today_ = today_.addDays(1);
+    clickMain(QStringLiteral("practiseMistakes"));
+
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(shown("foundation", "practiseMistakes"));  // it goes with the card
+    EXPECT_EQ(question(), missed);
+    answer(expected());
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("2"));
+    EXPECT_NE(question(), missed);  // asked once
+    clickMain(QStringLiteral("Picture10"));
+    EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("2"));  // an exercise like any other
+
+    // Answered right a day after the miss, it is not due again until three days later.
+    today_ = today_.addDays(1);
+    clickMain(QStringLiteral("practiseMistakes"));
+    EXPECT_NE(question(), missed);
+    EXPECT_TRUE(shown("foundation", "practiceNote"));  // nothing is due: it says so
+    clickMain(QStringLiteral("Picture10"));
+    today_ = today_.addDays(2);
+    clickMain(QStringLiteral("practiseMistakes"));
+    EXPECT_EQ(question(), missed);
+    EXPECT_FALSE(shown("foundation", "practiceNote"));
+}
+
+TEST_F(PracticeTest, PractiseMistakesFromTheProgressWindowLoadsFoundationPractisingAsTheMenuDoes) {
+    const QString missed = missOneQuestion();
+    clickMain(QStringLiteral("Picture11"));  // back to the menu
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(foundation(), nullptr);
+    today_ = today_.addDays(1);
+    openPracticePanel();
+    click("progressWindow", QStringLiteral("practiseMistakes"));
+
+    ASSERT_NE(foundation(), nullptr);
+    EXPECT_TRUE(foundation()->isVisible());
+    EXPECT_FALSE(form("start")->isVisible());
+    EXPECT_EQ(app().currentMode(), kFoundationPractising);
+    ASSERT_TRUE(running());
+    EXPECT_EQ(question(), missed);
+    EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("0"));  // a fresh load of the main window
+}
+
+TEST_F(PracticeTest, PractiseMistakesFromAnotherModeStopsItsExerciseAndSwitchesToFoundationPractising) {
+    const QString missed = missOneQuestion();
+    clickMain(QStringLiteral("Picture11"));
+    chooseMode(2);
+    clickMain(QStringLiteral("Picture9"));  // a paper is running
+    today_ = today_.addDays(1);
+    openPracticePanel();
+    click("progressWindow", QStringLiteral("practiseMistakes"));
+
+    EXPECT_EQ(app().currentMode(), kFoundationPractising);
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(control("foundation", QStringLiteral("Picture43"))->isVisible());  // no Examination title
+    EXPECT_TRUE(shown("foundation", "Picture19"));
+    EXPECT_EQ(question(), missed);
+}
+
+TEST_F(PracticeTest, AMissedQuestionWithParenthesesIsDrawnInTheSmallRowWhileADrillIsChosen) {
+    ExerciseOutcome earlier;
+    earlier.mode = kFoundationPractising;
+    earlier.kind = 3;
+    earlier.date = today_.toString(Qt::ISODate).toStdString();
+    earlier.items = {{"3X(12+17)=", "80", "87", false, 5000}};
+    earlier.answered = earlier.wrong = 1;
+    ASSERT_EQ(app().progress().record(app().learnerId(), earlier), ProgressStore::RecordResult::Stored);
+    today_ = today_.addDays(1);
+    app().practiseMistakes();
+    ASSERT_EQ(question(), QStringLiteral("3X(12+17)="));
+    // The large row of the drills has no parentheses.
+    EXPECT_TRUE(shown("foundation", "Picture54(1)"));
+    EXPECT_FALSE(shown("foundation", "Picture61(1)"));
+    answer(QStringLiteral("87"));
+    EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("2"));
+    EXPECT_TRUE(shown("foundation", "Picture61(1)"));  // the drill's own question again
+}
+
+TEST_F(PracticeTest, APickedPlanAsksOnlyItsQuestionsScoredAsUsual) {
+    pickPlan({3, 8}, {"planMultiplication", "planDivision"});
+    EXPECT_FALSE(shown("progressWindow", "planStatus"));
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture9"));
+    const std::regex form(R"(^(3|8)X([1-9]|10)=$|^([0-9]+)/(3|8)=$)");
+    for (int i = 0; i < 300; ++i) {
+        const std::string q = question().toStdString();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(q, m, form)) << q;
+        const int answerValue =
+            m[1].matched ? std::stoi(m[1]) * std::stoi(m[2]) : std::stoi(m[3]) / std::stoi(m[4]);
+        if (m[3].matched) EXPECT_EQ(std::stoi(m[3]) % std::stoi(m[4]), 0) << q;
+        ASSERT_EQ(expected(), QString::number(answerValue)) << q;
+        answer(expected());
+    }
+    EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("600"));
+    EXPECT_FALSE(control("foundation", QStringLiteral("Image13(5)"))->isHidden());
+
+    // Out of use, the kind in force asks again.
+    clickMain(QStringLiteral("Picture10"));
+    openPracticePanel();
+    checkBox(QStringLiteral("usePlan"))->setChecked(false);
+    clickMain(QStringLiteral("Picture9"));
+    EXPECT_TRUE(std::regex_match(question().toStdString(), std::regex(R"(^[0-9]+[-+][0-9]+=$)")));
+}
+
+TEST_F(PracticeTest, APlanThatCannotBePlayedSaysWhyAndTheGameAsksItsOwnQuestions) {
+    pickPlan({}, {"planMultiplication"});  // X without a table
+    auto* status = control<QLabel>("progressWindow", QStringLiteral("planStatus"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().contains(QStringLiteral("table"))) << status->text().toStdString();
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture9"));
+    EXPECT_TRUE(std::regex_match(question().toStdString(), std::regex(R"(^[0-9]+[-+][0-9]+=$)")));
+}
+
+TEST_F(PracticeTest, ASpanGivenBackwardsIsTurnedRound) {
+    pickPlan({}, {"planAddition"});
+    spinBox("planFirstFrom")->setValue(20);
+    spinBox("planFirstTo")->setValue(15);
+    spinBox("planSecondFrom")->setValue(7);
+    spinBox("planSecondTo")->setValue(7);
+    EXPECT_TRUE(shown("progressWindow", "planStatus"));
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture9"));
+    for (int i = 0; i < 50; ++i) {
+        std::smatch m;
+        const std::string q = question().toStdString();
+        ASSERT_TRUE(std::regex_match(q, m, std::regex(R"(^([0-9]+)\+7=$)"))) << q;
+        EXPECT_GE(std::stoi(m[1]), 15);
+        EXPECT_LE(std::stoi(m[1]), 20);
+        answer(expected());
+    }
+}
+
+TEST_F(PracticeTest, TheCorrectAnswerShowsForAMomentAfterAMistakeWithoutHoldingUpTheNextQuestion) {
+    setAids(true, false);
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture9"));
+    const QString missed = question();
+    const QString right = expected();
+    answerWrongly();
+    auto* hint = control<QLabel>("foundation", QStringLiteral("correctAnswerHint"));
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(missed + right)) << hint->text().toStdString();
+    // The next question is there and can be answered at once.
+    EXPECT_TRUE(box("foundation", QStringLiteral("Text1"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("1"));
+    answer(expected());
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("2"));
+    EXPECT_TRUE(hint->isVisible());  // a right answer leaves it to its moment
+    timer("correctAnswerTimer")->timeout({});
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(PracticeTest, WithNothingChosenTheMainWindowShowsNothingNew) {
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture9"));
+    // The glyph tiles shown follow the question's length; every other control stays as it was.
+    const auto visibleControls = [this] {
+        QStringList names;
+        for (QWidget* w : foundation()->findChildren<QWidget*>())
+            if (w->isVisibleTo(foundation()) && !w->objectName().startsWith(QLatin1String("Picture61(")) &&
+                !w->objectName().startsWith(QLatin1String("Picture54(")))
+                names << w->objectName();
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string atStart = visibleControls();
+    for (int i = 0; i < 5; ++i) answerWrongly();
+    EXPECT_EQ(visibleControls(), atStart);
+    for (const char* added : {"correctAnswerHint", "practiceNote", "practiseMistakes"})
+        EXPECT_FALSE(shown("foundation", added)) << added;
+    EXPECT_TRUE(std::regex_match(question().toStdString(), std::regex(R"(^[0-9]+[-+][0-9]+=$)")));
+    EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("-10"));
+    clickMain(QStringLiteral("Picture10"));
+    EXPECT_EQ(form("reviewWindow"), nullptr);
+    // The new button shows with the results card and goes with it.
+    EXPECT_TRUE(shown("foundation", "practiseMistakes"));
+    clickMain(QStringLiteral("Picture47"));
+    EXPECT_FALSE(shown("foundation", "practiseMistakes"));
+}
+
+TEST_F(PracticeTest, AMarkedPaperIsReviewedRowByRowWhenTheAidIsOn) {
+    setAids(false, true);
+    chooseMode(2);
+    clickMain(QStringLiteral("Picture9"));
+    const QString firstQuestion = text(QStringLiteral("Label14(0)"));
+    const QString firstKey = app().answerKey(0)->text();
+    QTest::keyClicks(box("foundation", QStringLiteral("Text3(0)")), firstKey);
+    clickMain(QStringLiteral("Picture10"));
+
+    auto* review = qobject_cast<ReviewWindow*>(form("reviewWindow"));
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    QTableWidget* rows = review->table();
+    ASSERT_EQ(rows->rowCount(), 20);
+    EXPECT_EQ(rows->item(0, 0)->text(), firstQuestion);
+    EXPECT_EQ(rows->item(0, 1)->text(), firstKey);
+    EXPECT_EQ(rows->item(0, 2)->text(), firstKey);
+    EXPECT_EQ(rows->item(0, 3)->text(), QStringLiteral("\u2714"));
+    EXPECT_EQ(rows->item(1, 1)->text(), QString());
+    EXPECT_EQ(rows->item(1, 2)->text(), app().answerKey(1)->text());
+    EXPECT_EQ(rows->item(1, 3)->text(), QStringLiteral("\u2718"));
+}
+
+TEST_F(PracticeTest, MarkedPuzzlesAreReviewedWhenTheAidIsOn) {
+    setAids(false, true);
+    chooseMode(3);
+    clickMain(QStringLiteral("Picture9"));
+    for (int stage = 0; stage < 11; ++stage) timer("Timer4")->timeout({});
+    clickMain(QStringLiteral("Picture10"));
+    auto* review = qobject_cast<ReviewWindow*>(form("reviewWindow"));
+    ASSERT_NE(review, nullptr);
+    ASSERT_EQ(review->table()->rowCount(), 10);
+    EXPECT_TRUE(review->table()->item(0, 0)->text().contains(QStringLiteral("(?)")));
+    EXPECT_EQ(review->table()->item(0, 3)->text(), QStringLiteral("\u2718"));
+}
+
+}  // namespace
+}  // namespace mathdrill::testing
