@@ -1061,4 +1061,59 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
             <translation>Meine Fehler üben</translation>
         </message>
     </context>
+    <context>
+        <name>mathdrill::PracticePanel</name>
+        <message>
+            <source>Practice plan</source>
+            <translation>Übungsplan</translation>
+        </message>
+        <message>
+            <source>Tables (X /):</source>
+            <translation>Einmaleins (X /):</translation>
+        </message>
+        <message>
+            <source>Operations:</source>
+            <translation>Rechenarten:</translation>
+        </message>
+        <message>
+            <source>First number (+ -) from</source>
+            <translation>Erste Zahl (+ -) von</translation>
+        </message>
+        <message>
+            <source>The first number of an addition, the number taken away in a subtraction</source>
+            <translation>Die erste Zahl einer Addition, die abgezogene Zahl einer Subtraktion</translation>
+        </message>
+        <message>
+            <source>Second number from</source>
+            <translation>Zweite Zahl von</translation>
+        </message>
+        <message>
+            <source>The second number of an addition, the answer of a subtraction or a division, the number a table is multiplied by</source>
+            <translation>Die zweite Zahl einer Addition, das Ergebnis einer Subtraktion oder Division, die Zahl, mit der eine Reihe malgenommen wird</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>bis</translation>
+        </message>
+        <message>
+            <source>Use this practice</source>
+            <translation>Diese Übung verwenden</translation>
+        </message>
+        <message>
+            <source>Learning aids</source>
+            <translation>Lernhilfen</translation>
+        </message>
+        <message>
+            <source>Show the right answer after a mistake</source>
+            <translation>Nach einem Fehler die richtige Antwort zeigen</translation>
+        </message>
+        <message>
+            <source>Review a marked paper or puzzles</source>
+            <translation>Korrigierte Arbeit oder Rätsel nachsehen</translation>
+        </message>
+        <message>
+            <source>Not in use: </source>
+            <translation>Nicht in Gebrauch: </translation>
+        </message>
+    </context>
 </TS>

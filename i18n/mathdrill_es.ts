@@ -1061,4 +1061,59 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
             <translation>Practicar mis errores</translation>
         </message>
     </context>
+    <context>
+        <name>mathdrill::PracticePanel</name>
+        <message>
+            <source>Practice plan</source>
+            <translation>Plan de práctica</translation>
+        </message>
+        <message>
+            <source>Tables (X /):</source>
+            <translation>Tablas (X /):</translation>
+        </message>
+        <message>
+            <source>Operations:</source>
+            <translation>Operaciones:</translation>
+        </message>
+        <message>
+            <source>First number (+ -) from</source>
+            <translation>Primer número (+ -) de</translation>
+        </message>
+        <message>
+            <source>The first number of an addition, the number taken away in a subtraction</source>
+            <translation>El primer número de una suma, el número que se resta en una resta</translation>
+        </message>
+        <message>
+            <source>Second number from</source>
+            <translation>Segundo número de</translation>
+        </message>
+        <message>
+            <source>The second number of an addition, the answer of a subtraction or a division, the number a table is multiplied by</source>
+            <translation>El segundo número de una suma, el resultado de una resta o una división, el número por el que se multiplica una tabla</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Use this practice</source>
+            <translation>Usar esta práctica</translation>
+        </message>
+        <message>
+            <source>Learning aids</source>
+            <translation>Ayudas</translation>
+        </message>
+        <message>
+            <source>Show the right answer after a mistake</source>
+            <translation>Mostrar la respuesta correcta tras un error</translation>
+        </message>
+        <message>
+            <source>Review a marked paper or puzzles</source>
+            <translation>Repasar un examen o acertijos corregidos</translation>
+        </message>
+        <message>
+            <source>Not in use: </source>
+            <translation>Sin usar: </translation>
+        </message>
+    </context>
 </TS>

@@ -71,24 +71,24 @@ PracticePanel::PracticePanel(PracticePreferences& preferences, std::function<std
     connect(mistakes, &PictureButton::clicked, this, &PracticePanel::practiseMistakesRequested);
     left->addWidget(mistakes);
 
-    auto* aids = new QGroupBox(QStringLiteral("Learning aids"), this);
+    auto* aids = new QGroupBox(tr("Learning aids"), this);
     aids->setObjectName(QStringLiteral("learningAids"));
     auto* aidRows = new QVBoxLayout(aids);
-    aidCorrectAnswer_ = makeCheckBox(QStringLiteral("aidCorrectAnswer"),
-                                     QStringLiteral("Show the right answer after a mistake"), aids);
-    aidReview_ =
-        makeCheckBox(QStringLiteral("aidReview"), QStringLiteral("Review a marked paper or puzzles"), aids);
+    aidCorrectAnswer_ =
+        makeCheckBox(QStringLiteral("aidCorrectAnswer"), tr("Show the right answer after a mistake"), aids);
+    aidReview_ = makeCheckBox(QStringLiteral("aidReview"), tr("Review a marked paper or puzzles"), aids);
     aidRows->addWidget(aidCorrectAnswer_);
     aidRows->addWidget(aidReview_);
     left->addWidget(aids);
     left->addStretch();
 
-    auto* plan = new QGroupBox(QStringLiteral("Practice plan"), this);
+    auto* plan = new QGroupBox(tr("Practice plan"), this);
     plan->setObjectName(QStringLiteral("practicePlan"));
     auto* planRows = new QVBoxLayout(plan);
     planRows->setSpacing(px(45));
     auto* tablesRow = new QHBoxLayout;
-    tablesRow->addWidget(new QLabel(QStringLiteral("Tables (X /):"), plan), 0, Qt::AlignTop);
+    auto* tablesLabel = new QLabel(plan);
+    tablesRow->addWidget(tablesLabel, 0, Qt::AlignTop);
     auto* tableGrid = new QGridLayout;
     tableGrid->setHorizontalSpacing(px(60));
     tableGrid->setVerticalSpacing(0);
@@ -102,7 +102,8 @@ PracticePanel::PracticePanel(PracticePreferences& preferences, std::function<std
     planRows->addLayout(tablesRow);
 
     auto* operationRow = new QHBoxLayout;
-    operationRow->addWidget(new QLabel(QStringLiteral("Operations:"), plan));
+    auto* operationsLabel = new QLabel(plan);
+    operationRow->addWidget(operationsLabel);
     for (std::size_t i = 0; i < operations_.size(); ++i) {
         operations_[i] = makeCheckBox(QLatin1String(kOperationBoxes[i].name),
                                       QLatin1String(kOperationBoxes[i].text), plan);
@@ -117,25 +118,22 @@ PracticePanel::PracticePanel(PracticePreferences& preferences, std::function<std
     firstTo_ = makeNumberBox("planFirstTo", plan);
     secondFrom_ = makeNumberBox("planSecondFrom", plan);
     secondTo_ = makeNumberBox("planSecondTo", plan);
-    auto* firstLabel = new QLabel(QStringLiteral("First number (+ -) from"), plan);
-    firstLabel->setToolTip(
-        QStringLiteral("The first number of an addition, the number taken away in a subtraction"));
-    auto* secondLabel = new QLabel(QStringLiteral("Second number from"), plan);
-    secondLabel->setToolTip(
-        QStringLiteral("The second number of an addition, the answer of a subtraction or a division, the "
-                       "number a table is multiplied by"));
+    auto* firstLabel = new QLabel(plan);
+    auto* secondLabel = new QLabel(plan);
+    auto* firstTo = new QLabel(plan);
+    auto* secondTo = new QLabel(plan);
     numbers->addWidget(firstLabel, 0, 0);
     numbers->addWidget(firstFrom_, 0, 1);
-    numbers->addWidget(new QLabel(QStringLiteral("to"), plan), 0, 2);
+    numbers->addWidget(firstTo, 0, 2);
     numbers->addWidget(firstTo_, 0, 3);
     numbers->addWidget(secondLabel, 1, 0);
     numbers->addWidget(secondFrom_, 1, 1);
-    numbers->addWidget(new QLabel(QStringLiteral("to"), plan), 1, 2);
+    numbers->addWidget(secondTo, 1, 2);
     numbers->addWidget(secondTo_, 1, 3);
     numbers->setColumnStretch(4, 1);
     planRows->addLayout(numbers);
 
-    usePlan_ = makeCheckBox(QStringLiteral("usePlan"), QStringLiteral("Use this practice"), plan);
+    usePlan_ = makeCheckBox(QStringLiteral("usePlan"), tr("Use this practice"), plan);
     usePlan_->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; }"));
     planRows->addWidget(usePlan_);
     planStatus_ = new QLabel(plan);
@@ -145,6 +143,26 @@ PracticePanel::PracticePanel(PracticePreferences& preferences, std::function<std
     planRows->addWidget(planStatus_);
     planRows->addStretch();
     row->addWidget(plan, 1);
+
+    // Every text follows the learner's language, also in a window already open.
+    followLanguage(this, [=, this] {
+        aids->setTitle(tr("Learning aids"));
+        aidCorrectAnswer_->setText(tr("Show the right answer after a mistake"));
+        aidReview_->setText(tr("Review a marked paper or puzzles"));
+        plan->setTitle(tr("Practice plan"));
+        tablesLabel->setText(tr("Tables (X /):"));
+        operationsLabel->setText(tr("Operations:"));
+        firstLabel->setText(tr("First number (+ -) from"));
+        firstLabel->setToolTip(tr("The first number of an addition, the number taken away in a subtraction"));
+        secondLabel->setText(tr("Second number from"));
+        secondLabel->setToolTip(
+            tr("The second number of an addition, the answer of a subtraction or a division, the "
+               "number a table is multiplied by"));
+        firstTo->setText(tr("to"));
+        secondTo->setText(tr("to"));
+        usePlan_->setText(tr("Use this practice"));
+        showPlanStatus();
+    });
 
     const auto changed = [this] { keep(); };
     for (QCheckBox* box : tables_)
@@ -207,7 +225,7 @@ void PracticePanel::showPlanStatus() {
     const CheckedPlan checked = checkPracticePlan(shownPlan());
     QStringList lines;
     if (!checked.usable())
-        lines << (usePlan_->isChecked() ? QStringLiteral("Not in use: ") : QString()) +
+        lines << (usePlan_->isChecked() ? tr("Not in use: ") : QString()) +
                      QString::fromStdString(checked.refusal);
     for (const std::string& correction : checked.corrections) lines << QString::fromStdString(correction);
     planStatus_->setText(lines.join(QLatin1Char(' ')));
