@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-#include <optional>
 
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
@@ -70,6 +69,7 @@ public:
     HistoryWindow* historyWindow();
     HelpWindow* helpWindow();
     ProgressWindow* progressWindow();
+    void showProgress();  // the progress buttons of the start menu and of the results card
     // Practise my mistakes (the progress window's and the results card's button): Foundation Practising in
     // the main window, loaded as the start menu's option loads it, started at once, whose questions are the
     // learner's due missed questions first. An exercise running is stopped first, as Stop would.
@@ -78,7 +78,6 @@ public:
     PracticePreferences& practicePreferences();
     // The review of a marked paper or of marked puzzles, a learning aid; loaded on first use.
     ReviewWindow* reviewWindow();
-    void showProgress();  // the progress buttons of the start menu and of the results card
 
     // The learner's lasting progress, opened on first use so that the start menu does not wait for it. A
     // store that cannot be used keeps nothing and never stops the game.
@@ -189,10 +188,10 @@ private:
     QList<QPointer<QWidget>> retired_;
 
     void retire(QWidget* window);
-    // Shows the learner as the one playing and remembers how to show them at the next start.
-    void showLearner(const Learner& learner);
     // Turns a size (nothing: the default) into the view scale for the screen.
     void applyViewSize(const std::optional<ViewSize>& size);
+    // Shows the learner as the one playing and remembers how to show them at the next start.
+    void showLearner(const Learner& learner);
     // The Complete log window (complete) or the Error log window, built on first use into `window`.
     LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
     // Stores the exercise that has just ended for the learner.

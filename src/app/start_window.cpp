@@ -62,7 +62,8 @@ StartWindow::StartWindow(App& app)
     setMouseTracking(true);
     for (int i = 0; i < kOptionCount; ++i) {
         const MenuOption& option = kOptions[i];
-        auto* picture = makePicture(this, QLatin1String(option.name), option.place, QLatin1String(option.normal));
+        auto* picture =
+            makePicture(this, QLatin1String(option.name), option.place, QLatin1String(option.normal));
         picture->setMouseTracking(true);
         picture->setKeyboardFocusable(true);
         picture->installEventFilter(this);
@@ -75,8 +76,8 @@ StartWindow::StartWindow(App& app)
     describeTranslated(progress, "mathdrill::StartWindow",
                        QT_TRANSLATE_NOOP("mathdrill::StartWindow", "My progress"));
     connect(progress, &PictureButton::clicked, this, [this] { app_.showProgress(); });
-    new LearnerChooser(app_, *this);
     progress->setKeyboardFocusable(true);
+    new LearnerChooser(app_, *this);
     // In the free corner at the top right, clear of the title and the stars.
     makeViewSizeButton(this, kViewSizePlace);
     setCloseHandler([this] { app_.exit(); });
@@ -86,7 +87,9 @@ void StartWindow::showOptionsUnlit() {
     for (int i = 0; i < kOptionCount; ++i) options_[i]->setImage(QLatin1String(kOptions[i].normal));
 }
 
-void StartWindow::mouseMoveEvent(QMouseEvent*) { showOptionsUnlit(); }
+void StartWindow::mouseMoveEvent(QMouseEvent*) {
+    showOptionsUnlit();
+}
 
 void StartWindow::lightOption(int i) {
     showOptionsUnlit();

@@ -17,7 +17,6 @@
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
-#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -130,10 +129,6 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     heading->setAttribute(Qt::WA_NoMousePropagation);
     auto* badge = makePicture(results, QStringLiteral("resultsBadge"), kResultsBadgePlace, QString(), false);
     badge->setAttribute(Qt::WA_NoMousePropagation);
-    // The heading of a card on show follows the language.
-    followLanguage(heading, [this, results] {
-        if (results->isVisible()) showResultsHeading();
-    });
     // My progress, in the card's free lower left corner; a click on it leaves the card as it is.
     auto* progress = makePicture(results, QStringLiteral("resultsProgressButton"), kResultsProgressPlace,
                                  QStringLiteral("stapic/resultsProgressButton"));
@@ -141,6 +136,10 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     progress->setAttribute(Qt::WA_NoMousePropagation);
     describe(progress, tr("My progress"));
     connect(progress, &PictureButton::clicked, &w_, &FoundationWindow::progressRequested);
+    // The heading of a card on show follows the language.
+    followLanguage(heading, [this, results] {
+        if (results->isVisible()) showResultsHeading();
+    });
     fitExerciseNumber();
 
     // Practise my mistakes hangs from the lower edge of the results card, clear of its captions, and

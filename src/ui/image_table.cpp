@@ -58,11 +58,11 @@ constexpr ImageFile kImages[] = {
     // The mute button of the main window: sound on, sound off.
     {"sound/on", ":/assets/button-sound-on.svg"},
     {"sound/off", ":/assets/button-sound-off.svg"},
+    // The view-size button of the start menu and the main window.
+    {"stapic/viewSizeButton", ":/assets/button-view-size.svg"},
     // Practise my mistakes, in the progress window and on the results card.
     {"practice/practiseMistakes", ":/assets/button-practise-mistakes.svg"},
     {"practice/practiseMistakesPressed", ":/assets/button-practise-mistakes-pressed.svg"},
-    // The view-size button of the start menu and the main window.
-    {"stapic/viewSizeButton", ":/assets/button-view-size.svg"},
     // Question glyph tiles (small and large) and the font buttons of the paper and the puzzles.
     {"Numberpicfrm/Picture1", ":/assets/glyph-small-0.svg"},
     {"Numberpicfrm/Picture2", ":/assets/glyph-small-1.svg"},
