@@ -20,6 +20,7 @@
 #include "app/learner_chooser.h"
 #include "model/game_clock.h"
 #include "model/progress_ranges.h"
+#include "model/training_state.h"
 #include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/controls.h"
@@ -42,9 +43,20 @@ QString durationText(std::int64_t seconds) {
         .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'));
 }
 
+// A kind as the settings panel names it where it has a name of its own; the chained kinds by number.
 QString kindText(int kind) {
-    return kind == 0 ? QCoreApplication::translate("mathdrill::ProgressWindow", "Puzzles")
-                     : QCoreApplication::translate("mathdrill::ProgressWindow", "Question kind %1").arg(kind);
+    switch (kind) {
+        case 0:
+            return QCoreApplication::translate("mathdrill::ProgressWindow", "Puzzles");
+        case QuestionKind::kAdditionSubtraction:
+            return QCoreApplication::translate("mathdrill::SettingsPanel", "Addition and subtraction");
+        case QuestionKind::kMultiplicationDivision:
+            return QCoreApplication::translate("mathdrill::SettingsPanel", "Multiplication and division");
+        case QuestionKind::kFourOperations:
+            return QCoreApplication::translate("mathdrill::SettingsPanel", "All four operations");
+        default:
+            return QCoreApplication::translate("mathdrill::ProgressWindow", "Question kind %1").arg(kind);
+    }
 }
 
 QString shareText(double share) {
