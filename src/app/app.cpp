@@ -25,6 +25,7 @@
 #include "records/log_window.h"
 #include "records/review_window.h"
 #include "ui/controls.h"
+#include "ui/game_settings.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -42,10 +43,6 @@ constexpr const char* kLearnerColourKey = "learnerColour";
 constexpr const char* kLearnerColours[] = {"#F5B700", "#4A90D9", "#3BA55C", "#E4574F",
                                            "#8E6BD1", "#F08A24", "#2BB3A6", "#D94A8C"};
 constexpr std::int64_t kLearnerColourCount = std::size(kLearnerColours);
-
-QSettings gameSettings() {
-    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
-}
 
 // The remembered learner's id; 0 when there is none or it is not a positive whole number.
 std::int64_t rememberedLearner() {

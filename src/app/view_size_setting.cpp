@@ -3,15 +3,9 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "ui/game_settings.h"
+
 namespace mathdrill {
-
-namespace {
-
-QSettings gameSettings() {
-    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
-}
-
-}  // namespace
 
 std::optional<ViewSize> savedViewSize() {
     const QSettings settings = gameSettings();

@@ -8,6 +8,8 @@
 #include <QtMessageHandler>
 #include <array>
 
+#include "ui/game_settings.h"
+
 namespace mathdrill {
 
 namespace {
@@ -27,10 +29,6 @@ bool hasAudioOutput() {
     qInstallMessageHandler(passOn);
     passOn = nullptr;
     return found;
-}
-
-QSettings gameSettings() {
-    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
 }
 
 // The speakers. The effects are made on the first request, and only when the machine has an audio

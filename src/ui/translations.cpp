@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ui/controls.h"
+#include "ui/game_settings.h"
 #include "ui/image_bank.h"
 
 namespace mathdrill {
@@ -16,10 +17,6 @@ namespace mathdrill {
 namespace {
 
 const QString kSettingKey = QStringLiteral("language");
-
-QSettings gameSettings() {
-    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
-}
 
 QString& currentLanguage() {
     static QString language = kEnglish;

@@ -14,13 +14,10 @@
 #include "app/progress_window.h"
 #include "model/progress_store.h"
 #include "support/game_fixture.h"
+#include "ui/game_settings.h"
 
 namespace mathdrill::testing {
 namespace {
-
-QSettings gameSettings() {
-    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
-}
 
 void forgetLearner() {
     QSettings settings = gameSettings();

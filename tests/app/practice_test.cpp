@@ -16,6 +16,7 @@
 #include "model/training_session.h"
 #include "records/review_window.h"
 #include "support/game_fixture.h"
+#include "ui/game_settings.h"
 
 namespace mathdrill::testing {
 namespace {
@@ -31,8 +32,7 @@ protected:
     void TearDown() override {
         GameTest::TearDown();
         // The choices are kept in the settings, which the tests of this program share.
-        QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"))
-            .remove(QStringLiteral("learners"));
+        gameSettings().remove(QStringLiteral("learners"));
         qputenv("XDG_DATA_HOME", oldDataHome_);
     }
 

@@ -17,13 +17,10 @@
 #include "app/help_window.h"
 #include "support/game_fixture.h"
 #include "ui/artwork_words.h"
+#include "ui/game_settings.h"
 
 namespace mathdrill::testing {
 namespace {
-
-QSettings gameSettings() {
-    return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
-}
 
 // Leaves English in force and no saved choice behind, whatever a test did.
 class LanguageGuard {

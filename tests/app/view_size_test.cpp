@@ -12,6 +12,7 @@
 #include "app/view_size_setting.h"
 #include "model/training_session.h"
 #include "support/game_fixture.h"
+#include "ui/game_settings.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 #include "ui/view_size_menu.h"
@@ -45,7 +46,7 @@ protected:
     static void setScreen(ScreenRoom room) {
         ViewScale::instance().setScreenSource([room] { return room; });
     }
-    static QSettings settings() { return QSettings(QStringLiteral("mathdrill"), QStringLiteral("mathdrill")); }
+    static QSettings settings() { return gameSettings(); }
     static QVariant savedSetting() { return settings().value(QLatin1String(kViewSizeSettingKey)); }
 
     // Two right answers and a wrong one.
@@ -83,7 +84,8 @@ TEST_F(ViewSizeWindowsTest, TheMainWindowGrowsLiveWithAnExerciseRunningAndItsCou
     EXPECT_DOUBLE_EQ(answered->font().pointSizeF(), designPoints * 1.5);
     // Controls inside panels, glyph tiles and the record windows follow too.
     EXPECT_EQ(box("foundation", QStringLiteral("Text1"))->geometry(), at(1.5, QRect(2700, 1650, 1800, 495)));
-    EXPECT_EQ(picture("foundation", QStringLiteral("Picture61(1)"))->size(), QSize(at(1.5, 600), at(1.5, 600)));
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture61(1)"))->size(),
+              QSize(at(1.5, 600), at(1.5, 600)));
     EXPECT_EQ(form("compWindow")->size(), QSize(at(1.5, 3825), at(1.5, 2340)));
 
     // Nothing is lost: the counts, the log and the running exercise go on where they were.
@@ -106,7 +108,8 @@ TEST_F(ViewSizeWindowsTest, WindowsLoadedLaterOpenAtTheViewSize) {
     EXPECT_EQ(form("start")->size(), QSize(at(1.25, 11400), at(1.25, 7200)));
     chooseMode(1);
     EXPECT_EQ(foundation()->size(), QSize(at(1.25, 11385), at(1.25, 7185)));
-    EXPECT_EQ(picture("foundation", QStringLiteral("Picture9"))->geometry(), at(1.25, QRect(480, 5480, 2670, 300)));
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture9"))->geometry(),
+              at(1.25, QRect(480, 5480, 2670, 300)));
     EXPECT_DOUBLE_EQ(label(QStringLiteral("Label5"))->font().pointSizeF(), 9 * 1.25);
 }
 
@@ -125,7 +128,8 @@ TEST_F(ViewSizeWindowsTest, TheMenuOfEachWindowTicksTheSizeInForceAndAppliesAndR
         EXPECT_EQ(app().viewSize(), ViewSize::ofPercent(150));
         EXPECT_DOUBLE_EQ(viewScale(), 1.5);
         EXPECT_EQ(savedSetting().toString(), QStringLiteral("150"));
-        EXPECT_EQ(form(formName)->width(), at(1.5, QLatin1String(formName) == QLatin1String("start") ? 11400 : 11385));
+        EXPECT_EQ(form(formName)->width(),
+                  at(1.5, QLatin1String(formName) == QLatin1String("start") ? 11400 : 11385));
         app().setViewSize(ViewSize::ofPercent(100));
     }
 }
@@ -171,7 +175,8 @@ TEST_P(ViewSizeSettingTest, ASettingThisVersionCannotUseGivesTheDefaultAndIsNeve
 
 INSTANTIATE_TEST_SUITE_P(
     Nonsense, ViewSizeSettingTest,
-    ::testing::Values(SettingRow{"Huge", QStringLiteral("7000")}, SettingRow{"Negative", QStringLiteral("-5")},
+    ::testing::Values(SettingRow{"Huge", QStringLiteral("7000")},
+                      SettingRow{"Negative", QStringLiteral("-5")},
                       SettingRow{"Words", QStringLiteral("very big")},
                       SettingRow{"NewerVersionsSize", QStringLiteral("175")},
                       SettingRow{"NewerVersionsWord", QStringLiteral("fit-width")},
