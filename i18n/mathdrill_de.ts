@@ -1017,6 +1017,13 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         </message>
     </context>
     <context>
+        <name>PlannedQuestions</name>
+        <message>
+            <source>Questions from the practice plan, not from the kind chosen.</source>
+            <translation>Aufgaben aus dem Übungsplan, nicht aus der gewählten Art.</translation>
+        </message>
+    </context>
+    <context>
         <name>mathdrill::AnswerHint</name>
         <message>
             <source>Right answer: %1%2</source>

@@ -1017,6 +1017,13 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         </message>
     </context>
     <context>
+        <name>PlannedQuestions</name>
+        <message>
+            <source>Questions from the practice plan, not from the kind chosen.</source>
+            <translation>Preguntas del plan de práctica, no del tipo elegido.</translation>
+        </message>
+    </context>
+    <context>
         <name>mathdrill::AnswerHint</name>
         <message>
             <source>Right answer: %1%2</source>

@@ -54,6 +54,8 @@ QString kindText(int kind) {
             return QCoreApplication::translate("mathdrill::SettingsPanel", "Multiplication and division");
         case QuestionKind::kFourOperations:
             return QCoreApplication::translate("mathdrill::SettingsPanel", "All four operations");
+        case QuestionKind::kPracticePlan:
+            return QCoreApplication::translate("mathdrill::PracticePanel", "Practice plan");
         default:
             return QCoreApplication::translate("mathdrill::ProgressWindow", "Question kind %1").arg(kind);
     }

@@ -209,6 +209,7 @@ void TrainingSession::startExercise(const QString& startTime) {
     if (mode_ == kExaminationHall) clearPaperAnswers();
     load_.source.reset();
     if (mode_ == kFoundationPractising && sourceFactory_) load_.source = sourceFactory_();
+    load_.sourceKind = load_.source ? load_.source->keptKind() : std::nullopt;
     try {
         nextQuestion();
     } catch (const QuestionRefused& refusal) {
@@ -266,7 +267,8 @@ void TrainingSession::recordExercise() {
     history_.add(load_.exerciseNumber, exerciseRecord(completeLog_.text(), errorLog_.text()),
                  historyLine(number, load_.clockText, load_.startTime));
     load_.lastOutcome.mode = mode_;
-    load_.lastOutcome.kind = mode_ == kDifficultyPractising ? 0 : load_.state.questionKind;
+    load_.lastOutcome.kind =
+        mode_ == kDifficultyPractising ? 0 : load_.sourceKind.value_or(load_.state.questionKind);
     load_.lastOutcome.limit = load_.state.numberLimit;
     load_.lastOutcome.level = load_.state.level;
     load_.lastOutcome.durationMinutes = load_.durationMinutes;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/operand_store.h"
@@ -202,6 +203,8 @@ private:
         PaperSheet paper;
         PuzzleSheet puzzles;
         bool buildingPuzzles = false;
+        // The kind the exercise is kept under when its questions' source replaces the kind in force.
+        std::optional<std::int32_t> sourceKind;
         ExerciseOutcome lastOutcome;
         QElapsedTimer questionShown;             // since the current question was shown
         std::unique_ptr<QuestionSource> source;  // for the exercise running, if any
