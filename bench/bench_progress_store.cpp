@@ -106,7 +106,8 @@ void BM_ExportCsv(benchmark::State& state) {
     History& history = History::get();
     ProgressStore store(history.path);
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = static_cast<std::size_t>(store.exportCsv(history.learner).size());
+    for (auto _ : state)
+        bytes = static_cast<std::size_t>(store.exportCsv(history.learner).value_or(QByteArray()).size());
     state.counters["csv_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

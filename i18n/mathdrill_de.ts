@@ -778,10 +778,6 @@
             <translation>Durchschnittliche Zeit pro Antwort</translation>
         </message>
         <message>
-            <source>Progress is not being kept: %1</source>
-            <translation>Der Fortschritt wird nicht gespeichert: %1</translation>
-        </message>
-        <message>
             <source>Days practised: %1    Current streak: %2 days    Exercises: %3
 Questions answered: %4    Time spent: %5</source>
             <translation>Übungstage: %1    Tage am Stück: %2    Übungen: %3
@@ -794,6 +790,10 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         <message>
             <source>Nothing exported: progress is not being kept</source>
             <translation>Nichts exportiert: Der Fortschritt wird nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>Nothing exported: the progress file could not be read</source>
+            <translation>Nichts exportiert: Die Fortschrittsdatei konnte nicht gelesen werden</translation>
         </message>
     </context>
     <context>
@@ -1121,6 +1121,17 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         <message>
             <source>Not in use: </source>
             <translation>Nicht in Gebrauch: </translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::App</name>
+        <message>
+            <source>1 exercise could not be saved yet: it will be saved at the next start.</source>
+            <translation>1 Übung ist noch nicht gespeichert: Sie wird beim nächsten Start gespeichert.</translation>
+        </message>
+        <message>
+            <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
+            <translation>%1 Übungen sind noch nicht gespeichert: Sie werden beim nächsten Start gespeichert.</translation>
         </message>
     </context>
 </TS>

@@ -778,10 +778,6 @@
             <translation>Tiempo medio por respuesta</translation>
         </message>
         <message>
-            <source>Progress is not being kept: %1</source>
-            <translation>El progreso no se está guardando: %1</translation>
-        </message>
-        <message>
             <source>Days practised: %1    Current streak: %2 days    Exercises: %3
 Questions answered: %4    Time spent: %5</source>
             <translation>Días de práctica: %1    Racha actual: %2 días    Ejercicios: %3
@@ -794,6 +790,10 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         <message>
             <source>Nothing exported: progress is not being kept</source>
             <translation>No se exportó nada: el progreso no se está guardando</translation>
+        </message>
+        <message>
+            <source>Nothing exported: the progress file could not be read</source>
+            <translation>No se exportó nada: no se pudo leer el archivo de progreso</translation>
         </message>
     </context>
     <context>
@@ -1121,6 +1121,17 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         <message>
             <source>Not in use: </source>
             <translation>Sin usar: </translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::App</name>
+        <message>
+            <source>1 exercise could not be saved yet: it will be saved at the next start.</source>
+            <translation>1 ejercicio aún no se ha guardado: se guardará en el próximo inicio.</translation>
+        </message>
+        <message>
+            <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
+            <translation>%1 ejercicios aún no se han guardado: se guardarán en el próximo inicio.</translation>
         </message>
     </context>
 </TS>

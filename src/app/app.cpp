@@ -215,8 +215,32 @@ void App::setCurrentMode(std::int32_t mode) {
 }
 
 ProgressStore& App::progress() {
-    if (!progress_) progress_ = std::make_unique<ProgressStore>();
+    if (!progress_) {
+        progress_ = std::make_unique<ProgressStore>();
+        // Told while the store is at work: acted on once it has finished.
+        progress_->setFileReplacedHandler(
+            [this] { QMetaObject::invokeMethod(this, &App::progressFileReplaced, Qt::QueuedConnection); });
+        constexpr int kRetryMs = 3000;
+        progressRetry_ = new QTimer(this);
+        progressRetry_->setObjectName(QStringLiteral("progressRetry"));
+        progressRetry_->setInterval(kRetryMs);
+        connect(progressRetry_, &QTimer::timeout, this, [this] {
+            if (progress_->writeWaiting() != ProgressStore::RecordResult::Queued) progressRetry_->stop();
+            if (progressWindow_) progressWindow_->refresh();
+        });
+        // Exercises left by an earlier run that could not be written yet.
+        if (progress_->waitingCount() > 0) progressRetry_->start();
+    }
     return *progress_;
+}
+
+void App::progressFileReplaced() {
+    const std::vector<Learner> all = progress().learners();
+    if (std::none_of(all.begin(), all.end(), [this](const Learner& l) { return l.id == learnerId_; })) {
+        learnerId_ = 0;
+        learnerId();
+    }
+    if (progressWindow_) progressWindow_->refresh();
 }
 
 std::int64_t App::learnerId() {
@@ -286,6 +310,8 @@ void App::keepOutcome() {
     if (outcome.mode == 0) return;  // no exercise of a mode that keeps records
     outcome.date = clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     if (const std::int64_t learner = learnerId(); learner != 0) progress().record(learner, outcome);
+    // A busy or full file: the exercise waits, and is tried again without holding up the window.
+    if (progress().waitingCount() > 0 && !progressRetry_->isActive()) progressRetry_->start();
     if (progressWindow_) progressWindow_->refresh();
 }
 
@@ -459,6 +485,26 @@ void App::exit() {
     unload(reviewWindow_);
     unload(start_);
     emit exited();
+    // Exercises that could not be written wait in a side file for the next start; say so in one line,
+    // without a dialog, for a few seconds before the program ends.
+    const int waiting = progress_ ? progress_->close() : 0;
+    if (waiting > 0) {
+        constexpr int kNoticeMs = 4000;
+        auto* notice = new QLabel(
+            waiting == 1 ? tr("1 exercise could not be saved yet: it will be saved at the next start.")
+                         : tr("%1 exercises could not be saved yet: they will be saved at the next start.")
+                               .arg(waiting));
+        notice->setObjectName(QStringLiteral("progressWaitingNotice"));
+        notice->setWindowFlags(Qt::ToolTip);
+        notice->setMargin(12);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->show();
+        QTimer::singleShot(kNoticeMs, notice, [notice] {
+            notice->close();
+            QCoreApplication::exit(0);
+        });
+        return;
+    }
     // exit() rather than quit(): quit() asks every window to close first, and a window may decline.
     QCoreApplication::exit(0);
 }

@@ -26,6 +26,7 @@
 
 class QLabel;
 class QSettings;
+class QTimer;
 class QWidget;
 
 namespace mathdrill {
@@ -168,6 +169,8 @@ private:
     QString saveFolder_;
     ViewSize viewSize_;
     std::unique_ptr<ProgressStore> progress_;
+    // Tries again, every few seconds, to write exercises that wait for a busy or full progress file.
+    QPointer<QTimer> progressRetry_;
     std::int64_t learnerId_ = 0;
     QString learnerName_;
     QString learnerColour_;
@@ -196,6 +199,9 @@ private:
     LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
     // Stores the exercise that has just ended for the learner.
     void keepOutcome();
+    // The progress file was put aside or replaced: the learner plays on (under the first learner when the
+    // fresh file lacks them) and the progress window reads again.
+    void progressFileReplaced();
     // Where the Foundation Practising exercise starting takes its questions: the due mistakes when asked
     // for, else the learner's practice plan when it is in use; nullptr: the kind in force.
     std::unique_ptr<QuestionSource> questionSourceForExercise();

@@ -395,7 +395,7 @@ void ProgressWindow::refresh() {
     setWindowTitle(title);
     title_->setText(elidedName(title, title_->font(), title_->width()));
     const QString why = store_.statusLine();
-    status_->setText(why.isEmpty() ? QString() : tr("Progress is not being kept: %1").arg(why));
+    status_->setText(why);  // the store's one line for the one state it is in
     status_->setVisible(!why.isEmpty());
 
     const ProgressTotals t = store_.totals(learner, clock_.today());
@@ -431,14 +431,18 @@ void ProgressWindow::refresh() {
 void ProgressWindow::exportCsv() {
     const std::int64_t learner = learner_();
     SaveResult result;
-    if (learner == 0 || !store_.isAvailable()) {
-        result.message = tr("Nothing exported: progress is not being kept");
+    // Nothing is written when the file could not be read.
+    const std::optional<QByteArray> csv =
+        learner != 0 && store_.isAvailable() ? store_.exportCsv(learner) : std::nullopt;
+    if (!csv) {
+        result.message = store_.isAvailable() ? tr("Nothing exported: the progress file could not be read")
+                                              : tr("Nothing exported: progress is not being kept");
         result.shortMessage = result.message;
     } else {
         const QString stem =
             QStringLiteral("MathdrillProgress") + clock_.today().toString(QStringLiteral("yyyyMMdd"));
         result = saveFiles(saveFolders(saveFolder_()),
-                           {stem, SaveMode::NewName, {{QStringLiteral(".csv"), store_.exportCsv(learner)}}});
+                           {stem, SaveMode::NewName, {{QStringLiteral(".csv"), *csv}}});
     }
     showSaveStatus(exportStatus_, result);
     exportStatus_->show();

@@ -1,6 +1,8 @@
 #pragma once
 // The progress store's questions to its file, in one place: the store runs them, and a test checks that
 // each one of a learner's reads finds its rows through an index rather than by reading a whole table.
+// An exercise without answers (started and stopped at once) stays in the history and the export, but not
+// in the series, the totals or the weak spots (answer_groups has no row for it).
 
 #include <array>
 
@@ -8,7 +10,8 @@ namespace mathdrill::progress_sql {
 
 inline constexpr const char* kSeries =
     "SELECT id, date, start_time, end_time, kind, score, answered, wrong FROM exercises "
-    "WHERE learner = ? AND mode = ? AND date >= ? AND date <= ? ORDER BY date, start_time, id";
+    "WHERE learner = ? AND mode = ? AND date >= ? AND date <= ? AND answered > 0 ORDER BY date, start_time, "
+    "id";
 
 inline constexpr const char* kWeakestKinds =
     "SELECT kind, sum(questions), sum(right_answers), sum(timed_answers), sum(time_ms) FROM answer_groups "
@@ -20,10 +23,11 @@ inline constexpr const char* kWeakestRanges =
 
 inline constexpr const char* kTotals =
     "SELECT count(*), count(DISTINCT date), total(answered), total(seconds_spent) FROM exercises "
-    "WHERE learner = ?";
+    "WHERE learner = ? AND answered > 0";
 
 inline constexpr const char* kPractisedDays =
-    "SELECT DISTINCT date FROM exercises WHERE learner = ? AND date <= ? ORDER BY date DESC";
+    "SELECT DISTINCT date FROM exercises WHERE learner = ? AND date <= ? AND answered > 0 "
+    "ORDER BY date DESC";
 
 inline constexpr const char* kExportExercises =
     "SELECT id, date, start_time, end_time, mode, kind, number_limit, level, duration_minutes, answered, "

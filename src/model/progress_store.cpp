@@ -1,10 +1,19 @@
 #include "model/progress_store.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -143,6 +152,94 @@ std::int64_t secondsSpent(const ExerciseOutcome& outcome) {
 
 std::atomic<int> connectionCounter{0};
 
+// Which file stands at a path: another copy of the game may have moved ours aside and started a new one.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityAt(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// ---- the side file of exercises waiting for the next start ----------------------------------------
+
+constexpr int kWaitingFileVersion = 1;
+constexpr int kWaitingLockMs = 200;
+
+QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
+    QJsonArray items;
+    for (const AnsweredItem& item : outcome.items) {
+        items.append(QJsonObject{{QStringLiteral("question"), QString::fromStdString(item.question)},
+                                 {QStringLiteral("answer"), QString::fromStdString(item.answer)},
+                                 {QStringLiteral("expected"), QString::fromStdString(item.expected)},
+                                 {QStringLiteral("right"), item.right},
+                                 {QStringLiteral("elapsedMs"), static_cast<double>(item.elapsedMs)}});
+    }
+    return QJsonObject{{QStringLiteral("learner"),
+                        QJsonObject{{QStringLiteral("id"), static_cast<double>(learner.id)},
+                                    {QStringLiteral("name"), learner.name},
+                                    {QStringLiteral("colour"), learner.colour},
+                                    {QStringLiteral("created"), learner.created.toString(Qt::ISODate)}}},
+                       {QStringLiteral("mode"), outcome.mode},
+                       {QStringLiteral("kind"), outcome.kind},
+                       {QStringLiteral("limit"), outcome.limit},
+                       {QStringLiteral("level"), outcome.level},
+                       {QStringLiteral("durationMinutes"), outcome.durationMinutes},
+                       {QStringLiteral("date"), QString::fromStdString(outcome.date)},
+                       {QStringLiteral("startTime"), QString::fromStdString(outcome.startTime)},
+                       {QStringLiteral("endTime"), QString::fromStdString(outcome.endTime)},
+                       {QStringLiteral("answered"), outcome.answered},
+                       {QStringLiteral("wrong"), outcome.wrong},
+                       {QStringLiteral("score"), outcome.score},
+                       {QStringLiteral("items"), items}};
+}
+
+std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& entry) {
+    const QJsonObject who = entry.value(QStringLiteral("learner")).toObject();
+    Learner learner{static_cast<std::int64_t>(who.value(QStringLiteral("id")).toDouble()),
+                    who.value(QStringLiteral("name")).toString(),
+                    who.value(QStringLiteral("colour")).toString(),
+                    QDateTime::fromString(who.value(QStringLiteral("created")).toString(), Qt::ISODate)};
+    if (learner.id <= 0) return std::nullopt;
+    ExerciseOutcome outcome;
+    outcome.mode = entry.value(QStringLiteral("mode")).toInt();
+    outcome.kind = entry.value(QStringLiteral("kind")).toInt();
+    outcome.limit = entry.value(QStringLiteral("limit")).toInt();
+    outcome.level = entry.value(QStringLiteral("level")).toInt(1);
+    outcome.durationMinutes = entry.value(QStringLiteral("durationMinutes")).toInt(10);
+    outcome.date = entry.value(QStringLiteral("date")).toString().toStdString();
+    outcome.startTime = entry.value(QStringLiteral("startTime")).toString().toStdString();
+    outcome.endTime = entry.value(QStringLiteral("endTime")).toString().toStdString();
+    outcome.answered = entry.value(QStringLiteral("answered")).toInt();
+    outcome.wrong = entry.value(QStringLiteral("wrong")).toInt();
+    outcome.score = entry.value(QStringLiteral("score")).toInt();
+    for (const QJsonValue& value : entry.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject item = value.toObject();
+        outcome.items.push_back(
+            AnsweredItem{item.value(QStringLiteral("question")).toString().toStdString(),
+                         item.value(QStringLiteral("answer")).toString().toStdString(),
+                         item.value(QStringLiteral("expected")).toString().toStdString(),
+                         item.value(QStringLiteral("right")).toBool(),
+                         static_cast<std::int64_t>(item.value(QStringLiteral("elapsedMs")).toDouble(-1))});
+    }
+    return std::pair{std::move(learner), std::move(outcome)};
+}
+
+// The entries of a side file; nothing when it is missing or cannot be read as one.
+std::optional<QJsonArray> readWaitingFile(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(in.readAll());
+    if (!document.isObject() ||
+        document.object().value(QStringLiteral("version")).toInt() != kWaitingFileVersion)
+        return std::nullopt;
+    return document.object().value(QStringLiteral("exercises")).toArray();
+}
+
 }  // namespace
 
 struct ProgressStore::Impl {
@@ -156,7 +253,16 @@ struct ProgressStore::Impl {
     Status status = Status::Fine;
     QString statusLine;
     QString asidePath;
-    std::vector<std::pair<std::int64_t, ExerciseOutcome>> waiting;
+    struct Waiting {
+        Learner learner;  // as the file had them, so that a fresh file can take the learner over
+        ExerciseOutcome outcome;
+    };
+    std::vector<Waiting> waiting;
+    // The file's learners as last read: a fresh file started after damage takes them over.
+    std::vector<Learner> knownLearners;
+    // The file the connection writes, as it was when opened.
+    std::optional<FileIdentity> openedFile;
+    std::function<void()> onReplaced;
 
     // Statements of record(), prepared once per connection.
     std::optional<QSqlQuery> insertExercise;
@@ -170,10 +276,7 @@ struct ProgressStore::Impl {
           options(std::move(opts)),
           connection(QStringLiteral("mathdrill-progress-%1").arg(connectionCounter.fetch_add(1))) {}
 
-    ~Impl() {
-        if (available && !waiting.empty()) flush({});
-        closeConnection();
-    }
+    ~Impl() { close(); }
 
     QDateTime now() const { return options.now ? options.now() : QDateTime::currentDateTime(); }
 
@@ -197,24 +300,55 @@ struct ProgressStore::Impl {
         insertGroup.reset();
         findMistake.reset();
         saveMistake.reset();
+        if (db.isOpen() && openedFile && identityAt(path) != openedFile) keepLogOnClosing();
+        openedFile.reset();
         if (db.isValid()) db.close();
         db = QSqlDatabase();
         if (QSqlDatabase::contains(connection)) QSqlDatabase::removeDatabase(connection);
+    }
+
+    // Closing the last connection to a file folds its log into it and deletes the log and its index by
+    // name. When another copy has moved the file aside and started a new one, those names are the new
+    // file's: the log stays with the moved file instead.
+    void keepLogOnClosing() {
+        const QVariant handle = db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+        if (sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData()))
+            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+
+    void fileReplaced() {
+        if (onReplaced) onReplaced();
+    }
+
+    // Before each use: when the file at the path is no longer the one opened (another copy of the game
+    // moved it aside), the store opens what is at the path now, or starts it afresh.
+    bool ready() {
+        if (!available) return false;
+        if (identityAt(path) == openedFile) return true;
+        closeConnection();
+        start();
+        if (available && !waiting.empty()) flush(0, {});
+        fileReplaced();
+        return available;
     }
 
     // The folder exists and nothing but a file stands at the path.
     bool placeIsUsable() {
         const QFileInfo info(path);
         if (info.exists() && !info.isFile()) {
-            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: %1 is not a file.")).arg(info.fileName()));
+            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: %1 is not a file."))
+                            .arg(info.fileName()));
             return false;
         }
         if (!QDir().mkpath(info.absolutePath())) {
-            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: its folder cannot be made.")));
+            unavailable(
+                say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: its folder cannot be made.")));
             return false;
         }
         if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
-            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: SQLite support is missing.")));
+            unavailable(
+                say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: SQLite support is missing.")));
             return false;
         }
         return true;
@@ -240,13 +374,17 @@ struct ProgressStore::Impl {
         switch (failure.code()) {
             case kBusy:
             case kLocked:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is in use by another program."));
+                return say(QT_TRANSLATE_NOOP(
+                    "ProgressStore",
+                    "Progress is not kept: the progress file is in use by another program."));
             case kReadOnly:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is read-only."));
+                return say(QT_TRANSLATE_NOOP("ProgressStore",
+                                             "Progress is not kept: the progress file is read-only."));
             case kFull:
                 return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the disk is full."));
             default:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file cannot be opened."));
+                return say(QT_TRANSLATE_NOOP("ProgressStore",
+                                             "Progress is not kept: the progress file cannot be opened."));
         }
     }
 
@@ -254,13 +392,17 @@ struct ProgressStore::Impl {
         switch (failure.code()) {
             case kBusy:
             case kLocked:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the progress file is busy."));
+                return say(QT_TRANSLATE_NOOP("ProgressStore",
+                                             "Progress will be saved later: the progress file is busy."));
             case kFull:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the disk is full."));
+                return say(
+                    QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the disk is full."));
             case kReadOnly:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the progress file is read-only."));
+                return say(QT_TRANSLATE_NOOP(
+                    "ProgressStore", "Progress will be saved later: the progress file is read-only."));
             default:
-                return say(QT_TRANSLATE_NOOP("ProgressStore", "Progress will be saved later: the progress file cannot be written."));
+                return say(QT_TRANSLATE_NOOP(
+                    "ProgressStore", "Progress will be saved later: the progress file cannot be written."));
         }
     }
 
@@ -277,12 +419,15 @@ struct ProgressStore::Impl {
             if ((applicationId != 0 && applicationId != kProgressApplicationId) ||
                 (applicationId == 0 && objects > 0)) {
                 closeConnection();
-                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: %1 belongs to another program.")).arg(fileName()));
+                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore",
+                                                  "Progress is not kept: %1 belongs to another program."))
+                                .arg(fileName()));
                 return Probe::Refused;
             }
             if (version > progressSchemaVersion()) {
                 closeConnection();
-                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
+                unavailable(say(QT_TRANSLATE_NOOP(
+                    "ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
                 return Probe::Refused;
             }
             // The first page of each of our tables that the file has: a few reads, however large the file.
@@ -319,7 +464,8 @@ struct ProgressStore::Impl {
                     return;
                 case Probe::Damaged:
                     if (afterSetAside) {
-                        unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file cannot be read.")));
+                        unavailable(say(QT_TRANSLATE_NOOP(
+                            "ProgressStore", "Progress is not kept: the progress file cannot be read.")));
                     } else if (setAside()) {
                         start(true);
                     }
@@ -334,6 +480,9 @@ struct ProgressStore::Impl {
             execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
             execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
             if (!bringUpToDate()) return;
+            adoptLearners();
+            readLearners();
+            openedFile = identityAt(path);
             available = true;
         } catch (const SqlFailure& failure) {
             closeConnection();
@@ -359,7 +508,8 @@ struct ProgressStore::Impl {
             if (version > target) {
                 rollback();
                 closeConnection();
-                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
+                unavailable(say(QT_TRANSLATE_NOOP(
+                    "ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
                 return false;
             }
             const auto steps = progressSchemaSteps();
@@ -371,7 +521,9 @@ struct ProgressStore::Impl {
                 execute(db, QStringLiteral("PRAGMA user_version = %1").arg(target));
                 execute(db, QStringLiteral("PRAGMA application_id = %1").arg(kProgressApplicationId));
             }
-            if (!scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
+            // A file started afresh in the middle of a run takes over the learners instead (adoptLearners).
+            if (knownLearners.empty() && waiting.empty() &&
+                !scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
                 insertLearner(QString::fromLatin1(kFirstLearnerName), QString());
             }
             execute(db, QStringLiteral("COMMIT"));
@@ -380,6 +532,58 @@ struct ProgressStore::Impl {
             throw;
         }
         return true;
+    }
+
+    // Gives the file every learner the store knows, with the same id, name and colour, that it lacks: the
+    // learners of a damaged or moved file, and those of the exercises waiting.
+    void adoptLearners() {
+        std::vector<const Learner*> missing;
+        const auto lacks = [&](const Learner& learner) {
+            const bool listed = std::any_of(missing.begin(), missing.end(),
+                                            [&](const Learner* m) { return m->id == learner.id; });
+            if (!listed && !learnerExists(learner.id)) missing.push_back(&learner);
+        };
+        for (const Learner& learner : knownLearners) lacks(learner);
+        for (const Waiting& entry : waiting) lacks(entry.learner);
+        if (missing.empty()) return;
+        execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            QSqlQuery insert = prepare(
+                db, QStringLiteral(
+                        "INSERT OR IGNORE INTO learners (id, name, colour, created) VALUES (?, ?, ?, ?)"));
+            for (const Learner* learner : missing) {
+                insert.addBindValue(QVariant::fromValue<qint64>(learner->id));
+                insert.addBindValue(text(learner->name));
+                insert.addBindValue(text(learner->colour));
+                insert.addBindValue(
+                    (learner->created.isValid() ? learner->created : now()).toString(Qt::ISODate));
+                run(insert);
+            }
+            execute(db, QStringLiteral("COMMIT"));
+        } catch (const SqlFailure&) {
+            rollback();
+            throw;
+        }
+    }
+
+    std::vector<Learner> readLearners() {
+        QSqlQuery query =
+            prepare(db, QStringLiteral("SELECT id, name, colour, created FROM learners ORDER BY id"));
+        run(query);
+        std::vector<Learner> result;
+        while (query.next()) {
+            result.push_back(Learner{query.value(0).toLongLong(), query.value(1).toString(),
+                                     query.value(2).toString(),
+                                     QDateTime::fromString(query.value(3).toString(), Qt::ISODate)});
+        }
+        knownLearners = result;
+        return result;
+    }
+
+    Learner learnerFor(std::int64_t learnerId) const {
+        for (const Learner& learner : knownLearners)
+            if (learner.id == learnerId) return learner;
+        return Learner{learnerId, QString::fromLatin1(kFirstLearnerName), QString(), {}};
     }
 
     void rollback() {
@@ -394,7 +598,8 @@ struct ProgressStore::Impl {
         QString target = base;
         for (int n = 2; QFileInfo::exists(target); ++n) target = base + QStringLiteral("-%1").arg(n);
         if (!QFile::rename(path, target)) {
-            unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is damaged and cannot be moved.")));
+            unavailable(say(QT_TRANSLATE_NOOP(
+                "ProgressStore", "Progress is not kept: the progress file is damaged and cannot be moved.")));
             return false;
         }
         for (const auto* suffix : {"-wal", "-shm", "-journal"}) {
@@ -403,14 +608,18 @@ struct ProgressStore::Impl {
             if (QFileInfo::exists(companion) &&
                 !QFile::rename(companion, target + QString::fromLatin1(suffix))) {
                 asidePath = target;
-                unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: the progress file is damaged and cannot be moved.")));
+                unavailable(say(QT_TRANSLATE_NOOP(
+                    "ProgressStore",
+                    "Progress is not kept: the progress file is damaged and cannot be moved.")));
                 return false;
             }
         }
         asidePath = target;
-        setStatus(Status::SetAside,
-                  say(QT_TRANSLATE_NOOP("ProgressStore", "The progress file was damaged; it was kept as %1 and a new one started."))
-                      .arg(QFileInfo(target).fileName()));
+        setStatus(
+            Status::SetAside,
+            say(QT_TRANSLATE_NOOP("ProgressStore",
+                                  "The progress file was damaged; it was kept as %1 and a new one started."))
+                .arg(QFileInfo(target).fileName()));
         return true;
     }
 
@@ -420,9 +629,15 @@ struct ProgressStore::Impl {
         if (failure.isDamage()) {
             closeConnection();
             if (setAside()) start(true);
+            if (available && !waiting.empty()) {
+                const QString told = statusLine;
+                if (flush(0, {}, true) == RecordResult::Stored) setStatus(Status::SetAside, told);
+            }
+            fileReplaced();
             return;
         }
-        setStatus(Status::ReadFailed, say(QT_TRANSLATE_NOOP("ProgressStore", "Progress cannot be read just now.")));
+        setStatus(Status::ReadFailed,
+                  say(QT_TRANSLATE_NOOP("ProgressStore", "Progress cannot be read just now.")));
     }
 
     // ---- writing ----------------------------------------------------------------------------------
@@ -598,32 +813,47 @@ struct ProgressStore::Impl {
         }
     }
 
-    // Writes the waiting exercises, then `more`, in one transaction. When the file is busy or full they
-    // all wait in memory for the next try.
-    RecordResult flush(std::span<const std::pair<std::int64_t, const ExerciseOutcome*>> more,
+    // How long SQLite waits for another copy's write on this connection.
+    void waitForOthers(int ms) {
+        // Pragmas take no parameters; the value is the program's own number.
+        execute(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(std::max(0, ms)));
+    }
+
+    // Writes the waiting exercises, then `more` (of one learner), in one transaction. When the file is
+    // busy or full they all wait in memory for the next try. Stored only when all of them are in the file.
+    RecordResult flush(std::int64_t learnerId, std::span<const ExerciseOutcome> more,
                        bool afterSetAside = false) {
         try {
-            execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+            waitForOthers(options.writeWaitMs);
             try {
-                for (const auto& [learnerId, outcome] : waiting) store(learnerId, outcome);
-                for (const auto& [learnerId, outcome] : more) store(learnerId, *outcome);
+                execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+            } catch (const SqlFailure&) {
+                waitForOthers(options.busyTimeoutMs);
+                throw;
+            }
+            waitForOthers(options.busyTimeoutMs);
+            try {
+                for (const Waiting& entry : waiting) store(entry.learner.id, entry.outcome);
+                for (const ExerciseOutcome& outcome : more) store(learnerId, outcome);
                 execute(db, QStringLiteral("COMMIT"));
             } catch (const SqlFailure&) {
                 rollback();
                 throw;
             }
         } catch (const SqlFailure& failure) {
-            for (const auto& [learnerId, outcome] : more) waiting.emplace_back(learnerId, *outcome);
+            for (const ExerciseOutcome& outcome : more)
+                waiting.push_back(Waiting{learnerFor(learnerId), outcome});
             if (failure.isDamage() && !afterSetAside) {
+                // A fresh file takes over the learners and everything waiting.
                 closeConnection();
                 if (setAside()) start(true);
-                if (!available) return RecordResult::NotKept;
-                // The learners went with the damaged file: what waits is kept only for a learner the fresh
-                // file has, and the line about the damaged file stays.
-                std::erase_if(waiting, [this](const auto& entry) { return !knownLearner(entry.first); });
-                const QString told = statusLine;
-                const RecordResult result = flush({}, true);
-                if (result == RecordResult::Stored) setStatus(Status::SetAside, told);
+                RecordResult result = RecordResult::Queued;  // kept for the next start when not written now
+                if (available) {
+                    const QString told = statusLine;
+                    result = flush(0, {}, true);
+                    if (result == RecordResult::Stored) setStatus(Status::SetAside, told);
+                }
+                fileReplaced();
                 return result;
             }
             setStatus(Status::Waiting, describeWriteFailure(failure));
@@ -635,21 +865,83 @@ struct ProgressStore::Impl {
     }
 
     RecordResult record(std::int64_t learnerId, std::span<const ExerciseOutcome> outcomes) {
-        if (!available) return RecordResult::NotKept;
+        if (!ready()) return RecordResult::NotKept;
         try {
             if (!learnerExists(learnerId)) return RecordResult::NotKept;
+            // Added by another copy of the game: read the learners again, to take them over if need be.
+            if (std::none_of(knownLearners.begin(), knownLearners.end(),
+                             [&](const Learner& l) { return l.id == learnerId; }))
+                readLearners();
         } catch (const SqlFailure& failure) {
             if (failure.isDamage()) {
-                // A fresh file replaces the damaged one; the exercise goes there if it has the learner.
+                // A fresh file replaces the damaged one, with the same learners; the exercise goes there.
                 readFailed(failure);
-                if (!available || !knownLearner(learnerId)) return RecordResult::NotKept;
+                if (!available) return RecordResult::NotKept;
+                if (std::none_of(knownLearners.begin(), knownLearners.end(),
+                                 [&](const Learner& l) { return l.id == learnerId; }))
+                    return RecordResult::NotKept;
             }
             // Busy: the learner is checked again, by its key, when the exercise is written.
         }
-        std::vector<std::pair<std::int64_t, const ExerciseOutcome*>> more;
-        more.reserve(outcomes.size());
-        for (const ExerciseOutcome& outcome : outcomes) more.emplace_back(learnerId, &outcome);
-        return flush(more);
+        return flush(learnerId, outcomes);
+    }
+
+    // ---- the side file ------------------------------------------------------------------------------
+
+    QString waitingFile() const { return path + QStringLiteral(".waiting"); }
+
+    // Exercises left waiting by an earlier run: taken out of the side file (which is removed, so that no
+    // other copy of the game writes them too) and written now, or kept waiting.
+    void takeWaitingFromSideFile() {
+        if (!available || !QFileInfo::exists(waitingFile())) return;
+        std::vector<Waiting> taken;
+        {
+            QLockFile lock(waitingFile() + QStringLiteral(".lock"));
+            if (!lock.tryLock(kWaitingLockMs)) return;
+            const std::optional<QJsonArray> entries = readWaitingFile(waitingFile());
+            if (!entries || !QFile::remove(waitingFile())) return;  // left as it is for a later start
+            for (const QJsonValue& value : *entries) {
+                if (auto entry = fromJson(value.toObject()))
+                    taken.push_back(Waiting{std::move(entry->first), std::move(entry->second)});
+            }
+        }
+        waiting.insert(waiting.begin(), std::make_move_iterator(taken.begin()),
+                       std::make_move_iterator(taken.end()));
+        try {
+            adoptLearners();
+            readLearners();
+        } catch (const SqlFailure&) {
+            // Written, or kept waiting, with the next exercise.
+        }
+        if (!waiting.empty()) flush(0, {});
+    }
+
+    // Adds what waits to the side file. Returns how many exercises it holds for the next start.
+    int keepWaitingInSideFile() {
+        if (waiting.empty()) return 0;
+        QLockFile lock(waitingFile() + QStringLiteral(".lock"));
+        lock.tryLock(kWaitingLockMs);  // written all the same when another copy holds it too long
+        const std::optional<QJsonArray> earlier = readWaitingFile(waitingFile());
+        if (!earlier && QFileInfo::exists(waitingFile())) return 0;  // not ours to overwrite
+        QJsonArray entries = earlier.value_or(QJsonArray());
+        for (const Waiting& entry : waiting) entries.append(toJson(entry.learner, entry.outcome));
+        QSaveFile out(waitingFile());
+        const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("version"), kWaitingFileVersion},
+                                                           {QStringLiteral("exercises"), entries}})
+                                     .toJson(QJsonDocument::Compact);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) return 0;
+        const int kept = static_cast<int>(waiting.size());
+        waiting.clear();
+        return kept;
+    }
+
+    int close() {
+        if (available && !waiting.empty() && ready() && !waiting.empty()) flush(0, {});
+        const int kept = keepWaitingInSideFile();
+        waiting.clear();
+        closeConnection();
+        available = false;
+        return kept;
     }
 };
 
@@ -669,6 +961,7 @@ ProgressStore::ProgressStore() : ProgressStore(defaultFilePath()) {}
 ProgressStore::ProgressStore(const QString& filePath, ProgressStoreOptions options)
     : impl_(std::make_unique<Impl>(filePath, std::move(options))) {
     impl_->start();
+    impl_->takeWaitingFromSideFile();
 }
 
 ProgressStore::~ProgressStore() = default;
@@ -685,33 +978,41 @@ QString ProgressStore::filePath() const {
 QString ProgressStore::setAsidePath() const {
     return impl_->asidePath;
 }
+QString ProgressStore::waitingFilePath() const {
+    return impl_->waitingFile();
+}
+void ProgressStore::setFileReplacedHandler(std::function<void()> handler) {
+    impl_->onReplaced = std::move(handler);
+}
 int ProgressStore::waitingCount() const {
     return static_cast<int>(impl_->waiting.size());
 }
+ProgressStore::RecordResult ProgressStore::writeWaiting() {
+    if (impl_->waiting.empty()) return RecordResult::Stored;
+    if (!impl_->ready()) return RecordResult::Queued;
+    return impl_->waiting.empty() ? RecordResult::Stored : impl_->flush(0, {});
+}
+int ProgressStore::close() {
+    return impl_->close();
+}
 
 std::vector<Learner> ProgressStore::learners() const {
-    std::vector<Learner> result;
-    if (!impl_->available) return result;
+    if (!impl_->ready()) return {};
     try {
-        QSqlQuery query =
-            prepare(impl_->db, QStringLiteral("SELECT id, name, colour, created FROM learners ORDER BY id"));
-        run(query);
-        while (query.next()) {
-            result.push_back(Learner{query.value(0).toLongLong(), query.value(1).toString(),
-                                     query.value(2).toString(),
-                                     QDateTime::fromString(query.value(3).toString(), Qt::ISODate)});
-        }
+        return impl_->readLearners();
     } catch (const SqlFailure& failure) {
         impl_->readFailed(failure);
-        return {};
+        // A fresh file has taken the learners over.
+        return impl_->available ? impl_->knownLearners : std::vector<Learner>{};
     }
-    return result;
 }
 
 std::optional<std::int64_t> ProgressStore::addLearner(const QString& name, const QString& colour) {
-    if (!impl_->available) return std::nullopt;
+    if (!impl_->ready()) return std::nullopt;
     try {
-        return impl_->insertLearner(name, colour);
+        const std::int64_t id = impl_->insertLearner(name, colour);
+        impl_->readLearners();
+        return id;
     } catch (const SqlFailure& failure) {
         impl_->readFailed(failure);
         return std::nullopt;
@@ -719,13 +1020,15 @@ std::optional<std::int64_t> ProgressStore::addLearner(const QString& name, const
 }
 
 bool ProgressStore::renameLearner(std::int64_t learnerId, const QString& name) {
-    if (!impl_->available) return false;
+    if (!impl_->ready()) return false;
     try {
         QSqlQuery query = prepare(impl_->db, QStringLiteral("UPDATE learners SET name = ? WHERE id = ?"));
         query.addBindValue(text(name));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         run(query);
-        return query.numRowsAffected() == 1;
+        const bool renamed = query.numRowsAffected() == 1;
+        impl_->readLearners();
+        return renamed;
     } catch (const SqlFailure& failure) {
         impl_->readFailed(failure);
         return false;
@@ -744,7 +1047,7 @@ ProgressStore::RecordResult ProgressStore::recordAll(std::int64_t learnerId,
 std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId, int mode, QDate from,
                                                          QDate to) const {
     std::vector<ExercisePoint> series;
-    if (!impl_->available) return series;
+    if (!impl_->ready()) return series;
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kSeries));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -808,7 +1111,7 @@ std::vector<WeakSpot> weakSpots(QSqlQuery& query, bool byRange) {
 }  // namespace
 
 std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate from) const {
-    if (!impl_->available) return {};
+    if (!impl_->ready()) return {};
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kWeakestKinds));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -822,7 +1125,7 @@ std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate 
 }
 
 std::vector<WeakSpot> ProgressStore::weakestRanges(std::int64_t learnerId, QDate from) const {
-    if (!impl_->available) return {};
+    if (!impl_->ready()) return {};
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kWeakestRanges));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -837,7 +1140,7 @@ std::vector<WeakSpot> ProgressStore::weakestRanges(std::int64_t learnerId, QDate
 
 ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const {
     ProgressTotals totals;
-    if (!impl_->available) return totals;
+    if (!impl_->ready()) return totals;
     try {
         QSqlQuery sums = prepare(impl_->db, QString::fromLatin1(progress_sql::kTotals));
         sums.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -871,9 +1174,9 @@ ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const 
     return totals;
 }
 
-QByteArray ProgressStore::exportCsv(std::int64_t learnerId) const {
+std::optional<QByteArray> ProgressStore::exportCsv(std::int64_t learnerId) const {
     QByteArray out;
-    if (!impl_->available) return out;
+    if (!impl_->ready()) return std::nullopt;
     try {
         QSqlQuery learner = prepare(impl_->db, QStringLiteral("SELECT name FROM learners WHERE id = ?"));
         learner.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -925,14 +1228,14 @@ QByteArray ProgressStore::exportCsv(std::int64_t learnerId) const {
         }
     } catch (const SqlFailure& failure) {
         impl_->readFailed(failure);
-        return {};
+        return std::nullopt;
     }
     return out;
 }
 
 std::vector<DueMistake> ProgressStore::dueMistakes(std::int64_t learnerId, QDate today, int max) const {
     std::vector<DueMistake> due;
-    if (!impl_->available || max <= 0 || !today.isValid()) return due;
+    if (max <= 0 || !today.isValid() || !impl_->ready()) return due;
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kDueMistakes));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));

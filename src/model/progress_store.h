@@ -3,7 +3,9 @@
 // every finished exercise with its answers, per learner, answers the questions of a progress window (the
 // series of results, the weak spots, the totals, a CSV export) and schedules missed questions to come back
 // until they are learned. The game never depends on it: when the file cannot be used, the store says so in
-// one line and keeps nothing, and it never deletes or overwrites a file it cannot read.
+// one line and keeps nothing, and it never deletes or overwrites a file it cannot read. An exercise that
+// cannot be written yet waits in memory, and at closing in a small side file beside the store
+// (`progress.sqlite.waiting`) that the next start writes into the file.
 
 #include <QByteArray>
 #include <QDate>
@@ -69,7 +71,10 @@ struct DueMistake {
 };
 
 struct ProgressStoreOptions {
-    int busyTimeoutMs = 2000;        // how long to wait for another copy of the game to finish writing
+    int busyTimeoutMs = 2000;  // how long opening and reading wait for another copy of the game's write
+    // How long record() waits for another copy's write: never, by default, so that Stop never freezes the
+    // window; the exercise waits and writeWaiting() tries again.
+    int writeWaitMs = 0;
     std::function<QDateTime()> now;  // empty: the system clock
 };
 
@@ -92,12 +97,17 @@ public:
     static constexpr const char* kFirstLearnerName = "Learner";
 
     bool isAvailable() const;
-    // Empty while all is well; otherwise one short line for a window: why progress is not kept, or will be
-    // written later, or where a damaged file was put aside.
+    // Empty while all is well; otherwise one whole line for a window, as it is, of the one state the store
+    // is in: why progress is not kept, or that it will be written later, or where a damaged file was put.
     QString statusLine() const;
     QString filePath() const;
     // Where a damaged file was moved, when one was; empty otherwise.
     QString setAsidePath() const;
+    // The side file where exercises that could not be written wait for the next start.
+    QString waitingFilePath() const;
+    // Called (on the store's thread, after the call that found it has finished its work) when the file
+    // behind the store was put aside or replaced by another copy of the game: what a window shows is old.
+    void setFileReplacedHandler(std::function<void()> handler);
 
     std::vector<Learner> learners() const;
     std::optional<std::int64_t> addLearner(const QString& name, const QString& colour);
@@ -105,21 +115,28 @@ public:
 
     // Stores the exercise and all its answers in one transaction, and moves the learner's missed questions
     // along their schedule (by the exercise's date). Exercises still waiting from an earlier busy or full
-    // file are written first.
+    // file are written first. Stored only when the exercise is in the file now.
     RecordResult record(std::int64_t learnerId, const ExerciseOutcome& outcome);
     // Many exercises in one transaction, in order (an import, or a generated history).
     RecordResult recordAll(std::int64_t learnerId, std::span<const ExerciseOutcome> outcomes);
     int waitingCount() const;
+    // Tries again to write the exercises waiting: Stored when none waits any more.
+    RecordResult writeWaiting();
+    // Tries once more to write what waits, keeps the rest in the side file for the next start, and closes
+    // the file. Returns how many exercises wait for the next start. The store keeps nothing afterwards.
+    int close();
 
-    // The exercises of one mode, oldest first; `from` and `to` bound the dates when valid.
+    // The exercises of one mode that have at least one answer, oldest first; `from` and `to` bound the dates
+    // when valid. The totals and the weak spots likewise count only exercises with answers.
     std::vector<ExercisePoint> exerciseSeries(std::int64_t learnerId, int mode, QDate from = {},
                                               QDate to = {}) const;
     // Question kinds and operand ranges, weakest first (the lowest share right, then the slowest).
     std::vector<WeakSpot> weakestKinds(std::int64_t learnerId, QDate from = {}) const;
     std::vector<WeakSpot> weakestRanges(std::int64_t learnerId, QDate from = {}) const;
     ProgressTotals totals(std::int64_t learnerId, QDate today) const;
-    // Every exercise of the learner and its answers, one row per answer, as CSV bytes (UTF-8).
-    QByteArray exportCsv(std::int64_t learnerId) const;
+    // Every exercise of the learner and its answers, one row per answer, as CSV bytes (UTF-8); nothing
+    // when the file could not be read (never a partial or empty export).
+    std::optional<QByteArray> exportCsv(std::int64_t learnerId) const;
 
     // Missed questions due on or before `today`, most overdue first, at most `max`.
     std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const;

@@ -32,7 +32,7 @@ TEST_F(ProgressStoreTest, FolderWhereTheFileShouldBeLeavesTheStoreOff) {
     EXPECT_TRUE(store->learners().empty());
     EXPECT_EQ(store->record(1, exerciseOn(kDay0, {rightAnswer("1+1=", "2")})), RecordResult::NotKept);
     EXPECT_EQ(store->totals(1, kDay0).exercises, 0);
-    EXPECT_TRUE(store->exportCsv(1).isEmpty());
+    EXPECT_FALSE(store->exportCsv(1).has_value());
     EXPECT_TRUE(store->dueMistakes(1, kDay0, 5).empty());
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -111,6 +112,37 @@ private:
     QString name_;
     bool opened_ = false;
 };
+
+// Every page but the first (the header and the list of tables) of a file in use turned to garbage, as a
+// failing disk would leave it. Its log is folded in first, so that the damage is what the store reads.
+inline void damagePagesOf(const QString& path) {
+    {
+        RawConnection raw(path);
+        ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    }
+    QByteArray bytes = fileBytes(path);
+    ASSERT_GT(bytes.size(), 4096 * 8);
+    QRandomGenerator random(3);
+    for (qsizetype i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(random.bounded(256));
+    writeFile(path, bytes);
+}
+
+inline std::int64_t exercisesIn(const QString& path) {
+    RawConnection raw(path);
+    return raw.scalar(QStringLiteral("SELECT count(*) FROM exercises")).toLongLong();
+}
+
+// Sixty days of thirty answers: a file of many pages.
+inline std::vector<ExerciseOutcome> sixtyDays(QDate first) {
+    std::vector<ExerciseOutcome> days;
+    for (int d = 0; d < 60; ++d) {
+        std::vector<AnsweredItem> items;
+        for (int i = 0; i < 30; ++i)
+            items.push_back(rightAnswer(std::to_string(d) + "+" + std::to_string(i) + "=", "1"));
+        days.push_back(exerciseOn(first.addDays(d), items));
+    }
+    return days;
+}
 
 inline const QDate kDay0{2024, 3, 4};
 

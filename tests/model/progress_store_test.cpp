@@ -132,7 +132,7 @@ TEST_F(ProgressStoreTest, RecordKeepsTheExerciseAndEveryAnswer) {
     ASSERT_TRUE(series[0].shareRight);
     EXPECT_DOUBLE_EQ(*series[0].shareRight, 2.0 / 3.0);
 
-    const auto rows = parseCsv(store->exportCsv(learner));
+    const auto rows = parseCsv(store->exportCsv(learner).value_or(QByteArray()));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 4u);  // header and three answers
     const QStringList expectedHeader = {"learner",  "exercise", "date",  "start",     "end",
@@ -178,7 +178,7 @@ TEST_F(ProgressStoreTest, EachLearnersRecordsStaySeparate) {
     ASSERT_EQ(benDue.size(), 1u);
     EXPECT_EQ(benDue[0].question, "9X9=");
 
-    const auto adaRows = parseCsv(store->exportCsv(ada));
+    const auto adaRows = parseCsv(store->exportCsv(ada).value_or(QByteArray()));
     ASSERT_TRUE(adaRows);
     EXPECT_EQ(adaRows->size(), 3u);
 }
@@ -221,17 +221,16 @@ TEST_F(ProgressStoreTest, SeriesIsOneModeInTimeOrderWithinTheDates) {
     store->record(learner, at(kDay0, "09:15:00", 1, 0, 0));
     store->record(learner, at(kDay0.addDays(1), "12:00:00", 3, 10, 2));
 
+    // The exercise of 09:15 had no answers: it is not charted.
     const auto all = store->exerciseSeries(learner, 1);
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0].start, QTime(9, 15));
-    EXPECT_FALSE(all[0].shareRight);  // nothing answered
-    EXPECT_EQ(all[1].start, QTime(17, 30));
-    EXPECT_DOUBLE_EQ(all[1].shareRight.value_or(-1), 0.75);
-    EXPECT_EQ(all[2].date, kDay0.addDays(2));
-    EXPECT_DOUBLE_EQ(all[2].shareRight.value_or(-1), 0.5);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].start, QTime(17, 30));
+    EXPECT_DOUBLE_EQ(all[0].shareRight.value_or(-1), 0.75);
+    EXPECT_EQ(all[1].date, kDay0.addDays(2));
+    EXPECT_DOUBLE_EQ(all[1].shareRight.value_or(-1), 0.5);
 
     EXPECT_EQ(store->exerciseSeries(learner, 1, kDay0.addDays(1)).size(), 1u);
-    EXPECT_EQ(store->exerciseSeries(learner, 1, {}, kDay0).size(), 2u);
+    EXPECT_EQ(store->exerciseSeries(learner, 1, {}, kDay0).size(), 1u);
     EXPECT_EQ(store->exerciseSeries(learner, 3).size(), 1u);
 }
 
@@ -360,7 +359,7 @@ TEST_F(ProgressStoreTest, CsvExportQuotesAwkwardTextAndReadsBackWhole) {
     store->record(
         learner, exerciseOn(kDay0, {wrongAnswer("12+3=", "1,5", "15"), wrongAnswer("4X4=", "\"16\"", "16")}));
     store->record(learner, exerciseOn(kDay0.addDays(1), {}));  // an exercise with no answers still shows
-    const QByteArray csv = store->exportCsv(learner);
+    const QByteArray csv = store->exportCsv(learner).value_or(QByteArray());
     EXPECT_TRUE(csv.endsWith("\r\n"));
     const auto rows = parseCsv(csv);
     ASSERT_TRUE(rows);
@@ -380,7 +379,7 @@ TEST_F(ProgressStoreTest, CsvExportShowsTypedFormulasAsText) {
     const std::int64_t learner = *store->addLearner(QStringLiteral("=cmd|'/c calc'!A1"), QString());
     store->record(learner,
                   exerciseOn(kDay0, {wrongAnswer("5-8=", "@SUM(A1)", "-3"), rightAnswer("5-8=", "-3")}));
-    const auto rows = parseCsv(store->exportCsv(learner));
+    const auto rows = parseCsv(store->exportCsv(learner).value_or(QByteArray()));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3u);
     EXPECT_EQ((*rows)[1][0], QStringLiteral("'=cmd|'/c calc'!A1"));
