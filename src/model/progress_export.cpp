@@ -1,5 +1,7 @@
 #include "model/progress_export.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -288,10 +290,14 @@ bool ProgressExport::start(const QString& databasePath, std::int64_t learnerId, 
     // The file object is used by the worker alone until its thread has ended; only then does this thread
     // commit or drop it.
     run->thread = QThread::create([this, run, databasePath, learnerId, names] {
+        // The bar moves by whole percents, at most every kProgressEveryMs: a hundred repaints at most.
         QElapsedTimer sinceShown;
         sinceShown.start();
+        std::int64_t shownPercent = -1;
         const auto progress = [&](std::int64_t done, std::int64_t total) {
-            if (done < total && sinceShown.elapsed() < kProgressEveryMs) return;
+            const std::int64_t percent = total > 0 ? done * 100 / total : 100;
+            if (percent == shownPercent || (done < total && sinceShown.elapsed() < kProgressEveryMs)) return;
+            shownPercent = percent;
             sinceShown.restart();
             // Delivered on the owner's thread; dropped when the object is gone.
             QMetaObject::invokeMethod(
@@ -299,6 +305,13 @@ bool ProgressExport::start(const QString& databasePath, std::int64_t learnerId, 
         };
         run->status = writeProgressCsv(databasePath, learnerId, *run->file, names, progress, run->cancelled,
                                        &run->reason);
+        // The bytes reach the disk here, so that putting the file in place on the owner's thread has
+        // nothing left to wait for.
+        if (run->status == ProgressCsvStatus::Written &&
+            (!run->file->flush() || ::fsync(run->file->handle()) != 0)) {
+            run->status = ProgressCsvStatus::WriteFailed;
+            run->reason = run->file->errorString();
+        }
     });
     connect(run->thread, &QThread::finished, this, &ProgressExport::complete, Qt::QueuedConnection);
     run->thread->start();
