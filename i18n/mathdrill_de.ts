@@ -773,6 +773,10 @@
             <source>All</source>
             <translation>Alle</translation>
         </message>
+        <message>
+            <source>Practice plan</source>
+            <translation>Übungsplan</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::ProgressWindow</name>

@@ -773,6 +773,10 @@
             <source>All</source>
             <translation>Todo</translation>
         </message>
+        <message>
+            <source>Practice plan</source>
+            <translation>Plan de práctica</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::ProgressWindow</name>

@@ -159,7 +159,7 @@ ProgressCsvNames ProgressCsvNames::translated() {
                    tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Difficulty Practising"))};
     names.levels = {tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Easy")),
                     tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Hard"))};
-    names.kinds.resize(QuestionKind::kAll + 1);
+    names.kinds.resize(QuestionKind::kPracticePlan + 1);
     names.kinds[0] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Puzzles"));
     for (int kind = QuestionKind::kFirstChained; kind <= QuestionKind::kLastChained; ++kind)
         names.kinds[kind] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Other question %1")).arg(kind);
@@ -170,6 +170,7 @@ ProgressCsvNames ProgressCsvNames::translated() {
     names.kinds[QuestionKind::kFourOperations] =
         tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "All four operations"));
     names.kinds[QuestionKind::kAll] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "All"));
+    names.kinds[QuestionKind::kPracticePlan] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Practice plan"));
     return names;
 }
 
