@@ -1115,5 +1115,9 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
             <source>Not in use: </source>
             <translation>Nicht in Gebrauch: </translation>
         </message>
+        <message>
+            <source>A saved choice could not be read, so its default is shown.</source>
+            <translation>Eine gespeicherte Wahl war nicht lesbar, darum steht hier ihr Standardwert.</translation>
+        </message>
     </context>
 </TS>

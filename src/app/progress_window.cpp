@@ -388,7 +388,7 @@ void ProgressWindow::refresh() {
     const std::int64_t learner = learner_();
     QString name;
     for (const Learner& l : store_.learners())
-        if (l.id == learner) name = singleLineName(l.name);
+        if (l.id == learner) name = isolatedName(l.name);
     const QString title = name.isEmpty() ? tr("My progress") : tr("My progress: %1").arg(name);
     setWindowTitle(title);
     title_->setText(elidedName(title, title_->font(), title_->width()));
