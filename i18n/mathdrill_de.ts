@@ -1213,6 +1213,10 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
             <source>Not in use: </source>
             <translation>Nicht in Gebrauch: </translation>
         </message>
+        <message>
+            <source>A saved choice could not be read, so its default is shown.</source>
+            <translation>Eine gespeicherte Wahl war nicht lesbar, darum steht hier ihr Standardwert.</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::App</name>

@@ -1213,6 +1213,10 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
             <source>Not in use: </source>
             <translation>Sin usar: </translation>
         </message>
+        <message>
+            <source>A saved choice could not be read, so its default is shown.</source>
+            <translation>Una elección guardada no se pudo leer; se muestra su valor por defecto.</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::App</name>

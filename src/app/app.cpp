@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QLabel>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "app/help_window.h"
 #include "app/practice_panel.h"
@@ -20,12 +20,12 @@
 #include "model/practice_preferences.h"
 #include "model/progress_store.h"
 #include "model/question_source.h"
+#include "model/settings_file.h"
 #include "model/training_session.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
 #include "records/review_window.h"
 #include "ui/controls.h"
-#include "ui/game_settings.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -46,9 +46,9 @@ constexpr std::int64_t kLearnerColourCount = std::size(kLearnerColours);
 
 // The remembered learner's id; 0 when there is none or it is not a positive whole number.
 std::int64_t rememberedLearner() {
-    bool ok = false;
-    const qlonglong id = gameSettings().value(QLatin1String(kLearnerKey)).toString().toLongLong(&ok);
-    return ok && id > 0 ? id : 0;
+    return SettingsFile::game()
+        .wholeNumber(QLatin1String(kLearnerKey), 1, std::numeric_limits<std::int64_t>::max())
+        .value_or(0);
 }
 
 }  // namespace
@@ -80,12 +80,16 @@ App::App()
     ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
     connect(&ViewScale::instance(), &ViewScale::requested, this, &App::chooseViewSize);
     // Until the store is open, the learner is shown as the last run left them.
-    const QSettings settings = gameSettings();
-    learnerName_ =
-        settings.value(QLatin1String(kLearnerNameKey), QLatin1String(ProgressStore::kFirstLearnerName))
-            .toString();
-    learnerColour_ = settings.value(QLatin1String(kLearnerColourKey)).toString();
+    const SettingsFile settings = SettingsFile::game();
+    learnerName_ = settings.text(QLatin1String(kLearnerNameKey))
+                       .value_or(QLatin1String(ProgressStore::kFirstLearnerName));
+    if (learnerName_.trimmed().isEmpty()) learnerName_ = QLatin1String(ProgressStore::kFirstLearnerName);
+    learnerColour_ = settings.text(QLatin1String(kLearnerColourKey), 32).value_or(QString());
     if (!QColor::isValidColorName(learnerColour_)) learnerColour_ = QLatin1String(kLearnerColours[0]);
+    // Muted only when the file says "true"; the choice is written when the learner changes it.
+    sounds_.setMuted(settings.yesNo(QLatin1String(kMutedSettingKey)).value_or(false));
+    connect(&sounds_, &SoundPlayer::mutedChanged, this,
+            [](bool muted) { SettingsFile::game().setYesNo(QLatin1String(kMutedSettingKey), muted); });
 }
 
 void App::wireSounds() {
@@ -269,16 +273,16 @@ void App::showLearner(const Learner& learner) {
     learnerId_ = learner.id;
     learnerName_ = learner.name;
     learnerColour_ = colour;
-    QSettings settings = gameSettings();
-    settings.setValue(QLatin1String(kLearnerNameKey), learnerName_);
-    settings.setValue(QLatin1String(kLearnerColourKey), learnerColour_);
+    SettingsFile settings = SettingsFile::game();
+    settings.setText(QLatin1String(kLearnerNameKey), learnerName_);
+    settings.setText(QLatin1String(kLearnerColourKey), learnerColour_);
     if (changed) emit learnerChanged();
 }
 
 bool App::chooseLearner(std::int64_t id) {
     for (const Learner& learner : learners()) {
         if (learner.id != id) continue;
-        gameSettings().setValue(QLatin1String(kLearnerKey), QString::number(id));
+        SettingsFile::game().setWholeNumber(QLatin1String(kLearnerKey), id);
         showLearner(learner);
         return true;
     }
@@ -335,10 +339,7 @@ ProgressWindow* App::progressWindow() {
 }
 
 PracticePreferences& App::practicePreferences() {
-    if (!preferences_) {
-        settings_ = std::make_unique<QSettings>(QStringLiteral("mathdrill"), QStringLiteral("mathdrill"));
-        preferences_ = std::make_unique<PracticePreferences>(*settings_);
-    }
+    if (!preferences_) preferences_ = std::make_unique<PracticePreferences>(SettingsFile::game());
     return *preferences_;
 }
 

@@ -25,7 +25,6 @@
 #include "ui/view_size.h"
 
 class QLabel;
-class QSettings;
 class QTimer;
 class QWidget;
 
@@ -184,7 +183,6 @@ private:
     QPointer<ProgressWindow> progressWindow_;
     QPointer<PracticePanel> practicePanel_;
     QPointer<ReviewWindow> reviewWindow_;
-    std::unique_ptr<QSettings> settings_;
     std::unique_ptr<PracticePreferences> preferences_;
     bool practiseMistakesNext_ = false;  // the exercise starting takes the due mistakes first
     QPointer<QWidget> backtext_;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/language_setting.h"
 #include "app/support_page.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"

@@ -78,6 +78,15 @@ QString elidedName(const QString& name, const QFont& font, int pixels) {
     return QFontMetrics(font).elidedText(singleLineName(name), Qt::ElideRight, pixels);
 }
 
+QString isolatedName(const QString& name) {
+    constexpr char16_t kFirstStrongIsolate = u'\u2068';
+    constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+    QString isolated(1, QChar(kFirstStrongIsolate));
+    for (const QChar c : singleLineName(name))
+        if (c.unicode() < 0x2066 || c.unicode() > 0x2069) isolated += c;  // LRI, RLI, FSI, PDI
+    return isolated + QChar(kPopDirectionalIsolate);
+}
+
 LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), app_(app), window_(window) {
     button_ = makePicture(&window, QStringLiteral("learnerButton"), kButtonPlace,
                           QStringLiteral("stapic/learnerButton"));
@@ -134,9 +143,10 @@ LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), ap
 
 void LearnerChooser::showLearner() {
     const QString name = app_.learnerName();
+    // The name alone in its label; in every text around it, isolated.
     name_->setText(elidedName(name, name_->font(), name_->width()));
     colour_->setPixmap(colourDot(app_.learnerColour(), colour_->size(), colour_->devicePixelRatioF()));
-    describe(button_, tr("Who is playing: %1").arg(singleLineName(name)));
+    describe(button_, tr("Who is playing: %1").arg(isolatedName(name)));
     // A tooltip that looks like markup is drawn as markup: say plainly that it is text.
     button_->setToolTip(Qt::convertFromPlainText(button_->toolTip()));
 }
@@ -147,7 +157,8 @@ void LearnerChooser::openMenu() {
     const std::int64_t playing = app_.learnerId();
     const QFont font = menu_->font();
     for (const Learner& learner : learners) {
-        QAction* action = menu_->addAction(menuText(elidedName(learner.name, font, kMenuNamePixels)));
+        QAction* action =
+            menu_->addAction(menuText(isolatedName(elidedName(learner.name, font, kMenuNamePixels))));
         action->setObjectName(QStringLiteral("learner%1").arg(learner.id));
         action->setCheckable(true);
         action->setChecked(learner.id == playing);

@@ -24,6 +24,10 @@ class PictureButton;
 QString singleLineName(const QString& name);
 // The name shortened with an ellipsis to fit `pixels` in `font`.
 QString elidedName(const QString& name, const QFont& font, int pixels);
+// The name as one line, set apart from the text around it (between the Unicode isolates U+2068 and
+// U+2069): its own direction marks (U+202E and the like) reorder only the name, never the sentence, menu or
+// title it stands in. Isolate marks in the name itself are left out, so it cannot close its isolate early.
+QString isolatedName(const QString& name);
 
 class LearnerChooser : public QObject {
     Q_OBJECT

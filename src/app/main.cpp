@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/language_setting.h"
 #include "ui/translations.h"
 
 namespace {

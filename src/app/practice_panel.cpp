@@ -228,6 +228,9 @@ void PracticePanel::showPlanStatus() {
         lines << (usePlan_->isChecked() ? tr("Not in use: ") : QString()) +
                      QString::fromStdString(checked.refusal);
     for (const std::string& correction : checked.corrections) lines << QString::fromStdString(correction);
+    // The boxes can only show values in their range: a saved value they could not show is told here.
+    if (preferences_.unreadableChoices(learner_()) > 0)
+        lines << tr("A saved choice could not be read, so its default is shown.");
     planStatus_->setText(lines.join(QLatin1Char(' ')));
     planStatus_->setVisible(!lines.isEmpty());
 }

@@ -29,7 +29,7 @@
 #include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/controls.h"
-#include "ui/game_settings.h"
+#include "model/settings_file.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
@@ -451,7 +451,7 @@ void ProgressWindow::refresh() {
     const std::int64_t learner = learner_();
     QString name;
     for (const Learner& l : store_.learners())
-        if (l.id == learner) name = singleLineName(l.name);
+        if (l.id == learner) name = isolatedName(l.name);
     const QString title = name.isEmpty() ? tr("My progress") : tr("My progress: %1").arg(name);
     setWindowTitle(title);
     title_->setText(elidedName(title, title_->font(), title_->width()));
@@ -495,7 +495,7 @@ void ProgressWindow::setExportPathChooser(ExportPathChooser chooser) {
 
 // In the folder of the last export, else in the documents folder, named after the learner and the day.
 QString ProgressWindow::suggestedExportPath() const {
-    QString folder = gameSettings().value(QLatin1String(kExportFolderKey)).toString();
+    QString folder = SettingsFile::game().text(QLatin1String(kExportFolderKey), 4096).value_or(QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
@@ -523,7 +523,7 @@ void ProgressWindow::exportCsv() {
 
 void ProgressWindow::startExport(const QString& path) {
     if (export_.isRunning() || learner_() == 0 || !store_.isAvailable()) return;
-    gameSettings().setValue(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
+    SettingsFile::game().setText(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
     exportStatus_->hide();
     exportProgress_->setRange(0, 0);  // busy until the first exercises are written
     exportProgress_->show();

@@ -1,25 +1,25 @@
 #include "app/view_size_setting.h"
 
-#include <QSettings>
-#include <QVariant>
-
-#include "ui/game_settings.h"
+#include "model/settings_file.h"
 
 namespace mathdrill {
 
+namespace {
+
+constexpr int kLongestSize = 8;
+
+}  // namespace
+
 std::optional<ViewSize> savedViewSize() {
-    const QSettings settings = gameSettings();
-    if (settings.status() != QSettings::NoError) return std::nullopt;
-    const QVariant value = settings.value(QLatin1String(kViewSizeSettingKey));
-    // Only a text, or a whole number as a hand-edited file may give: lists and the like are nonsense.
-    if (!value.isValid() || !value.canConvert<QString>() || value.typeId() == QMetaType::QStringList)
-        return std::nullopt;
-    return ViewSize::parse(value.toString());
+    // Only a plain text: lists, @Variant(...) and long or odd texts are nonsense to this version.
+    const std::optional<QString> text =
+        SettingsFile::game().text(QLatin1String(kViewSizeSettingKey), kLongestSize);
+    if (!text) return std::nullopt;
+    return ViewSize::parse(*text);
 }
 
 void saveViewSize(ViewSize size) {
-    QSettings settings = gameSettings();
-    settings.setValue(QLatin1String(kViewSizeSettingKey), size.text());
+    SettingsFile::game().setText(QLatin1String(kViewSizeSettingKey), size.text());
 }
 
 }  // namespace mathdrill

@@ -1,13 +1,14 @@
 #pragma once
 // PracticePreferences: what a parent chose for one learner, kept in the game's settings under the
 // learner's id: the practice plan and whether it is in use, and the learning aids. Nothing is chosen until
-// someone chooses it: no plan in use, every aid off.
+// someone chooses it: no plan in use, every aid off. A saved choice that cannot be read (another type, out
+// of range, nonsense) is its default, and is counted so the practice panel can say so.
 
-#include <QSettings>
 #include <cstdint>
 #include <optional>
 
 #include "engine/practice_plan.h"
+#include "model/settings_file.h"
 
 namespace mathdrill {
 
@@ -19,12 +20,12 @@ struct LearningAids {
 
 class PracticePreferences {
 public:
-    // Reads and writes `settings`, which must outlive this object.
-    explicit PracticePreferences(QSettings& settings) : settings_(settings) {}
+    explicit PracticePreferences(SettingsFile settings) : settings_(std::move(settings)) {}
 
     // The plan last saved for the learner (as saved, checked or not); a plan of the 2 to 5 tables and
-    // all four operations up to 10 when none was.
+    // all four operations up to 10 when none was. Each part that cannot be read is the default's.
     PracticePlan plan(std::int64_t learner) const;
+    // Writes only the parts that differ from the saved ones.
     void setPlan(std::int64_t learner, const PracticePlan& plan);
     bool planInUse(std::int64_t learner) const;
     void setPlanInUse(std::int64_t learner, bool inUse);
@@ -34,11 +35,18 @@ public:
     LearningAids aids(std::int64_t learner) const;
     void setAids(std::int64_t learner, const LearningAids& aids);
 
+    // How many of the learner's saved choices are there but could not be read (their default is used).
+    int unreadableChoices(std::int64_t learner) const;
+
     static PracticePlan defaultPlan();
 
 private:
     QString key(std::int64_t learner, const char* name) const;
-    QSettings& settings_;
+    std::optional<std::vector<int>> tables(std::int64_t learner) const;
+    std::optional<std::vector<DrillOperation>> operations(std::int64_t learner) const;
+    std::optional<int> number(std::int64_t learner, const char* name) const;
+
+    SettingsFile settings_;
 };
 
 }  // namespace mathdrill

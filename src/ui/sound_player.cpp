@@ -2,13 +2,10 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <QSettings>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtMessageHandler>
 #include <array>
-
-#include "ui/game_settings.h"
 
 namespace mathdrill {
 
@@ -64,9 +61,7 @@ private:
 
 SoundPlayer::SoundPlayer() : SoundPlayer(std::make_unique<SpeakerOutput>()) {}
 
-SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output)
-    : output_(std::move(output)),
-      muted_(gameSettings().value(QLatin1String(kMutedSettingKey), false).toBool()) {}
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -82,8 +77,6 @@ void SoundPlayer::play(Sound sound) {
 void SoundPlayer::setMuted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
-    QSettings settings = gameSettings();
-    settings.setValue(QLatin1String(kMutedSettingKey), muted_);
     emit mutedChanged(muted_);
 }
 

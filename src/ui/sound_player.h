@@ -1,11 +1,12 @@
 #pragma once
 // SoundPlayer: the game's short sounds (a right answer, a wrong answer, a new star, the end of an
-// exercise), and whether the learner has muted them. The choice is kept between runs in the settings of
-// "mathdrill"; the sounds go to a replaceable SoundOutput, so tests can record what was asked for.
+// exercise), and whether the learner has muted them (App keeps the choice between runs in the settings
+// file, key kMutedSettingKey); the sounds go to a replaceable SoundOutput, so tests can record what was
+// asked for.
 //
 //   SoundPlayer sounds;                        // plays through Qt Multimedia, when a device is there
 //   sounds.play(Sound::Right);                 // nothing when muted
-//   sounds.setMuted(true);                     // remembered for the next run
+//   sounds.setMuted(true);                     // mutedChanged(true)
 
 #include <QObject>
 #include <memory>
@@ -33,7 +34,7 @@ public:
     void play(Sound sound);
 
     bool muted() const { return muted_; }
-    void setMuted(bool muted);  // also saved to the settings
+    void setMuted(bool muted);  // mutedChanged when it changes
 
 signals:
     void mutedChanged(bool muted);

@@ -4,19 +4,15 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
 #include "ui/controls.h"
-#include "ui/game_settings.h"
 #include "ui/image_bank.h"
 
 namespace mathdrill {
 
 namespace {
-
-const QString kSettingKey = QStringLiteral("language");
 
 QString& currentLanguage() {
     static QString language = kEnglish;
@@ -83,16 +79,6 @@ QString startLanguage(const QString& savedChoice, const QLocale& system) {
     const QString systemCode = QLocale::languageToCode(system.language(), QLocale::ISO639Part1);
     if (const QString spoken = knownLanguage(systemCode); !spoken.isEmpty()) return spoken;
     return kEnglish;
-}
-
-QString savedLanguage() {
-    const QVariant value = gameSettings().value(kSettingKey);
-    return value.typeId() == QMetaType::QString ? knownLanguage(value.toString()) : QString();
-}
-
-void saveLanguage(const QString& code) {
-    if (knownLanguage(code).isEmpty()) return;
-    gameSettings().setValue(kSettingKey, code);
 }
 
 QString useLanguage(const QString& code) {

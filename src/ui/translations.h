@@ -23,11 +23,6 @@ QString knownLanguage(const QString& code);
 // when the game speaks it, else English.
 QString startLanguage(const QString& savedChoice, const QLocale& system);
 
-// The choice kept between runs (QSettings key "language"): a known code, or empty when there is none or
-// it holds something else. Reading never writes anything back.
-QString savedLanguage();
-void saveLanguage(const QString& code);
-
 // Makes code the language of every translated text from now on (English for an unknown code) and tells
 // every window. Returns the language in force.
 QString useLanguage(const QString& code);

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "app/learner_chooser.h"
 #include "app/progress_window.h"
@@ -212,7 +213,10 @@ TEST_P(OddNameTest, IsStoredExactlyAndShownAsPlainTextThatFits) {
     auto* item = menu->findChild<QAction*>(QStringLiteral("learner2"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isChecked());
-    EXPECT_EQ(QString(item->text()).replace(QLatin1String("&&"), QLatin1String("&")).left(20), name.left(20));
+    // The menu shows the name isolated from the text around it (U+2068 ... U+2069).
+    const QString shownInMenu = QString(item->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+    EXPECT_TRUE(shownInMenu.startsWith(QChar(0x2068)) && shownInMenu.endsWith(QChar(0x2069)));
+    EXPECT_EQ(shownInMenu.mid(1, shownInMenu.size() - 2).left(20), name.left(20));
     menu->close();
 
     click("start", QStringLiteral("progressButton"));
@@ -230,6 +234,54 @@ INSTANTIATE_TEST_SUITE_P(Names, OddNameTest,
                                            OddName{"markup", QStringLiteral("<b>Bold</b> <img src=x>")},
                                            OddName{"ampersand", QStringLiteral("Tom & Jerry")}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Whether the characters of `text` from `from` on are laid out left to right, each right of the one before.
+bool laidOutInOrder(const QString& text, qsizetype from) {
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    for (qsizetype i = from; i + 1 < text.size(); ++i)
+        if (line.cursorToX(static_cast<int>(i)) >= line.cursorToX(static_cast<int>(i + 1))) return false;
+    return true;
+}
+
+// A name's direction marks (U+202E) reorder at most the name itself: the sentence, menu and title it
+// stands in keep their order, even when the name tries to close its isolate early. It is stored as typed.
+TEST_F(LearnerTest, ANameWithDirectionMarksCannotReorderTheTextAroundIt) {
+    const QString name = QStringLiteral("\u202Eevil\u2069\u202Ewolf");
+    const QString isolated = QStringLiteral("\u2068\u202Eevil\u202Ewolf\u2069");
+    EXPECT_EQ(isolatedName(name), isolated);
+    // Text after the name keeps its order only when the name is isolated.
+    const QString after = QStringLiteral(" plays today");
+    EXPECT_FALSE(laidOutInOrder(QStringLiteral("Who: ") + name + after, 5 + name.size() + 1));
+    EXPECT_TRUE(laidOutInOrder(QStringLiteral("Who: ") + isolated + after, 5 + isolated.size() + 1));
+
+    addLearner(name);
+    ASSERT_FALSE(namePanel()->isVisible());
+    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM learners WHERE id = 2")),
+              (std::vector<QStringList>{{name}}));
+    EXPECT_EQ(app().learnerName(), name);
+    const PictureButton* button = picture("start", QStringLiteral("learnerButton"));
+    EXPECT_TRUE(button->accessibleName().endsWith(isolated)) << button->accessibleName().toStdString();
+    EXPECT_TRUE(button->toolTip().contains(isolated));
+
+    QMenu* menu = openLearnerMenu();
+    auto* item = menu->findChild<QAction*>(QStringLiteral("learner2"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), isolated);
+    menu->close();
+
+    click("start", QStringLiteral("progressButton"));
+    QWidget* window = form("progressWindow");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("My progress: ") + isolated);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("progressTitle"))->text(),
+              QStringLiteral("My progress: ") + isolated);
+}
 
 TEST_F(LearnerTest, AnEmptyNameIsRefusedKindlyAndTheNameIsKept) {
     for (const QString& empty : {QString(), QStringLiteral("   ")}) {

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "app/help_window.h"
+#include "app/language_setting.h"
 #include "support/game_fixture.h"
 #include "ui/artwork_words.h"
 #include "ui/game_settings.h"

@@ -2,7 +2,6 @@
 // kind's own; or only the questions of a parent's plan. Scoring and logs are those of any exercise.
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <regex>
@@ -12,6 +11,7 @@
 #include "model/log_format.h"
 #include "model/practice_preferences.h"
 #include "model/question_source.h"
+#include "model/settings_file.h"
 #include "model/training_session.h"
 #include "progress_store_fixture.h"
 
@@ -183,7 +183,7 @@ TEST_F(PractiseMistakesTest, APlanExerciseIsKeptAndWeighedAsThePracticePlanNotAs
 // A parent's choices are kept per learner, and nothing is chosen until someone chooses it.
 TEST(PracticePreferencesTest, KeptPerLearnerAndOffUntilChosen) {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const SettingsFile settings(dir.filePath(QStringLiteral("settings.ini")));
     PracticePreferences prefs(settings);
     EXPECT_FALSE(prefs.planInUse(1));
     EXPECT_EQ(prefs.aids(1), LearningAids{});
