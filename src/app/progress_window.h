@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -16,6 +17,7 @@
 #include "ui/form_window.h"
 
 class QLabel;
+class QScrollArea;
 class QTableWidget;
 
 namespace mathdrill {
@@ -39,12 +41,18 @@ public:
     // The exercises of the mode shown.
     const std::vector<ExercisePoint>& points() const { return byMode_[mode_ - 1]; }
 
-    // What the chart draws: one point per exercise (x: its start in ms since the epoch, y: the score or the
-    // share right in percent), and the texts of its axes. A series of more than a few exercises per column
-    // of pixels (years of daily practice) draws the first, lowest, highest and last point of each column.
+    // What the chart draws: one point per exercise (x: in ms since the epoch, on the day of the exercise,
+    // y: the score or the share right in percent), and the texts of its axes. The exercises of one day
+    // share the day out in the order they started, so that they stand apart however long the time axis.
+    // A series of more than a few exercises per column of pixels (years of daily practice) draws the
+    // first, lowest, highest and last point of each column. A short series marks every point, so that a
+    // single exercise shows as a dot.
     QList<QPointF> scorePoints() const;
     QList<QPointF> sharePoints() const;
     QStringList axisTitles() const;
+    bool marksPoints() const;
+    // Where the series are drawn, in the chart's own coordinates.
+    QRect plotArea() const;
 
 private:
     void draw();
@@ -63,6 +71,10 @@ public:
     // spans the window but for a margin of 300 on each side.
     static constexpr int kPracticePanelTop = 6960;
     static constexpr int kPracticePanelHeight = 3180;
+    // The window at 100 %, in twips. Where the screen is smaller, the window is as large as the screen
+    // allows and its page scrolls.
+    static constexpr int kWidth = 11400;
+    static constexpr int kHeight = kPracticePanelTop + kPracticePanelHeight + 240;
 
     // learner gives the learner to show (0: none, the store is not available); saveFolder the folder the
     // export goes to first.
@@ -73,7 +85,24 @@ public:
     void refresh();
     void exportCsv();
 
+    // Shows the window beside `owner`, the window it is opened from (the start menu or the main window),
+    // clear of it where the screen has room, and hides it when the owner hides. Opened for another owner,
+    // it is placed afresh.
+    void showFor(QWidget* owner);
+    // The page that holds the window's parts, at the design size, scrolled where the window is smaller:
+    // the practice panel goes on it.
+    QWidget* page() const { return page_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The window as large as the page, or as the screen's room where that is smaller.
+    void fitToScreen();
+
+    QScrollArea* scroller_ = nullptr;
+    QWidget* page_ = nullptr;
+    QPointer<QWidget> owner_;
     ProgressStore& store_;
     std::function<std::int64_t()> learner_;
     const GameClock& clock_;
