@@ -15,7 +15,6 @@
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -44,6 +43,7 @@ constexpr int kWidth = ProgressWindow::kWidth;  // twips, as wide as the start m
 constexpr int kInnerWidth = kWidth - 600;
 constexpr int kChartWidth = 6450;
 constexpr int kStripHeight = 600;  // the title strip the skin draws
+constexpr int kScrollBarWidth = 180;
 constexpr int kWeakRowsEach = 5;
 
 QString durationText(std::int64_t seconds) {
@@ -453,7 +453,7 @@ QString progressStyleSheet() {
         .arg(px(210))
         .arg(std::max(1, px(23)))
         .arg(px(45))
-        .arg(px(180))
+        .arg(px(kScrollBarWidth))
         .arg(px(450));
 }
 
@@ -543,7 +543,7 @@ void ProgressWindow::fitToScreen() {
     QSize shown = full;
     const QRect area = ViewScale::instance().availableArea(this);
     if (!area.isEmpty()) {
-        const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+        const int bar = px(kScrollBarWidth);
         // Too tall: as tall as the room, and wider by the scroll bar where the room allows.
         if (shown.height() > area.height()) shown = QSize(shown.width() + bar, area.height());
         if (shown.width() > area.width())

@@ -53,6 +53,11 @@ public:
 
     // The whole screen, as a learner sees it (a screen of an X server such as Xvfb, not the offscreen one).
     void shootScreen(const QString& file) {
+        // An X server maps and paints the windows in its own time.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !QTest::qWaitForWindowExposed(window))
+                return fail(QStringLiteral("%1 is not on the screen").arg(window->objectName()));
+        QTest::qWait(500);
         GameDriver::settle();
         QScreen* screen = QGuiApplication::primaryScreen();
         const QString path = QDir(folder_).filePath(file + QStringLiteral(".png"));
