@@ -907,6 +907,30 @@ def make_help_skin():
     svg("skin-help.svg", w, h, body, defs)
 
 
+def chart_icon(cx, cy):
+    bars = "".join(rect(cx - 5.5 + 4 * i, cy + 4.5 - hgt, 3, hgt, P["green"] if i == 2 else P["sky"], 0.8) for i, hgt in enumerate((4, 7, 10)))
+    return circle(cx, cy, 12, "#FFFFFF") + bars
+
+
+def make_progress_skin():
+    """The progress window: the record windows' blue title strip (the learner's name is a label on it),
+    and a soft band behind the practice section. The window scrolls where the screen is smaller."""
+    w, h = 760, 692
+    defs, body = window_background(w, h)
+    defs += vgrad("strip", "#3577C4", P["heading"])
+    body += rect(1, 1, w - 2, 39, "url(#strip)")
+    body += rect(1, 1, w - 2, 15, "#FFFFFF", fill_opacity=0.15)
+    body += line(1, 40, w - 1, 40, "#173D6E", 1)
+    body += chart_icon(22, 20.5)
+    body += rect(10, 459, w - 20, 225, "#FFFFFF", 12, stroke="#EAD9B6", stroke_width=1, fill_opacity=0.55)
+    svg("skin-progress.svg", w, h, body, defs)
+
+
+def make_check_mark():
+    """The tick of a chosen check box: deep blue on the sun-yellow box the style sheet draws."""
+    svg("check-mark.svg", 32, 32, path("M7,17 L13.4,23.4 L25,9.6", stroke=P["heading"], stroke_width=4.8, stroke_linecap="round", stroke_linejoin="round"))
+
+
 def panel_base(w, h, fill="#FFFFFF", edge=None, rx=12):
     defs = vgrad("pbg", "#FFFFFF", "#F8FAFD") if fill == "grad" else ""
     body = rect(0.5, 0.5, w - 1, h - 1, "url(#pbg)" if fill == "grad" else fill, rx, stroke=edge or "#C9D6E6", stroke_width=1)
@@ -1108,6 +1132,8 @@ def main():
     make_foundation_skin()
     make_record_skins()
     make_help_skin()
+    make_progress_skin()
+    make_check_mark()
     make_question_panel()
     make_kinds_panel()
     make_custom_limit_panel()

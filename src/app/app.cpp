@@ -327,7 +327,7 @@ ProgressWindow* App::progressWindow() {
     }
     if (!practicePanel_) {
         practicePanel_ = new PracticePanel(
-            practicePreferences(), [this] { return learnerId(); }, progressWindow_);
+            practicePreferences(), [this] { return learnerId(); }, progressWindow_->page());
         constexpr int kMargin = 300;
         setDesignGeometry(practicePanel_, QRect(kMargin, ProgressWindow::kPracticePanelTop,
                                                 progressWindow_->designSize().width() - 2 * kMargin,
@@ -399,8 +399,7 @@ void App::showProgress() {
     // Beside the window it was asked from: the main window's results card, or the start menu.
     QWidget* anchor =
         foundation_ && foundation_->isVisible() ? static_cast<QWidget*>(foundation_) : startWindow();
-    progressWindow()->showBeside(anchor, {});
-    progressWindow()->raise();
+    progressWindow()->showFor(anchor);
 }
 
 HelpWindow* App::helpWindow() {

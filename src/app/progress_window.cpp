@@ -11,10 +11,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -30,6 +35,7 @@
 #include "records/save_status.h"
 #include "ui/controls.h"
 #include "model/settings_file.h"
+#include "ui/image_bank.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
@@ -39,9 +45,11 @@ namespace mathdrill {
 
 namespace {
 
-constexpr int kWidth = 11400;  // twips, as wide as the start menu
+constexpr int kWidth = ProgressWindow::kWidth;  // twips, as wide as the start menu
 constexpr int kInnerWidth = kWidth - 600;
 constexpr int kChartWidth = 6450;
+constexpr int kStripHeight = 600;  // the title strip the skin draws
+constexpr int kScrollBarWidth = 180;
 constexpr int kWeakRowsEach = 5;
 
 QString durationText(std::int64_t seconds) {
@@ -119,6 +127,9 @@ struct ProgressChart::Parts {
     QChart* chart = nullptr;
     QLineSeries* score = nullptr;
     QLineSeries* share = nullptr;
+    // A dot on each exercise of a short series: a line of one point draws nothing.
+    QScatterSeries* scoreDots = nullptr;
+    QScatterSeries* shareDots = nullptr;
     QDateTimeAxis* time = nullptr;
     QValueAxis* scoreAxis = nullptr;
     QValueAxis* shareAxis = nullptr;
@@ -131,24 +142,51 @@ namespace {
 const QColor kScoreColour(0x1E, 0x4E, 0x8C);
 const QColor kShareColour(0x2D, 0x8A, 0x4E);
 constexpr qint64 kHalfDayMs = 12LL * 60 * 60 * 1000;
+constexpr qint64 kDayMs = 2 * kHalfDayMs;
+// Up to this many exercises every point is marked with a dot; more would crowd the line.
+constexpr std::size_t kMostMarked = 60;
 
-// When an exercise started, in ms since the epoch, for the time axis. Counted from the date and the clock
-// text directly: QDateTime's local-time conversion reads the time zone file for every point, which took
-// most of the time of a chart of ten years. The zone's offset now stands for every date, so a point may be
-// an hour off across a change of summer time: nothing at the scale of days that the axis shows.
-qint64 whenMs(const ExercisePoint& point) {
+// The start of a day, in ms since the epoch, for the time axis. Counted from the date directly:
+// QDateTime's local-time conversion reads the time zone file for every point, which took most of the time
+// of a chart of ten years. The zone's offset now stands for every date, so a point may be an hour off
+// across a change of summer time: nothing at the scale of days that the axis shows.
+qint64 midnightMs(const QDate& date) {
     static const qint64 offsetMs = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
     constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
-    constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
-    const qint64 day = point.date.isValid() ? point.date.toJulianDay() - kEpochJulianDay : 0;
-    const qint64 time = point.start.isValid() ? point.start.msecsSinceStartOfDay() : 0;
-    return day * kDayMs + time - offsetMs;
+    const qint64 day = date.isValid() ? date.toJulianDay() - kEpochJulianDay : 0;
+    return day * kDayMs - offsetMs;
+}
+
+// When an exercise started.
+qint64 whenMs(const ExercisePoint& point) {
+    return midnightMs(point.date) + (point.start.isValid() ? point.start.msecsSinceStartOfDay() : 0);
+}
+
+// Where each exercise stands on the time axis: on its day, the day shared out among the exercises of that
+// day in the order they started (one exercise at noon, two at 8:00 and 16:00). Minutes apart on a chart
+// of weeks would draw them as one upright line.
+std::vector<qint64> placesOnTheAxis(const std::vector<ExercisePoint>& points) {
+    std::vector<qint64> places(points.size());
+    std::size_t first = 0;
+    while (first < points.size()) {
+        std::size_t end = first;
+        while (end < points.size() && points[end].date == points[first].date) ++end;
+        std::vector<std::size_t> order(end - first);
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = first + i;
+        std::stable_sort(order.begin(), order.end(), [&points](std::size_t a, std::size_t b) {
+            return std::pair(points[a].start, points[a].exercise) <
+                   std::pair(points[b].start, points[b].exercise);
+        });
+        const auto count = static_cast<qint64>(order.size());
+        for (qint64 rank = 0; rank < count; ++rank)
+            places[order[rank]] = midnightMs(points[first].date) + kDayMs * (2 * rank + 1) / (2 * count);
+        first = end;
+    }
+    return places;
 }
 
 // Dates as a parent reads them: the day within a few months, the month over longer stretches.
 QString dateFormatFor(qint64 spanMs) {
-    constexpr qint64 kDayMs = 2 * kHalfDayMs;
-    if (spanMs <= 3 * kDayMs) return QStringLiteral("d MMM hh:mm");
     if (spanMs <= 200 * kDayMs) return QStringLiteral("d MMM");
     return QStringLiteral("MMM yyyy");
 }
@@ -236,6 +274,15 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     p.share->setPen(QPen(kShareColour, 2, Qt::DashLine));
     p.chart->addSeries(p.score);
     p.chart->addSeries(p.share);
+    p.scoreDots = new QScatterSeries;
+    p.shareDots = new QScatterSeries;
+    for (auto [dots, colour] : {std::pair(p.scoreDots, kScoreColour), std::pair(p.shareDots, kShareColour)}) {
+        dots->setColor(colour);
+        dots->setBorderColor(Qt::white);
+        dots->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        p.chart->addSeries(dots);
+        for (QLegendMarker* marker : p.chart->legend()->markers(dots)) marker->setVisible(false);
+    }
 
     const QFont axisFont = controlFont(QStringLiteral("Arial"), 7.5);
     p.time = new QDateTimeAxis;
@@ -264,6 +311,10 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     p.score->attachAxis(p.scoreAxis);
     p.share->attachAxis(p.time);
     p.share->attachAxis(p.shareAxis);
+    p.scoreDots->attachAxis(p.time);
+    p.scoreDots->attachAxis(p.scoreAxis);
+    p.shareDots->attachAxis(p.time);
+    p.shareDots->attachAxis(p.shareAxis);
 
     p.view = new QChartView(p.chart, this);
     p.view->setObjectName(QStringLiteral("progressChartView"));
@@ -321,35 +372,52 @@ void ProgressChart::showMode(int mode) {
 void ProgressChart::draw() {
     Parts& p = *parts_;
     const std::vector<ExercisePoint>& shown = points();
+    const std::vector<qint64> places = placesOnTheAxis(shown);
     QList<QPointF> score;
     QList<QPointF> share;
     score.reserve(static_cast<qsizetype>(shown.size()));
     share.reserve(static_cast<qsizetype>(shown.size()));
     int low = 0;
     int high = 10;
-    for (const ExercisePoint& point : shown) {
-        const double x = static_cast<double>(whenMs(point));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ExercisePoint& point = shown[i];
+        const double x = static_cast<double>(places[i]);
         score.append(QPointF(x, point.score));
         low = std::min(low, point.score);
         high = std::max(high, point.score);
         if (point.shareRight)
             share.append(QPointF(x, *point.shareRight * 100.0));  // nothing answered: no share
     }
+    const auto byTime = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+    std::stable_sort(score.begin(), score.end(), byTime);
+    std::stable_sort(share.begin(), share.end(), byTime);
     // replace() hands the points over at once, without a signal per point.
     p.score->replace(thinnedToColumns(score, kMostColumns));
     p.share->replace(thinnedToColumns(share, kMostColumns));
-    p.scoreAxis->setRange(low, high);
+    // A line needs two points: a single exercise is a dot, and a few are dots on the line.
+    const bool marked = shown.size() <= kMostMarked;
+    p.scoreDots->replace(marked ? score : QList<QPointF>());
+    p.shareDots->replace(marked ? share : QList<QPointF>());
+    for (QScatterSeries* dots : {p.scoreDots, p.shareDots}) dots->setMarkerSize(std::max(6, px(120)));
+    // A little room above the best score, so that its dot is not cut by the top of the plot.
+    p.scoreAxis->setRange(low, high + std::max(1, (high - low) / 20));
     p.scoreAxis->applyNiceNumbers();
 
-    qint64 first = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
-    qint64 last = first;
-    if (!shown.empty()) {
-        first = whenMs(shown.front());
-        last = whenMs(shown.back());
+    qint64 first = midnightMs(QDate::currentDate());
+    qint64 last = first + kDayMs;
+    if (!score.isEmpty()) {
+        first = static_cast<qint64>(score.front().x());
+        last = static_cast<qint64>(score.back().x());
     }
-    if (last - first < 2 * kHalfDayMs) {  // one day or one exercise: a day around it
-        first -= kHalfDayMs;
-        last += kHalfDayMs;
+    if (last - first <= 3 * kDayMs) {
+        // A few days: the whole days, a date at each midnight, the exercises of a day between its dates.
+        const QDate firstDay = shown.empty() ? QDate::currentDate() : shown.front().date;
+        const QDate lastDay = shown.empty() ? firstDay : shown.back().date;
+        first = std::min(first, midnightMs(firstDay));
+        last = std::max(last, midnightMs(lastDay) + kDayMs);
+        p.time->setTickCount(static_cast<int>((last - first + kHalfDayMs) / kDayMs) + 1);
+    } else {
+        p.time->setTickCount(6);
     }
     p.time->setFormat(dateFormatFor(last - first));
     p.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
@@ -365,14 +433,79 @@ QList<QPointF> ProgressChart::sharePoints() const {
     return parts_->share->points();
 }
 
+bool ProgressChart::marksPoints() const {
+    return parts_->scoreDots->count() == parts_->score->count() && parts_->score->count() > 0;
+}
+
+QRect ProgressChart::plotArea() const {
+    const Parts& p = *parts_;
+    return p.view->mapFromScene(p.chart->plotArea()).boundingRect().translated(p.view->pos());
+}
+
 QStringList ProgressChart::axisTitles() const {
     return {parts_->time->titleText(), parts_->scoreAxis->titleText(), parts_->shareAxis->titleText()};
 }
 
+namespace {
+
+// The page the progress window's parts sit on, painted with the window's skin at its full design size.
+class SkinnedPage : public QWidget {
+public:
+    SkinnedPage(const QString& skin, QWidget* parent) : QWidget(parent), skin_(skin) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, ImageBank::pixmap(skin_, size(), devicePixelRatioF()));
+    }
+
+private:
+    QString skin_;
+};
+
+// The game's look for the standard controls of the window (the weak-spot table, the practice section's
+// boxes, the scroll bars), in pixels at the view scale.
+QString progressStyleSheet() {
+    const QStringList rules = {
+        QStringLiteral("QGroupBox { background: #FFFFFF; border: 1px solid #E3D3B0; border-radius: %1px;"
+                       " margin-top: %2px; padding-top: %3px; }"),
+        QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: %4px; padding: 0 %5px;"
+                       " color: #1E4E8C; }"),
+        QStringLiteral("QCheckBox { color: #27323F; spacing: %5px; }"),
+        QStringLiteral("QCheckBox::indicator { width: %6px; height: %6px; border: %7px solid #9AA5B1;"
+                       " border-radius: %8px; background: #FFFFFF; }"),
+        QStringLiteral("QCheckBox::indicator:hover { border-color: #4A90D9; }"),
+        QStringLiteral("QCheckBox::indicator:checked { background: #F5B700; border-color: #C9971C;"
+                       " image: url(:/assets/check-mark.svg); }"),
+        QStringLiteral("QTableWidget#weakSpots { background: #FFFFFF; border: 1px solid #E3D3B0;"
+                       " border-radius: %1px; gridline-color: #F1E6D0; color: #27323F; }"),
+        QStringLiteral("QTableWidget#weakSpots QHeaderView::section { background: #4A90D9; color: #FFFFFF;"
+                       " border: none; border-right: 1px solid #3872AE; padding: %7px %5px; }"),
+        QStringLiteral("QScrollBar:vertical { background: #FBE8C6; width: %9px; margin: 0; }"),
+        QStringLiteral("QScrollBar:horizontal { background: #FBE8C6; height: %9px; margin: 0; }"),
+        QStringLiteral("QScrollBar::handle { background: #4A90D9; border-radius: %8px; min-height: %10px;"
+                       " min-width: %10px; }"),
+        QStringLiteral("QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"),
+        QStringLiteral("QScrollBar::add-page, QScrollBar::sub-page { background: none; }"),
+    };
+    return rules.join(QLatin1Char(' '))
+        .arg(px(120))
+        .arg(px(150))
+        .arg(px(60))
+        .arg(px(150))
+        .arg(px(45))
+        .arg(px(210))
+        .arg(std::max(1, px(23)))
+        .arg(px(45))
+        .arg(px(kScrollBarWidth))
+        .arg(px(450));
+}
+
+}  // namespace
+
 ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner,
                                const GameClock& clock)
-    : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, 7200 + kPracticePanelHeight),
-                 QStringLiteral("skin/progressWindow")),
+    : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, kHeight), QString()),
       store_(store),
       learner_(std::move(learner)),
       clock_(clock),
@@ -381,23 +514,37 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
       }) {
     setWindowTitle(tr("My progress"));
     setDraggable(true);
+    // Every part stands on a page of the design size; where the screen is smaller the page scrolls.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("progressScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    page_ = new SkinnedPage(QStringLiteral("skin/progressWindow"), this);
+    page_->setObjectName(QStringLiteral("progressPage"));
+    scroller_->setWidget(page_);
+    setBackgroundPage(page_);
+    QWidget* page = page_;
+
     const QFont font = controlFont(QStringLiteral("Arial"), 8.25);
-    // The title names the learner: a child's own text, shown as plain text.
-    title_ =
-        makeLabel(this, QStringLiteral("progressTitle"), QRect(300, 150, kInnerWidth, 360), tr("My progress"),
-                  controlFont(QStringLiteral("Arial"), 11, true), Qt::AlignLeft | Qt::AlignVCenter);
+    // The title names the learner: a child's own text, shown as plain text, white on the title strip.
+    title_ = makeLabel(page, QStringLiteral("progressTitle"), QRect(660, 90, kWidth - 1440, 420),
+                       tr("My progress"), controlFont(QStringLiteral("Arial"), 13, true),
+                       Qt::AlignLeft | Qt::AlignVCenter);
     title_->setTextFormat(Qt::PlainText);
-    status_ = makeLabel(this, QStringLiteral("progressStatus"), QRect(300, 540, kInnerWidth, 300), QString(),
-                        font, Qt::AlignLeft | Qt::AlignVCenter);
+    title_->setStyleSheet(QStringLiteral("color: #FFFFFF"));
+    status_ =
+        makeLabel(page, QStringLiteral("progressStatus"), QRect(300, kStripHeight + 30, kInnerWidth, 240),
+                  QString(), font, Qt::AlignLeft | Qt::AlignVCenter);
     status_->setStyleSheet(QStringLiteral("color: #A93D37"));
-    totals_ = makeLabel(this, QStringLiteral("progressTotals"), QRect(300, 840, kInnerWidth, 600), QString(),
+    totals_ = makeLabel(page, QStringLiteral("progressTotals"), QRect(300, 870, kInnerWidth, 540), QString(),
                         font, Qt::AlignLeft | Qt::AlignVCenter);
     totals_->setWordWrap(true);
+    totals_->setStyleSheet(QStringLiteral("color: #1E4E8C"));
 
-    chart_ = new ProgressChart(this);
-    chart_->setGeometry(twipsRect(300, 1500, kChartWidth, 4770));
+    chart_ = new ProgressChart(page);
+    setDesignGeometry(chart_, QRect(300, 1470, kChartWidth, 4800));
 
-    weakSpots_ = new QTableWidget(0, 4, this);
+    weakSpots_ = new QTableWidget(0, 4, page);
     weakSpots_->setObjectName(QStringLiteral("weakSpots"));
     weakSpots_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weakSpots_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -407,23 +554,23 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     weakSpots_->setFont(font);
     weakSpots_->setWordWrap(false);
     // Beside the chart, from the height of its mode buttons down.
-    weakSpots_->setGeometry(twipsRect(450 + kChartWidth, 1500, kInnerWidth - 150 - kChartWidth, 4770));
+    setDesignGeometry(weakSpots_, QRect(450 + kChartWidth, 1470, kInnerWidth - 150 - kChartWidth, 4800));
 
-    exportButton_ = makePicture(this, QStringLiteral("exportCsv"), QRect(300, 6420, 1110, 420),
+    exportButton_ = makePicture(page, QStringLiteral("exportCsv"), QRect(300, 6390, 1110, 420),
                                 QStringLiteral("progressWindow/exportCsv"));
     followLanguage(exportButton_, [this] { describe(exportButton_, tr("Export CSV")); });
     connect(exportButton_, &PictureButton::clicked, this, &ProgressWindow::exportCsv);
     exportStatus_ =
-        makeLabel(this, QStringLiteral("exportStatus"), QRect(1560, 6420, kInnerWidth - 1800, 420), QString(),
+        makeLabel(page, QStringLiteral("exportStatus"), QRect(1560, 6390, kInnerWidth - 1260, 420), QString(),
                   font, Qt::AlignLeft | Qt::AlignVCenter);
     exportStatus_->hide();
     // While an export runs, its progress and Cancel stand where its status line will be.
-    exportProgress_ = new QProgressBar(this);
+    exportProgress_ = new QProgressBar(page);
     exportProgress_->setObjectName(QStringLiteral("exportProgress"));
-    setDesignGeometry(exportProgress_, QRect(1560, 6480, kInnerWidth - 5310, 300));
+    setDesignGeometry(exportProgress_, QRect(1560, 6450, kInnerWidth - 5310, 300));
     exportProgress_->hide();
     cancelExport_ =
-        makePicture(this, QStringLiteral("cancelExport"), QRect(kInnerWidth - 3600, 6420, 1110, 420),
+        makePicture(page, QStringLiteral("cancelExport"), QRect(kInnerWidth - 3600, 6390, 1110, 420),
                     QStringLiteral("stapic/Picture13"));  // the Stop button of an exercise
     followLanguage(cancelExport_, [this] { describe(cancelExport_, tr("Cancel the export")); });
     connect(cancelExport_, &PictureButton::clicked, &export_, &ProgressExport::cancel);
@@ -433,7 +580,8 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
         exportProgress_->setValue(static_cast<int>(done));
     });
     connect(&export_, &ProgressExport::finished, this, &ProgressWindow::exportFinished);
-    auto* close = makePicture(this, QStringLiteral("closeProgress"), QRect(kWidth - 705, 6420, 405, 405),
+    // The close button on the title strip, as in the help window.
+    auto* close = makePicture(page, QStringLiteral("closeProgress"), QRect(kWidth - 555, 98, 405, 405),
                               QStringLiteral("helpfrm/Picture2"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
     connect(close, &PictureButton::clicked, this, &QWidget::hide);
@@ -445,6 +593,44 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
         weakSpots_->horizontalHeaderItem(3)->setToolTip(tr("Average time per answer"));
         refresh();
     });
+    // After FormWindow's own rescale, which sizes the window to its design size.
+    connect(&ViewScale::instance(), &ViewScale::changed, this, &ProgressWindow::fitToScreen);
+    fitToScreen();
+}
+
+void ProgressWindow::fitToScreen() {
+    const QSize full = twipsSize(kWidth, kHeight);
+    page_->setFixedSize(full);
+    scroller_->setStyleSheet(progressStyleSheet());
+    QSize shown = full;
+    const QRect area = ViewScale::instance().availableArea(this);
+    if (!area.isEmpty()) {
+        const int bar = px(kScrollBarWidth);
+        // Too tall: as tall as the room, and wider by the scroll bar where the room allows.
+        if (shown.height() > area.height()) shown = QSize(shown.width() + bar, area.height());
+        if (shown.width() > area.width())
+            shown = QSize(area.width(), std::min(area.height(), shown.height() + bar));
+    }
+    setFixedSize(shown);
+    scroller_->setGeometry(rect());
+    keepOnScreen();
+}
+
+void ProgressWindow::showFor(QWidget* owner) {
+    if (owner != owner_) {
+        if (owner_) owner_->removeEventFilter(this);
+        owner_ = owner;
+        if (owner_) owner_->installEventFilter(this);
+        if (!isVisible()) forgetPlace();
+    }
+    showBeside(owner, {});
+    raise();
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The owner hidden by the game (not minimised by the desktop): the window goes with it.
+    if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous()) hide();
+    return FormWindow::eventFilter(watched, event);
 }
 
 void ProgressWindow::refresh() {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -18,6 +19,7 @@
 
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QTableWidget;
 
 namespace mathdrill {
@@ -42,12 +44,18 @@ public:
     // The exercises of the mode shown.
     const std::vector<ExercisePoint>& points() const { return byMode_[mode_ - 1]; }
 
-    // What the chart draws: one point per exercise (x: its start in ms since the epoch, y: the score or the
-    // share right in percent), and the texts of its axes. A series of more than a few exercises per column
-    // of pixels (years of daily practice) draws the first, lowest, highest and last point of each column.
+    // What the chart draws: one point per exercise (x: in ms since the epoch, on the day of the exercise,
+    // y: the score or the share right in percent), and the texts of its axes. The exercises of one day
+    // share the day out in the order they started, so that they stand apart however long the time axis.
+    // A series of more than a few exercises per column of pixels (years of daily practice) draws the
+    // first, lowest, highest and last point of each column. A short series marks every point, so that a
+    // single exercise shows as a dot.
     QList<QPointF> scorePoints() const;
     QList<QPointF> sharePoints() const;
     QStringList axisTitles() const;
+    bool marksPoints() const;
+    // Where the series are drawn, in the chart's own coordinates.
+    QRect plotArea() const;
 
 private:
     void draw();
@@ -66,6 +74,10 @@ public:
     // spans the window but for a margin of 300 on each side.
     static constexpr int kPracticePanelTop = 6960;
     static constexpr int kPracticePanelHeight = 3180;
+    // The window at 100 %, in twips. Where the screen is smaller, the window is as large as the screen
+    // allows and its page scrolls.
+    static constexpr int kWidth = 11400;
+    static constexpr int kHeight = kPracticePanelTop + kPracticePanelHeight + 240;
 
     // Asks where the export goes, starting from suggestedPath, and calls choose with the path picked (not
     // at all when the parent gives up). The window's own asks with a file dialog; tests pick the path.
@@ -82,11 +94,28 @@ public:
     void exportCsv();
     void setExportPathChooser(ExportPathChooser chooser);
 
+    // Shows the window beside `owner`, the window it is opened from (the start menu or the main window),
+    // clear of it where the screen has room, and hides it when the owner hides. Opened for another owner,
+    // it is placed afresh.
+    void showFor(QWidget* owner);
+    // The page that holds the window's parts, at the design size, scrolled where the window is smaller:
+    // the practice panel goes on it.
+    QWidget* page() const { return page_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString suggestedExportPath() const;
     void startExport(const QString& path);
     void exportFinished(const ProgressExport::Result& result);
 
+    // The window as large as the page, or as the screen's room where that is smaller.
+    void fitToScreen();
+
+    QScrollArea* scroller_ = nullptr;
+    QWidget* page_ = nullptr;
+    QPointer<QWidget> owner_;
     ProgressStore& store_;
     std::function<std::int64_t()> learner_;
     const GameClock& clock_;

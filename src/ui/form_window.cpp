@@ -89,12 +89,12 @@ void FormWindow::showBeside(const QWidget* anchor, const QList<const FormWindow*
     // A window already on screen stays where it is.
     if (!placed_ && !isVisible() && anchor) {
         // Where the desktop leaves placing windows to the program, it would open at the screen's corner,
-        // over the other record windows.
-        const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+        // over the other record windows. The anchor's screen, or the one the view size pretends.
         QList<QRect> taken;
         for (const FormWindow* n : neighbours)
             if (n && n != this && (n->isVisible() || n->isPlaced())) taken.append(n->frameGeometry());
-        const QRect area = screen ? screen->availableGeometry() : anchor->frameGeometry();
+        const QRect screenArea = ViewScale::instance().availableArea(anchor);
+        const QRect area = !screenArea.isEmpty() ? screenArea : anchor->frameGeometry();
         move(placeBeside(frameGeometry().size(), anchor->frameGeometry(), taken, area).topLeft());
         placed_ = true;
         keepOnScreen();
@@ -113,7 +113,8 @@ void FormWindow::paintEvent(QPaintEvent*) {
 
 bool FormWindow::isBackground(QPoint position) const {
     // A label or box passes its presses on to the window; they are not the background.
-    return rect().contains(position) && !childAt(position);
+    const QWidget* child = childAt(position);
+    return rect().contains(position) && (!child || child == backgroundPage_);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

@@ -35,6 +35,12 @@ public:
     // is already shown, it stays where it is, wherever the learner has dragged it.
     void showBeside(const QWidget* anchor, const QList<const FormWindow*>& neighbours);
     bool isPlaced() const { return placed_; }
+    // The next showBeside() places the window afresh (it is shown for another window now).
+    void forgetPlace() { placed_ = false; }
+
+    // A widget that stands for the bare background: a page the window's parts sit on, filling the window.
+    // A press on the page itself drags the window as a press on the background does.
+    void setBackgroundPage(const QWidget* page) { backgroundPage_ = page; }
 
 signals:
     // A left click on the bare background, not on a label, box or picture.
@@ -62,6 +68,7 @@ private:
     bool pressedOnBackground_ = false;
     bool placed_ = false;
     QPoint dragOffset_;
+    const QWidget* backgroundPage_ = nullptr;
     std::function<void()> closeHandler_;
 };
 

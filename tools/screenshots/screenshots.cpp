@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,21 @@ public:
         GameDriver::settle();
         const QString path = QDir(folder_).filePath(QLatin1String(file) + suffix_ + QStringLiteral(".png"));
         if (!form->grab().save(path)) return fail(QStringLiteral("cannot write %1").arg(path));
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    // The whole screen, as a learner sees it (a screen of an X server such as Xvfb, not the offscreen one).
+    void shootScreen(const QString& file) {
+        // An X server maps and paints the windows in its own time.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !QTest::qWaitForWindowExposed(window))
+                return fail(QStringLiteral("%1 is not on the screen").arg(window->objectName()));
+        QTest::qWait(500);
+        GameDriver::settle();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QString path = QDir(folder_).filePath(file + QStringLiteral(".png"));
+        if (!screen || !screen->grabWindow(0).save(path))
+            return fail(QStringLiteral("cannot write %1").arg(path));
         std::printf("%s\n", qPrintable(path));
     }
 
@@ -151,6 +167,17 @@ int main(int argc, char** argv) {
     Shooter s(app, folder, suffix);
 
     app.start();
+    if (argc > 3 && suffix == QLatin1String("progress")) {
+        // The progress window opened from the start menu at a view size, on the whole screen:
+        // <folder> progress 150 writes progress-1366x768-150.png on a screen of 1366 x 768.
+        const int percent = QString::fromLocal8Bit(argv[3]).toInt();
+        app.setViewSize(mathdrill::ViewSize::ofPercent(percent));
+        s.click("start", QStringLiteral("progressButton"));
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        s.shootScreen(
+            QStringLiteral("progress-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(percent));
+        return s.failed() ? 1 : 0;
+    }
     if (argc > 3) {
         // Only the start menu and the main window with an exercise running, at a view size, on a screen
         // with room for it: <folder> -150 150 writes start-150.png and foundation-150.png.
