@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/learner_chooser.h"
@@ -81,6 +82,9 @@ StartWindow::StartWindow(App& app)
     // In the free corner at the top right, clear of the title and the stars.
     makeViewSizeButton(this, kViewSizePlace);
     setCloseHandler([this] { app_.exit(); });
+    // The window itself holds the keyboard focus until a key is pressed: its activation would otherwise
+    // give it to the first option, and the focus lights an option.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void StartWindow::showOptionsUnlit() {
@@ -141,10 +145,20 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove) return false;
     for (int i = 0; i < kOptionCount; ++i) {
         if (watched != options_[i]) continue;
+        handOptionsToTheMouse();
         options_[i]->setImage(QLatin1String(kOptions[i].highlight));
         return true;  // a move over an option is not a move over the background
     }
     return false;
+}
+
+void StartWindow::handOptionsToTheMouse() {
+    // The option the keyboard lit goes out (its focus out puts its normal image back) and the window keeps
+    // the focus, so that it does not light again when the learner comes back to the menu.
+    keyboardOption_ = -1;
+    const QWidget* focused = focusWidget();
+    if (std::find(options_.begin(), options_.end(), focused) != options_.end())
+        setFocus(Qt::MouseFocusReason);
 }
 
 }  // namespace mathdrill

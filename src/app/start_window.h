@@ -1,6 +1,7 @@
 #pragma once
 // The start menu (start): five picture options that light up under the pointer, or as the learner moves
-// through them with the arrow keys (Enter, Return or Space chooses the lit one).
+// through them with the arrow keys (Enter, Return or Space chooses the lit one). It opens with every option
+// in its normal image: the keyboard lights one only once a key is pressed.
 
 #include <array>
 
@@ -35,6 +36,8 @@ private:
     int keyboardOption_ = -1;
     // Lights option i and gives it the keyboard focus.
     void lightOption(int i);
+    // A move over an option: the keyboard lights nothing from now until its next key.
+    void handOptionsToTheMouse();
 };
 
 }  // namespace mathdrill

@@ -232,7 +232,7 @@ void ExerciseLifecycle::showExerciseAbandoned(const QString& why) {
     setLights(false);
     for (const char* panel : {"Picture19", "Picture42", "Picture51"})
         w_.picture(QLatin1String(panel))->hide();
-    if (QWidget* focused = w_.focusWidget(); focused && !focused->isVisibleTo(&w_)) focused->clearFocus();
+    keepFocusWithTheWindow();
     w_.picture(QStringLiteral("Picture9"))->setEnabled(true);
     w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
     w_.settings().setLocked(false);
@@ -248,6 +248,14 @@ void ExerciseLifecycle::showBarWidth(double twips) {
     // The exact width is the countdown's state; the screen shows it to the nearest pixel.
     bar->setProperty("widthTwips", twips);
     bar->resize(px(twips), bar->height());
+}
+
+void ExerciseLifecycle::keepFocusWithTheWindow() {
+    // The answer boxes are hidden now: none keeps the focus, so nothing typed or composed goes to them,
+    // and no button placed around the game takes it either (Enter or Space would press it), now or when
+    // the window is next activated. The window holds it; its keys still work.
+    QWidget* focused = w_.focusWidget();
+    if (!focused || !focused->isVisibleTo(&w_)) w_.setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseLifecycle::setLights(bool running) {
@@ -307,8 +315,7 @@ void ExerciseLifecycle::showExerciseStopped() {
     w_.label(QStringLiteral("Label4"))->setText(session.endTime());
     w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
     w_.picture(QStringLiteral("Picture19"))->hide();
-    // The answer boxes are hidden now: none keeps the focus, so nothing typed or composed goes to them.
-    if (QWidget* focused = w_.focusWidget(); focused && !focused->isVisibleTo(&w_)) focused->clearFocus();
+    keepFocusWithTheWindow();
     w_.picture(QStringLiteral("Picture9"))->setEnabled(true);
     w_.settings().setLocked(false);
     auto* results = w_.picture(QStringLiteral("Picture47"));

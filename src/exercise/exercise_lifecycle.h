@@ -24,7 +24,6 @@ public:
     void countdownTick();  // Timer3
     void closeResults();   // a click on the background or on the results panel
 
-
     // Tells the learner in one line on the board why something could not be done.
     void reportProblem(const QString& text);
     // The countdown's state: the bar's width in twips.
@@ -46,6 +45,8 @@ private:
     // The heading in the largest type that fits the card.
     void fitResultsHeading();
     void setLights(bool running);
+    // After the exercise's end: the window keeps the keyboard focus that a hidden answer box had.
+    void keepFocusWithTheWindow();
 
     FoundationWindow& w_;
     QLabel* message_ = nullptr;  // exerciseMessage

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <utility>
 
@@ -77,7 +78,31 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     connect(timer(Timer::Countdown), &QTimer::timeout, lifecycle_, &ExerciseLifecycle::countdownTick);
     connect(this, &FormWindow::backgroundClicked, lifecycle_, &ExerciseLifecycle::closeResults);
     setCloseHandler([this] { emit menuRequested(); });
+    // Until an exercise gives it to an answer box, the window keeps the keyboard focus: its activation
+    // would give it to the first control that takes Tab, the view-size button.
+    setFocus(Qt::OtherFocusReason);
     load();
+}
+
+bool FoundationWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    // A panel hid with the focus in one of its boxes (Stop, the countdown's end, the marking), or the box
+    // was locked: nothing else takes the focus, and the keys go to the window (F5 starts the next exercise).
+    if (from && from != this && (!from->isVisibleTo(this) || !from->isEnabled())) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (!qobject_cast<QLineEdit*>(from)) return FormWindow::focusNextPrevChild(next);
+    // From an answer box to the next box in use, round the exercise's boxes; the only one keeps it.
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool usable = qobject_cast<QLineEdit*>(w) && w->isVisibleTo(this) && w->isEnabled() &&
+                            (w->focusPolicy() & Qt::TabFocus);
+        if (!usable) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return true;
 }
 
 void FoundationWindow::keyPressEvent(QKeyEvent* event) {

@@ -84,6 +84,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab in an answer box walks the boxes in use; a box that hides with the focus leaves it with the
+    // window. The buttons placed around the game are reached by Tab from elsewhere, never by themselves.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void load();

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <string>
 
 #include "app/start_window.h"
 #include "support/game_fixture.h"
@@ -10,7 +12,8 @@ namespace {
 class StartMenuTest : public GameTest {
 protected:
     void moveOver(QWidget* w) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
     QString image(int option) { return picture("start", QStringLiteral("Picture%1").arg(option))->image(); }
@@ -18,13 +21,15 @@ protected:
 
 TEST_F(StartMenuTest, OptionsLightUnderThePointerUntilItCrossesTheBackground) {
     EXPECT_TRUE(form("start")->isVisible());
-    for (int option = 1; option <= 5; ++option) EXPECT_EQ(image(option), QStringLiteral("stapic/Picture%1").arg(2 * option - 1));
+    for (int option = 1; option <= 5; ++option)
+        EXPECT_EQ(image(option), QStringLiteral("stapic/Picture%1").arg(2 * option - 1));
     moveOver(picture("start", QStringLiteral("Picture1")));
     moveOver(picture("start", QStringLiteral("Picture2")));
     EXPECT_EQ(image(1), QStringLiteral("stapic/Picture2"));  // no leave event: both stay lit
     EXPECT_EQ(image(2), QStringLiteral("stapic/Picture4"));
     moveOver(form("start"));
-    for (int option = 1; option <= 5; ++option) EXPECT_EQ(image(option), QStringLiteral("stapic/Picture%1").arg(2 * option - 1));
+    for (int option = 1; option <= 5; ++option)
+        EXPECT_EQ(image(option), QStringLiteral("stapic/Picture%1").arg(2 * option - 1));
 }
 
 TEST_F(StartMenuTest, TheClickedOptionIsStillLitWhenTheLearnerComesBack) {
@@ -35,6 +40,81 @@ TEST_F(StartMenuTest, TheClickedOptionIsStillLitWhenTheLearnerComesBack) {
     EXPECT_EQ(image(2), QStringLiteral("stapic/Picture4"));
     moveOver(form("start"));
     EXPECT_EQ(image(2), QStringLiteral("stapic/Picture3"));
+}
+
+// The options lit on the menu, 1 to 5, as a string of their numbers ("" for none, "2" for the second).
+class StartMenuLightTest : public StartMenuTest {
+protected:
+    std::string litOptions() {
+        std::string lit;
+        for (int option = 1; option <= 5; ++option)
+            if (image(option) == QStringLiteral("stapic/Picture%1").arg(2 * option))
+                lit += char('0' + option);
+        return lit;
+    }
+    // The menu as the learner sees it: shown and active, its activation handled.
+    void waitUntilActive() {
+        form("start")->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form("start")));
+    }
+    // Back from a mode through the menu button, or from Help through its close button, after the mode's
+    // window has been the active one, as it is for the learner.
+    void comeBack(int option) {
+        QWidget* modeWindow = form(option == 4 ? "helpfrm" : "foundation");
+        modeWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(modeWindow));
+        if (option == 4)
+            click("helpfrm", QStringLiteral("Picture1"));
+        else
+            clickMain(QStringLiteral("Picture11"));
+        ASSERT_TRUE(form("start")->isVisible());
+        waitUntilActive();
+    }
+    bool anOptionHasTheFocus() {
+        for (int option = 1; option <= 5; ++option)
+            if (picture("start", QStringLiteral("Picture%1").arg(option))->hasFocus()) return true;
+        return false;
+    }
+};
+
+TEST_F(StartMenuLightTest, TheMenuOpensWithEveryOptionInItsNormalImage) {
+    waitUntilActive();
+    EXPECT_EQ(litOptions(), "");
+    EXPECT_FALSE(anOptionHasTheFocus());
+    // The first key shows where the keyboard is.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form("start"), Qt::Key_Down);
+    EXPECT_EQ(litOptions(), "1");
+    EXPECT_TRUE(picture("start", QStringLiteral("Picture1"))->hasFocus());
+}
+
+TEST_F(StartMenuLightTest, AfterEachModeOnlyTheClickedOptionIsLit) {
+    waitUntilActive();
+    for (int option : {1, 2, 3, 4, 1}) {
+        moveOver(picture("start", QStringLiteral("Picture%1").arg(option)));
+        chooseMode(option);
+        comeBack(option);
+        EXPECT_EQ(litOptions(), std::to_string(option)) << "back from option " << option;
+        moveOver(form("start"));
+        EXPECT_EQ(litOptions(), "") << "back from option " << option;
+    }
+}
+
+TEST_F(StartMenuLightTest, AnOptionChosenByKeyIsTheOnlyOneLitWhenTheLearnerComesBack) {
+    waitUntilActive();
+    // Down, Down, Enter: Examination Hall.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_EQ(app().currentMode(), kExaminationHall);
+    comeBack(2);
+    EXPECT_EQ(litOptions(), "2");
+    // Then the mouse: over the background, then Difficulty Practising, chosen by a click.
+    moveOver(form("start"));
+    moveOver(picture("start", QStringLiteral("Picture3")));
+    EXPECT_EQ(litOptions(), "3");
+    chooseMode(3);
+    comeBack(3);
+    EXPECT_EQ(litOptions(), "3");
+    EXPECT_FALSE(anOptionHasTheFocus());
 }
 
 TEST_F(StartMenuTest, EachModeOpensTheMainWindowWithItsOverlay) {

@@ -1,0 +1,177 @@
+// Where the keyboard focus goes when an exercise ends and when Tab is pressed in an answer box: the
+// answer boxes hide with their exercise, and the focus then stays with the window rather than landing on
+// a button placed around the game (the view-size button, which Enter or Space would open).
+#include <QApplication>
+#include <QMenu>
+
+#include "model/training_session.h"
+#include "records/history_window.h"
+#include "support/game_fixture.h"
+#include "ui/view_size_menu.h"
+
+namespace mathdrill::testing {
+namespace {
+
+class FocusAfterExerciseTest : public GameTest {
+protected:
+    // The main window of a mode, active as it is when the learner plays in it.
+    void openActive(int mode) {
+        chooseMode(mode);
+        foundation()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(foundation()));
+    }
+    void start() { clickMain(QStringLiteral("Picture9")); }
+    void buildPuzzles() {
+        for (int i = 0; i < 11; ++i) timer("Timer4")->timeout({});
+    }
+    void runCountdownOut() {
+        for (int i = 0; i < 1000 && timer("Timer3")->isActive(); ++i) timer("Timer3")->timeout({});
+        ASSERT_FALSE(timer("Timer3")->isActive());
+    }
+    // The widget the keys go to: the focused one, or the window itself when nothing in it has the focus.
+    QWidget* keyTarget() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : foundation();
+    }
+    // What has the focus, for a failure message.
+    std::string focusName() {
+        QWidget* focused = foundation()->focusWidget();
+        return focused ? focused->objectName().toStdString() : std::string("nothing");
+    }
+    // True when the focus is with the window or nothing in it, or in a box of the game: no button holds it.
+    bool focusOffTheButtons() {
+        QWidget* focused = foundation()->focusWidget();
+        return !focused || focused == foundation() || qobject_cast<QLineEdit*>(focused);
+    }
+};
+
+struct Ending {
+    const char* name;
+    int mode;
+    bool byCountdown;
+};
+
+void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class ExerciseEndFocusTest : public FocusAfterExerciseTest, public ::testing::WithParamInterface<Ending> {
+protected:
+    void playAndEnd() {
+        const Ending& e = GetParam();
+        openActive(e.mode);
+        start();
+        if (e.mode == kDifficultyPractising) buildPuzzles();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "an answer box has the focus";
+        if (e.byCountdown)
+            runCountdownOut();
+        else
+            clickMain(QStringLiteral("Picture10"));
+        ASSERT_FALSE(app().session().isRunning());
+    }
+};
+
+TEST_P(ExerciseEndFocusTest, NoButtonTakesTheFocusWhenTheExerciseEnds) {
+    playAndEnd();
+    EXPECT_NE(foundation()->focusWidget(), picture("foundation", QStringLiteral("viewSizeButton")))
+        << focusName();
+    EXPECT_TRUE(focusOffTheButtons()) << focusName();
+    // Not when the window is left and comes back either.
+    app().historyWindow()->show();
+    app().historyWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app().historyWindow()));
+    foundation()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(foundation()));
+    EXPECT_TRUE(focusOffTheButtons()) << focusName();
+}
+
+TEST_P(ExerciseEndFocusTest, EnterOrSpaceAfterTheEndOpensNoMenu) {
+    playAndEnd();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(keyTarget(), key);
+        EXPECT_EQ(openViewSizeMenu(foundation()), nullptr) << QKeySequence(key).toString().toStdString();
+        if (QMenu* menu = openViewSizeMenu(foundation())) menu->close();
+    }
+    EXPECT_FALSE(app().session().isRunning());
+}
+
+TEST_P(ExerciseEndFocusTest, TabFromTheWindowStillReachesTheViewSizeButton) {
+    playAndEnd();
+    PictureButton* viewSize = picture("foundation", QStringLiteral("viewSizeButton"));
+    for (int i = 0; i < 8 && QApplication::focusWidget() != viewSize; ++i)
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), viewSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, ExerciseEndFocusTest,
+                         ::testing::Values(Ending{"FoundationByStop", kFoundationPractising, false},
+                                           Ending{"FoundationByCountdown", kFoundationPractising, true},
+                                           Ending{"PaperMarkedByStop", kExaminationHall, false},
+                                           Ending{"PaperMarkedByCountdown", kExaminationHall, true},
+                                           Ending{"PuzzlesMarkedByStop", kDifficultyPractising, false},
+                                           Ending{"PuzzlesMarkedByCountdown", kDifficultyPractising, true}),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct TabFrom {
+    const char* name;
+    int mode;
+    const char* box;
+};
+
+void PrintTo(const TabFrom& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class TabInAnswerBoxTest : public FocusAfterExerciseTest, public ::testing::WithParamInterface<TabFrom> {};
+
+TEST_P(TabInAnswerBoxTest, TabAndBacktabStayAmongTheAnswerBoxes) {
+    const TabFrom& t = GetParam();
+    openActive(t.mode);
+    start();
+    if (t.mode == kDifficultyPractising) buildPuzzles();
+    QLineEdit* from = box("foundation", QLatin1String(t.box));
+    ASSERT_NE(from, nullptr);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        from->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, key);
+        auto* reached = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(reached, nullptr) << focusName();
+        EXPECT_TRUE(reached->isVisibleTo(foundation())) << focusName();
+    }
+    // And the exercise goes on: the next Enter still answers in the box that has the focus.
+    EXPECT_TRUE(app().session().isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, TabInAnswerBoxTest,
+                         ::testing::Values(TabFrom{"AnswerBox", kFoundationPractising, "Text1"},
+                                           TabFrom{"FirstPaperBox", kExaminationHall, "Text3(0)"},
+                                           TabFrom{"LastPaperBox", kExaminationHall, "Text3(19)"},
+                                           TabFrom{"FirstPuzzleBox", kDifficultyPractising, "Text4"},
+                                           TabFrom{"LastPuzzleBox", kDifficultyPractising, "Text21"}),
+                         [](const ::testing::TestParamInfo<TabFrom>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(FocusAfterExerciseTest, TabInTheAnswerBoxKeepsTheAnswerBox) {
+    openActive(kFoundationPractising);
+    start();
+    QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
+    QTest::keyClick(answer, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), answer) << focusName();
+    // Enter then answers, as it would have without the Tab.
+    typeAnswer(text(QStringLiteral("Label12")));
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("1"));
+    EXPECT_EQ(openViewSizeMenu(foundation()), nullptr);
+}
+
+TEST_F(FocusAfterExerciseTest, TheMainWindowOpensWithNoButtonFocused) {
+    openActive(kFoundationPractising);
+    EXPECT_TRUE(focusOffTheButtons()) << focusName();
+}
+
+}  // namespace
+}  // namespace mathdrill::testing
