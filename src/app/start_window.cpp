@@ -102,6 +102,17 @@ void StartWindow::lightOption(int i) {
     options_[i]->setFocus(Qt::TabFocusReason);
 }
 
+// The learner chooser's name box hid with the focus in it: the window keeps the focus, so that Enter goes to
+// the menu and no added button (the view size, progress) takes the focus by itself.
+bool StartWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    if (from && from != this && (!from->isVisibleTo(this) || !from->isEnabled())) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return FormWindow::focusNextPrevChild(next);
+}
+
 void StartWindow::keyPressEvent(QKeyEvent* event) {
     // Keys that a box of the window passed on (Enter and the arrows in a name box) are the box's.
     const QWidget* focused = focusWidget();

@@ -306,6 +306,18 @@ TEST_F(LearnerTest, AnEmptyNameIsRefusedKindlyAndTheNameIsKept) {
     EXPECT_EQ(rows(QStringLiteral("SELECT name FROM learners")), (std::vector<QStringList>{{"Mia"}}));
 }
 
+TEST_F(LearnerTest, TheNamePanelClosingLeavesTheFocusWithTheMenuNotAnAddedButton) {
+    QWidget* start = form("start");
+    start->activateWindow();
+    chooseFromMenu(QStringLiteral("renameLearner"));
+    nameBox()->setFocus();
+    ASSERT_TRUE(nameBox()->hasFocus());
+    QTest::keyClick(nameBox(), Qt::Key_Escape);
+    ASSERT_FALSE(namePanel()->isVisible());
+    // The panel hid with the focus inside: the window keeps it, so Enter opens no view-size menu.
+    EXPECT_EQ(start->focusWidget(), start);
+}
+
 TEST_F(LearnerTest, TheResultsCardOpensTheProgressWindowAndStaysOpen) {
     chooseMode(1);
     clickMain(QStringLiteral("Picture9"));
