@@ -21,6 +21,7 @@
 #include "model/progress_store.h"
 #include "model/question_source.h"
 #include "model/training_session.h"
+#include "paper/paper_panel.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
 #include "records/review_window.h"
@@ -362,6 +363,13 @@ void App::reviewMarkedWork() {
     if (outcome.mode != kExaminationHall && outcome.mode != kDifficultyPractising) return;
     if (!practicePreferences().aids(learnerId()).reviewMarkedWork) return;
     reviewWindow()->showItems(outcome.items);
+    // The marked paper is kept with its marks from the review, its own panel being put away.
+    if (outcome.mode == kExaminationHall)
+        reviewWindow()->setSaveAction([foundation = foundation_] {
+            return foundation ? foundation->paper().writePaper() : SaveResult{};
+        });
+    else
+        reviewWindow()->setSaveAction({});
     reviewWindow()->showBeside(foundation_, {complete_, error_, historyWindow_});
     reviewWindow()->raise();
 }

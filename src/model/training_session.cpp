@@ -310,6 +310,7 @@ void TrainingSession::markPaper() {
                                                   paper_.answer(row).toStdString(),
                                                   paper_.key(row).toStdString(), right, -1});
     }
+    paper_.setMarked();
     setCounts(answered, wrong, score);
     emit starsChanged();
 }

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "model/training_session.h"
+#include "paper/pdf_tools.h"
 #include "records/review_window.h"
 #include "support/game_fixture.h"
 #include "ui/game_settings.h"
@@ -263,6 +264,100 @@ TEST_P(LanguageWindowTest, ThePuzzleReviewShowsEveryRowWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest, ::testing::Values("en", "de", "es"));
+
+// ---------------------------------------------------------------------------------------------------
+// Printable sheets
+
+struct SheetRow {
+    const char* language;
+    int mode;
+    const char* pdfHeading;  // without spaces, as pdftotext gives it here
+    const char* pdfWords;    // more words of the sheet, without spaces
+};
+
+void PrintTo(const SheetRow& row, std::ostream* os) {
+    *os << row.language << " mode " << row.mode;
+}
+
+class PrintableSheetLanguageTest : public LanguageGameTest, public ::testing::WithParamInterface<SheetRow> {
+protected:
+    // Starts the mode's exercise and presses its Save; returns the stem the files took.
+    QString saveSheet(int mode) {
+        chooseMode(mode);
+        now_ = QTime(9, 5, 3);
+        timer("Timer1")->timeout({});
+        clickMain(QStringLiteral("Picture9"));
+        if (mode == 3)
+            while (app().session().isBuildingPuzzles()) timer("Timer4")->timeout({});
+        clickMain(mode == 2 ? QStringLiteral("Picture48") : QStringLiteral("Picture53"));
+        return mode == 2 ? QStringLiteral("EHOMpaper09h05m03s") : QStringLiteral("TDPpuzzles09h05m03s");
+    }
+};
+
+TEST_P(PrintableSheetLanguageTest, ThePdfSpeaksTheLearnersLanguageAndTheTextFileStaysAsItIs) {
+    const SheetRow& row = GetParam();
+    // The text file of the same sheet in English, to compare with.
+    const QString stem = saveSheet(row.mode);
+    const QString english = readText(stem + QStringLiteral(".txt"));
+    ASSERT_FALSE(english.isEmpty());
+    QDir(saveDir_.path()).removeRecursively();
+    QDir().mkpath(saveDir_.path());
+
+    speak(row.language);
+    clickMain(row.mode == 2 ? QStringLiteral("Picture48") : QStringLiteral("Picture53"));
+    EXPECT_EQ(readText(stem + QStringLiteral(".txt")), english);
+    const QString pdf = pdfTextNoSpaces(QDir(saveDir_.path()).filePath(stem + QStringLiteral(".pdf")));
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext could not read the PDF";
+    EXPECT_TRUE(pdf.startsWith(QString::fromUtf8(row.pdfHeading))) << pdf.left(80).toStdString();
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(row.pdfWords))) << pdf.left(300).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PrintableSheetLanguageTest,
+                         ::testing::Values(SheetRow{"de", 2, "Prüfungssaal", "Stufe:Leicht"},
+                                           SheetRow{"es", 2, "Saladeexamen", "Nivel:Fácil"},
+                                           SheetRow{"de", 3, "KniffligeAufgaben", "Zahlenbis:"},
+                                           SheetRow{"es", 3, "Prácticadifícil", "Númeroshasta:"},
+                                           SheetRow{"en", 2, "ExaminationHall", "Level:Easy"},
+                                           SheetRow{"en", 3, "DifficultyPractising", "Numberlimit:"}));
+
+TEST_F(LanguageGameTest, AMarkedPaperIsSavedFromItsReviewWithEachRowsMark) {
+    chooseTimesTablePractice(true);
+    chooseMode(2);
+    now_ = QTime(9, 5, 3);
+    timer("Timer1")->timeout({});
+    clickMain(QStringLiteral("Picture9"));
+    const QString firstQuestion = text(QStringLiteral("Label14(0)"));
+    const QString firstKey = app().answerKey(0)->text();
+    QTest::keyClicks(box("foundation", QStringLiteral("Text3(0)")), firstKey);
+    QTest::keyClicks(box("foundation", QStringLiteral("Text3(1)")), app().answerKey(1)->text() + "1");
+    clickMain(QStringLiteral("Picture10"));
+
+    ASSERT_NE(form("reviewWindow"), nullptr);
+    ASSERT_TRUE(picture("reviewWindow", QStringLiteral("reviewSave"))->isVisible());
+    click("reviewWindow", QStringLiteral("reviewSave"));
+    const QString saved = readText(QStringLiteral("EHOMpaper09h05m03s.txt"));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("Examination Hall\r\n")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("\r\nScore: 5\r\n"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("\r\n1.  %1 %2   right\r\n").arg(firstQuestion, firstKey)))
+        << saved.toStdString();
+    EXPECT_TRUE(
+        saved.contains(QStringLiteral("\r\n2.  %1 %2   wrong\r\n")
+                           .arg(text(QStringLiteral("Label14(1)")), app().answerKey(1)->text() + "1")))
+        << saved.toStdString();
+    EXPECT_EQ(saved.count(QStringLiteral("   wrong\r\n")), 19);
+    EXPECT_TRUE(control<QLabel>("reviewWindow", QStringLiteral("reviewSaveStatus"))
+                    ->text()
+                    .contains("EHOMpaper09h05m03s"));
+    const QString pdf =
+        pdfTextNoSpaces(QDir(saveDir_.path()).filePath(QStringLiteral("EHOMpaper09h05m03s.pdf")));
+    EXPECT_TRUE(pdf.contains(firstQuestion + firstKey + QStringLiteral("right"))) << pdf.toStdString();
+
+    // A paper not yet marked carries no marks, and puzzles are not saved from their review.
+    clickMain(QStringLiteral("Picture9"));
+    clickMain(QStringLiteral("Picture48"));
+    EXPECT_FALSE(readText(QStringLiteral("EHOMpaper09h05m03s-2.txt")).contains(QStringLiteral("right")));
+}
 
 }  // namespace
 }  // namespace mathdrill::testing
