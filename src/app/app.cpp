@@ -28,6 +28,7 @@
 #include "ui/controls.h"
 #include "ui/game_settings.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -110,6 +111,9 @@ App::~App() {
 }
 
 void App::start() {
+    // The language in force with all its texts, English's forms of counted words ("1 day") too, also
+    // when nothing chose a language before.
+    useLanguage(languageInUse());
     startWindow()->show();
 }
 
