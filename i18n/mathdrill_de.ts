@@ -243,7 +243,7 @@
         </message>
         <message>
             <source>Save</source>
-            <translation>Speichern</translation>
+            <translation>Sichern</translation>
         </message>
         <message>
             <source>Schedule</source>
@@ -303,11 +303,11 @@
         </message>
         <message>
             <source>10min</source>
-            <translation>10 Min.</translation>
+            <translation>10 min</translation>
         </message>
         <message>
             <source>20min</source>
-            <translation>20 Min.</translation>
+            <translation>20 min</translation>
         </message>
         <message>
             <source>Practising</source>
@@ -649,6 +649,10 @@
             <source>The name could not be kept.</source>
             <translation>Der Name konnte nicht gespeichert werden.</translation>
         </message>
+        <message>
+            <source>Learner</source>
+            <translation>Spieler</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::LogWindow</name>
@@ -686,6 +690,58 @@
         <message>
             <source>Questions in %1</source>
             <translation>Aufgaben in %1</translation>
+        </message>
+        <message>
+            <source>Addition and subtraction</source>
+            <translation>Plus und Minus</translation>
+        </message>
+        <message>
+            <source>Multiplication and division</source>
+            <translation>Mal und Geteilt</translation>
+        </message>
+        <message>
+            <source>All four operations</source>
+            <translation>Alle vier Rechenarten</translation>
+        </message>
+        <message>
+            <source>All (mixed questions)</source>
+            <translation>Alle (gemischte Aufgaben)</translation>
+        </message>
+        <message>
+            <source>Other Questions, kind %1</source>
+            <translation>Andere Aufgaben, Art %1</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Date: %1   Time: %2</source>
+            <translation>Datum: %1   Uhrzeit: %2</translation>
+        </message>
+        <message>
+            <source>Questions: %1   Limit: %2   Level: %3</source>
+            <translation>Aufgaben: %1   Zahlen bis: %2   Stufe: %3</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Score: %1</source>
+            <translation>Punkte: %1</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>richtig</translation>
+        </message>
+        <message>
+            <source>wrong</source>
+            <translation>falsch</translation>
         </message>
     </context>
     <context>
@@ -832,11 +888,15 @@
             <source>Average time per answer</source>
             <translation>Durchschnittliche Zeit pro Antwort</translation>
         </message>
-        <message>
-            <source>Days practised: %1    Current streak: %2 days    Exercises: %3
-Questions answered: %4    Time spent: %5</source>
-            <translation>Übungstage: %1    Tage am Stück: %2    Übungen: %3
-Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
+        <message numerus="yes">
+            <source>Days practised: %1    Current streak: %n day(s)    Exercises: %2
+Questions answered: %3    Time spent: %4</source>
+            <translation>
+                <numerusform>Übungstage: %1    Tage am Stück: %n    Übungen: %2
+Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
+                <numerusform>Übungstage: %1    Tage am Stück: %n    Übungen: %2
+Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
+            </translation>
         </message>
         <message>
             <source>Numbers %1</source>
@@ -856,7 +916,7 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         </message>
         <message>
             <source>Learner</source>
-            <translation>Kind</translation>
+            <translation>Spieler</translation>
         </message>
         <message>
             <source>%1 progress %2</source>
@@ -908,6 +968,18 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         <message>
             <source>Puzzles in %1</source>
             <translation>Rätsel in %1</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Date: %1   Time: %2</source>
+            <translation>Datum: %1   Uhrzeit: %2</translation>
+        </message>
+        <message>
+            <source>Number limit: %1   Find the two missing numbers of each row.</source>
+            <translation>Zahlen bis: %1   Finde in jeder Reihe die zwei fehlenden Zahlen.</translation>
         </message>
     </context>
     <context>
@@ -1104,7 +1176,7 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         <name>MistakeQuestions</name>
         <message>
             <source>No missed questions are due today: here are ordinary questions.</source>
-            <translation>Heute ist keine verpasste Aufgabe fällig: Hier sind gewöhnliche Aufgaben.</translation>
+            <translation>Heute gibt es keine Fehler zum Üben.</translation>
         </message>
     </context>
     <context>
@@ -1141,7 +1213,7 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         </message>
         <message>
             <source>Right answer</source>
-            <translation>Richtige Antwort</translation>
+            <translation>Lösung</translation>
         </message>
         <message>
             <source>%1 of %2 right</source>
@@ -1150,6 +1222,10 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         <message>
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Save the marked paper to print</source>
+            <translation>Die korrigierte Arbeit zum Drucken speichern</translation>
         </message>
     </context>
     <context>

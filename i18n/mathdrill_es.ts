@@ -167,11 +167,11 @@
         </message>
         <message>
             <source>Find the missing numbers</source>
-            <translation>Encuentra los números que faltan</translation>
+            <translation>Busca los números que faltan</translation>
         </message>
         <message>
             <source>Find the two missing numbers</source>
-            <translation>Encuentra los dos números que faltan</translation>
+            <translation>Busca los dos números que faltan</translation>
         </message>
         <message>
             <source>Font</source>
@@ -239,7 +239,7 @@
         </message>
         <message>
             <source>Running</source>
-            <translation>En marcha</translation>
+            <translation>En curso</translation>
         </message>
         <message>
             <source>Save</source>
@@ -649,6 +649,10 @@
             <source>The name could not be kept.</source>
             <translation>No se pudo guardar el nombre.</translation>
         </message>
+        <message>
+            <source>Learner</source>
+            <translation>Jugador</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::LogWindow</name>
@@ -686,6 +690,58 @@
         <message>
             <source>Questions in %1</source>
             <translation>Preguntas en %1</translation>
+        </message>
+        <message>
+            <source>Addition and subtraction</source>
+            <translation>Sumas y restas</translation>
+        </message>
+        <message>
+            <source>Multiplication and division</source>
+            <translation>Multiplicaciones y divisiones</translation>
+        </message>
+        <message>
+            <source>All four operations</source>
+            <translation>Las cuatro operaciones</translation>
+        </message>
+        <message>
+            <source>All (mixed questions)</source>
+            <translation>Todo (preguntas mezcladas)</translation>
+        </message>
+        <message>
+            <source>Other Questions, kind %1</source>
+            <translation>Otras preguntas, tipo %1</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Sala de examen</translation>
+        </message>
+        <message>
+            <source>Date: %1   Time: %2</source>
+            <translation>Fecha: %1   Hora: %2</translation>
+        </message>
+        <message>
+            <source>Questions: %1   Limit: %2   Level: %3</source>
+            <translation>Preguntas: %1   Números hasta: %2   Nivel: %3</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difícil</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Fácil</translation>
+        </message>
+        <message>
+            <source>Score: %1</source>
+            <translation>Puntos: %1</translation>
+        </message>
+        <message>
+            <source>right</source>
+            <translation>bien</translation>
+        </message>
+        <message>
+            <source>wrong</source>
+            <translation>mal</translation>
         </message>
     </context>
     <context>
@@ -832,11 +888,15 @@
             <source>Average time per answer</source>
             <translation>Tiempo medio por respuesta</translation>
         </message>
-        <message>
-            <source>Days practised: %1    Current streak: %2 days    Exercises: %3
-Questions answered: %4    Time spent: %5</source>
-            <translation>Días de práctica: %1    Racha actual: %2 días    Ejercicios: %3
-Preguntas respondidas: %4    Tiempo: %5</translation>
+        <message numerus="yes">
+            <source>Days practised: %1    Current streak: %n day(s)    Exercises: %2
+Questions answered: %3    Time spent: %4</source>
+            <translation>
+                <numerusform>Días de práctica: %1    Racha actual: %n día    Ejercicios: %2
+Preguntas respondidas: %3    Tiempo: %4</numerusform>
+                <numerusform>Días de práctica: %1    Racha actual: %n días    Ejercicios: %2
+Preguntas respondidas: %3    Tiempo: %4</numerusform>
+            </translation>
         </message>
         <message>
             <source>Numbers %1</source>
@@ -856,7 +916,7 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         </message>
         <message>
             <source>Learner</source>
-            <translation>Alumno</translation>
+            <translation>Jugador</translation>
         </message>
         <message>
             <source>%1 progress %2</source>
@@ -908,6 +968,18 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         <message>
             <source>Puzzles in %1</source>
             <translation>Acertijos en %1</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Date: %1   Time: %2</source>
+            <translation>Fecha: %1   Hora: %2</translation>
+        </message>
+        <message>
+            <source>Number limit: %1   Find the two missing numbers of each row.</source>
+            <translation>Números hasta: %1   Encuentra los dos números que faltan en cada fila.</translation>
         </message>
     </context>
     <context>
@@ -1104,7 +1176,7 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         <name>MistakeQuestions</name>
         <message>
             <source>No missed questions are due today: here are ordinary questions.</source>
-            <translation>Hoy no toca repasar ningún error: aquí tienes preguntas normales.</translation>
+            <translation>Hoy no hay errores para practicar.</translation>
         </message>
     </context>
     <context>
@@ -1141,7 +1213,7 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         </message>
         <message>
             <source>Right answer</source>
-            <translation>Respuesta correcta</translation>
+            <translation>Solución</translation>
         </message>
         <message>
             <source>%1 of %2 right</source>
@@ -1150,6 +1222,10 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         <message>
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Save the marked paper to print</source>
+            <translation>Guardar el examen corregido para imprimirlo</translation>
         </message>
     </context>
     <context>

@@ -22,11 +22,13 @@
 #include "model/question_source.h"
 #include "model/settings_file.h"
 #include "model/training_session.h"
+#include "paper/paper_panel.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
 #include "records/review_window.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -113,6 +115,9 @@ App::~App() {
 }
 
 void App::start() {
+    // The language in force with all its texts, English's forms of counted words ("1 day") too, also
+    // when nothing chose a language before.
+    useLanguage(languageInUse());
     startWindow()->show();
 }
 
@@ -389,6 +394,13 @@ void App::reviewMarkedWork() {
     if (outcome.mode != kExaminationHall && outcome.mode != kDifficultyPractising) return;
     if (!practicePreferences().aids(learnerId()).reviewMarkedWork) return;
     reviewWindow()->showItems(outcome.items);
+    // The marked paper is kept with its marks from the review, its own panel being put away.
+    if (outcome.mode == kExaminationHall)
+        reviewWindow()->setSaveAction([foundation = foundation_] {
+            return foundation ? foundation->paper().writePaper() : SaveResult{};
+        });
+    else
+        reviewWindow()->setSaveAction({});
     reviewWindow()->showBeside(foundation_, {complete_, error_, historyWindow_});
     reviewWindow()->raise();
 }

@@ -1,6 +1,7 @@
 #include "app/learner_chooser.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,8 +11,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <string_view>
 
 #include "app/app.h"
+#include "model/progress_store.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -72,6 +75,15 @@ QString singleLineName(const QString& name) {
             c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     return line;
+}
+
+QString shownLearnerName(const QString& name) {
+    // The store's name, marked for the translators.
+    static_assert(std::string_view(ProgressStore::kFirstLearnerName) ==
+                  QT_TRANSLATE_NOOP("mathdrill::LearnerChooser", "Learner"));
+    return name == QLatin1String(ProgressStore::kFirstLearnerName)
+               ? QCoreApplication::translate("mathdrill::LearnerChooser", ProgressStore::kFirstLearnerName)
+               : name;
 }
 
 QString elidedName(const QString& name, const QFont& font, int pixels) {
@@ -142,7 +154,7 @@ LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), ap
 }
 
 void LearnerChooser::showLearner() {
-    const QString name = app_.learnerName();
+    const QString name = shownLearnerName(app_.learnerName());
     // The name alone in its label; in every text around it, isolated.
     name_->setText(elidedName(name, name_->font(), name_->width()));
     colour_->setPixmap(colourDot(app_.learnerColour(), colour_->size(), colour_->devicePixelRatioF()));
@@ -158,7 +170,7 @@ void LearnerChooser::openMenu() {
     const QFont font = menu_->font();
     for (const Learner& learner : learners) {
         QAction* action =
-            menu_->addAction(menuText(isolatedName(elidedName(learner.name, font, kMenuNamePixels))));
+            menu_->addAction(menuText(isolatedName(elidedName(shownLearnerName(learner.name), font, kMenuNamePixels))));
         action->setObjectName(QStringLiteral("learner%1").arg(learner.id));
         action->setCheckable(true);
         action->setChecked(learner.id == playing);
@@ -197,7 +209,7 @@ void LearnerChooser::startNewLearner() {
 }
 
 void LearnerChooser::startRename() {
-    openNamePanel(Editing::Rename, tr("New name:"), app_.learnerName());
+    openNamePanel(Editing::Rename, tr("New name:"), shownLearnerName(app_.learnerName()));
 }
 
 void LearnerChooser::confirmName() {

@@ -22,6 +22,9 @@ class PictureButton;
 
 // A name as one line of plain text: control characters (new lines, tabs) become spaces.
 QString singleLineName(const QString& name);
+// The name a window shows: the first learner's name, while it is still the one the store gave it, reads
+// in the learner's language; the store keeps it as it is.
+QString shownLearnerName(const QString& name);
 // The name shortened with an ellipsis to fit `pixels` in `font`.
 QString elidedName(const QString& name, const QFont& font, int pixels);
 // The name as one line, set apart from the text around it (between the Unicode isolates U+2068 and

@@ -327,6 +327,12 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     p.empty->setAlignment(Qt::AlignCenter);
     p.empty->setStyleSheet(QStringLiteral("QLabel { color: #808080; background: transparent; }"));
     p.empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Laid out over the whole view, so the line keeps the view's width as the window opens and grows.
+    auto* emptyPlace = new QVBoxLayout(p.view);
+    emptyPlace->setContentsMargins(0, 0, 0, 0);
+    p.empty->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the view's size is the chart's
+    p.empty->setWordWrap(true);
+    emptyPlace->addWidget(p.empty);
     followLanguage(this, [this] {
         Parts& parts = *parts_;
         const QString modeNames[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
@@ -422,7 +428,6 @@ void ProgressChart::draw() {
     p.time->setFormat(dateFormatFor(last - first));
     p.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
     p.empty->setVisible(shown.empty());
-    p.empty->setGeometry(p.view->rect());
 }
 
 QList<QPointF> ProgressChart::scorePoints() const {
@@ -637,7 +642,7 @@ void ProgressWindow::refresh() {
     const std::int64_t learner = learner_();
     QString name;
     for (const Learner& l : store_.learners())
-        if (l.id == learner) name = isolatedName(l.name);
+        if (l.id == learner) name = isolatedName(shownLearnerName(l.name));
     const QString title = name.isEmpty() ? tr("My progress") : tr("My progress: %1").arg(name);
     setWindowTitle(title);
     title_->setText(elidedName(title, title_->font(), title_->width()));
@@ -646,10 +651,11 @@ void ProgressWindow::refresh() {
     status_->setVisible(!why.isEmpty());
 
     const ProgressTotals t = store_.totals(learner, clock_.today());
-    totals_->setText(tr("Days practised: %1    Current streak: %2 days    Exercises: %3\n"
-                        "Questions answered: %4    Time spent: %5")
+    // The streak's count chooses the form of its word ("1 day", "2 days") in every language.
+    totals_->setText(tr("Days practised: %1    Current streak: %n day(s)    Exercises: %2\n"
+                        "Questions answered: %3    Time spent: %4",
+                        nullptr, t.currentStreakDays)
                          .arg(t.daysPractised)
-                         .arg(t.currentStreakDays)
                          .arg(t.exercises)
                          .arg(t.questions)
                          .arg(durationText(t.secondsSpent)));
@@ -687,7 +693,7 @@ QString ProgressWindow::suggestedExportPath() const {
     if (folder.isEmpty()) folder = QDir::homePath();
     QString name;
     for (const Learner& l : store_.learners())
-        if (l.id == learner_()) name = fileNamePart(l.name);
+        if (l.id == learner_()) name = fileNamePart(shownLearnerName(l.name));
     if (name.isEmpty()) name = tr("Learner");
     const QString file = tr("%1 progress %2").arg(name, clock_.today().toString(Qt::ISODate));
     return QDir(folder).filePath(file + QStringLiteral(".csv"));

@@ -17,14 +17,23 @@ public:
     const QString& key(int row) const { return rows_[row].key; }
     const QString& answer(int row) const { return rows_[row].answer; }
 
+    // A change of a question or an answer leaves the paper unmarked.
     void setRow(int row, const QString& question, const QString& key) {
         rows_[row].question = question;
         rows_[row].key = key;
+        marked_ = false;
     }
-    void setAnswer(int row, const QString& typed) { rows_[row].answer = typed; }
+    void setAnswer(int row, const QString& typed) {
+        rows_[row].answer = typed;
+        marked_ = false;
+    }
     void clearAnswers() {
         for (Row& r : rows_) r.answer.clear();
+        marked_ = false;
     }
+    // Marked: each row's isRight is its mark, as the stars show it.
+    bool isMarked() const { return marked_; }
+    void setMarked() { marked_ = true; }
     // A row is right when its typed text and its key read as the same number.
     bool isRight(int row) const;
     // The line a row leaves in the logs: the question and the answer as typed, "12+5=17".
@@ -37,6 +46,7 @@ private:
         QString answer;
     };
     std::array<Row, kRows> rows_;
+    bool marked_ = false;
 };
 
 }  // namespace mathdrill

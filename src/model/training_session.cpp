@@ -307,6 +307,7 @@ void TrainingSession::markPaper() {
                                                        load_.paper.answer(row).toStdString(),
                                                        load_.paper.key(row).toStdString(), right, -1});
     }
+    paper_.setMarked();
     setCounts(answered, wrong, score);
     emit starsChanged();
 }

@@ -43,18 +43,22 @@ constexpr FontButton kFontButtons[] = {
     {"Picture58", 6180, "Verdana", "Numberpicfrm/Picture23"},
 };
 
-QString kindName(int kind) {
+// The kind in the sheet's words.
+QString kindName(SheetWords words, int kind) {
+    const auto say = [words](const char* source) {
+        return sheetWords(words, "mathdrill::PaperPanel", source);
+    };
     switch (kind) {
         case QuestionKind::kAdditionSubtraction:
-            return QStringLiteral("Addition and subtraction");
+            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Addition and subtraction"));
         case QuestionKind::kMultiplicationDivision:
-            return QStringLiteral("Multiplication and division");
+            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Multiplication and division"));
         case QuestionKind::kFourOperations:
-            return QStringLiteral("All four operations");
+            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "All four operations"));
         case QuestionKind::kAll:
-            return QStringLiteral("All (mixed questions)");
+            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "All (mixed questions)"));
         default:
-            return QStringLiteral("Other Questions, kind %1").arg(kind);
+            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Other Questions, kind %1")).arg(kind);
     }
 }
 
@@ -166,34 +170,45 @@ void PaperPanel::setQuestionFont(const QString& family) {
     box(0)->setFocus();
 }
 
-PrintableSheet PaperPanel::printableSheet() const {
+PrintableSheet PaperPanel::printableSheet(SheetWords words) const {
+    const auto say = [words](const char* source) {
+        return sheetWords(words, "mathdrill::PaperPanel", source);
+    };
     const TrainingState& state = session_.state();
+    const PaperSheet& paper = session_.paper();
     const QString clock = session_.clockText();
     PrintableSheet sheet;
-    sheet.title = QStringLiteral("Examination Hall");
-    sheet.details << QStringLiteral("Date: %1   Time: %2")
-                         .arg(QDate::currentDate().toString(QStringLiteral("d MMMM yyyy")), clock)
-                  << QStringLiteral("Questions: %1   Limit: %2   Level: %3")
-                         .arg(kindName(state.questionKind))
+    sheet.title = say(QT_TR_NOOP("Examination Hall"));
+    sheet.details << say(QT_TR_NOOP("Date: %1   Time: %2")).arg(sheetDate(words, QDate::currentDate()), clock)
+                  << say(QT_TR_NOOP("Questions: %1   Limit: %2   Level: %3"))
+                         .arg(kindName(words, state.questionKind))
                          .arg(state.numberLimit)
-                         .arg(state.level == 2 ? QStringLiteral("Hard") : QStringLiteral("Easy"));
+                         .arg(state.level == 2 ? say(QT_TR_NOOP("Hard")) : say(QT_TR_NOOP("Easy")));
+    if (paper.isMarked()) sheet.details << say(QT_TR_NOOP("Score: %1")).arg(session_.score());
     for (int i = 0; i < kRows; ++i) {
-        const QString answer = session_.paper().answer(i);
+        const QString answer = paper.answer(i);
         // An empty box leaves a line to write on when the paper is printed.
-        sheet.lines << QStringLiteral("%1.  %2 %3")
+        QString line = QStringLiteral("%1.  %2 %3")
                            .arg(i + 1)
-                           .arg(session_.paper().question(i),
-                                answer.isEmpty() ? QStringLiteral("______") : answer);
+                           .arg(paper.question(i), answer.isEmpty() ? QStringLiteral("______") : answer);
+        // A marked row says whether it was right, never what the right answer is.
+        if (paper.isMarked())
+            line += QStringLiteral("   ") +
+                    (paper.isRight(i) ? say(QT_TR_NOOP("right")) : say(QT_TR_NOOP("wrong")));
+        sheet.lines << line;
     }
     sheet.columns = 2;
     return sheet;
 }
 
+SaveResult PaperPanel::writePaper() const {
+    return savePrintable(saveFolders(saveFolder_()),
+                         stampedName(QStringLiteral("EHOMpaper"), session_.clockText()),
+                         printableSheet(SheetWords::File), printableSheet(SheetWords::Learner));
+}
+
 void PaperPanel::savePaper() {
-    const SaveResult result =
-        savePrintable(saveFolders(saveFolder_()),
-                      stampedName(QStringLiteral("EHOMpaper"), session_.clockText()), printableSheet());
-    showSaveStatus(status_, result);
+    showSaveStatus(status_, writePaper());
 }
 
 }  // namespace mathdrill

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "records/printable_sheet.h"
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -15,7 +17,6 @@ namespace mathdrill {
 
 class PictureButton;
 class TrainingSession;
-struct PrintableSheet;
 
 class PaperPanel : public QObject {
     Q_OBJECT
@@ -31,8 +32,11 @@ public:
     void setQuestionFont(const QString& family);
     // Save (Picture48): the paper as it stands, as a text file and a PDF; tells where they went.
     void savePaper();
-    // What Save writes: the questions with the answers typed so far, never the expected answers.
-    PrintableSheet printableSheet() const;
+    // Writes the paper as Save does, the marks too once it is marked, and says where it went.
+    SaveResult writePaper() const;
+    // What Save writes: the questions with the answers typed so far, never the expected answers; once the
+    // paper is marked, each row's mark and the score. In the file's words or the learner's (the PDF).
+    PrintableSheet printableSheet(SheetWords words = SheetWords::File) const;
 
 private:
     void showPaper();

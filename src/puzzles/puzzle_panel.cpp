@@ -247,13 +247,15 @@ void PuzzlePanel::setPanelFont(const QString& family) {
     layOutPuzzleRows();
 }
 
-PrintableSheet PuzzlePanel::printableSheet() const {
+PrintableSheet PuzzlePanel::printableSheet(SheetWords words) const {
+    const auto say = [words](const char* source) {
+        return sheetWords(words, "mathdrill::PuzzlePanel", source);
+    };
     const QString clock = session_.clockText();
     PrintableSheet sheet;
-    sheet.title = QStringLiteral("Difficulty Practising");
-    sheet.details << QStringLiteral("Date: %1   Time: %2")
-                         .arg(QDate::currentDate().toString(QStringLiteral("d MMMM yyyy")), clock)
-                  << QStringLiteral("Number limit: %1   Find the two missing numbers of each row.")
+    sheet.title = say(QT_TR_NOOP("Difficulty Practising"));
+    sheet.details << say(QT_TR_NOOP("Date: %1   Time: %2")).arg(sheetDate(words, QDate::currentDate()), clock)
+                  << say(QT_TR_NOOP("Number limit: %1   Find the two missing numbers of each row."))
                          .arg(session_.state().numberLimit);
     for (int p = 1; p <= kPuzzles; ++p) {
         // The labels carry their own spaces; on paper one space between terms reads best.
@@ -264,9 +266,9 @@ PrintableSheet PuzzlePanel::printableSheet() const {
 }
 
 void PuzzlePanel::savePuzzles() {
-    const SaveResult result =
-        savePrintable(saveFolders(saveFolder_()),
-                      stampedName(QStringLiteral("TDPpuzzles"), session_.clockText()), printableSheet());
+    const SaveResult result = savePrintable(
+        saveFolders(saveFolder_()), stampedName(QStringLiteral("TDPpuzzles"), session_.clockText()),
+        printableSheet(SheetWords::File), printableSheet(SheetWords::Learner));
     showSaveStatus(status_, result);
 }
 

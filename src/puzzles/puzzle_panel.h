@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "records/printable_sheet.h"
+
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -17,7 +19,6 @@ namespace mathdrill {
 
 class PictureButton;
 class TrainingSession;
-struct PrintableSheet;
 
 class PuzzlePanel : public QObject {
     Q_OBJECT
@@ -42,8 +43,9 @@ public:
     void setPanelFont(const QString& family);
     // Save (Picture53): the puzzles as they stand, as a text file and a PDF; tells where they went.
     void savePuzzles();
-    // What Save writes: the puzzles with the answers typed so far, never the expected answers.
-    PrintableSheet printableSheet() const;
+    // What Save writes: the puzzles with the answers typed so far, never the expected answers; in the
+    // file's words or the learner's (the PDF).
+    PrintableSheet printableSheet(SheetWords words = SheetWords::File) const;
 
 private:
     void showPuzzle(int puzzle);

@@ -1,13 +1,17 @@
 #include "records/printable_sheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+
+#include "ui/translations.h"
 
 namespace mathdrill {
 
@@ -60,6 +64,18 @@ double drawHeading(QPainter& painter, const PrintableSheet& sheet, double width)
 }
 
 }  // namespace
+
+QString sheetWords(SheetWords words, const char* context, const char* source) {
+    return words == SheetWords::Learner ? QCoreApplication::translate(context, source)
+                                        : QString::fromUtf8(source);
+}
+
+QString sheetDate(SheetWords words, QDate date) {
+    const QString format = QStringLiteral("d MMMM yyyy");
+    // QDate alone writes English month names, whatever the system's language.
+    return words == SheetWords::Learner ? QLocale(languageInUse()).toString(date, format)
+                                        : date.toString(format);
+}
 
 QByteArray printableText(const PrintableSheet& sheet) {
     QStringList all;
@@ -116,13 +132,14 @@ QString stampedName(const QString& prefix, const QString& clockText) {
            clockText.mid(6, 2) + QLatin1Char('s');
 }
 
-SaveResult savePrintable(const SaveFolders& folders, const QString& stem, const PrintableSheet& sheet) {
+SaveResult savePrintable(const SaveFolders& folders, const QString& stem, const PrintableSheet& file,
+                         const PrintableSheet& printed) {
     // One request for both files: they share their stem and their folder, and a sheet is never saved
     // as a text without its PDF. A PDF cannot take a second document after its end, so nothing appends.
     return saveFiles(folders, {stem,
                                SaveMode::NewName,
-                               {{QStringLiteral(".txt"), printableText(sheet)},
-                                {QStringLiteral(".pdf"), printablePdf(sheet)}}});
+                               {{QStringLiteral(".txt"), printableText(file)},
+                                {QStringLiteral(".pdf"), printablePdf(printed)}}});
 }
 
 }  // namespace mathdrill

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
@@ -34,7 +35,9 @@ ReviewWindow::ReviewWindow()
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The answers are short, a puzzle's row is long: the question takes what the answers leave.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(kColumns - 1, QHeaderView::Fixed);
     table_->setColumnWidth(kColumns - 1, px(600));
     setDesignFont(table_, font);
@@ -43,6 +46,23 @@ ReviewWindow::ReviewWindow()
                               QStringLiteral("helpfrm/Picture2"));
     describe(close, tr("Close"));
     connect(close, &PictureButton::clicked, this, &QWidget::hide);
+    // Under the table: Save, as on the paper, and the line that says where the files went.
+    saveButton_ = makePicture(this, QStringLiteral("reviewSave"), QRect(300, 5550, 1110, 420),
+                              QStringLiteral("stapic/Picture40"));
+    describe(saveButton_, tr("Save the marked paper to print"));
+    connect(saveButton_, &PictureButton::clicked, this, [this] {
+        if (save_) showSaveStatus(saveStatus_, save_());
+    });
+    saveStatus_ = makeLabel(this, QStringLiteral("reviewSaveStatus"), QRect(1530, 5550, 5370, 420), QString(),
+                            controlFont(QStringLiteral("Arial"), 8), Qt::AlignLeft | Qt::AlignVCenter);
+    saveStatus_->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; }"));
+    setSaveAction({});
+}
+
+void ReviewWindow::setSaveAction(std::function<SaveResult()> save) {
+    save_ = std::move(save);
+    saveButton_->setVisible(static_cast<bool>(save_));
+    clearSaveStatus(saveStatus_);
 }
 
 void ReviewWindow::showItems(const std::vector<AnsweredItem>& items) {

@@ -18,7 +18,8 @@ namespace {
 const QHash<QString, QString>& fileByKey() {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> t;
-        for (const ImageFile& entry : imageFiles()) t.insert(QString::fromLatin1(entry.key), QString::fromLatin1(entry.file));
+        for (const ImageFile& entry : imageFiles())
+            t.insert(QString::fromLatin1(entry.key), QString::fromLatin1(entry.file));
         return t;
     }();
     return table;
@@ -41,8 +42,9 @@ QHash<QString, QPixmap>& renderedImages() {
     return cache;
 }
 
-// The SVG of a file with its words in the learner's language.
-QByteArray artwork(const QString& file) {
+}  // namespace
+
+QByteArray ImageBank::artwork(const QString& file) {
     QFile svg(file);
     if (!svg.open(QIODevice::ReadOnly)) return {};
     // A word that reads differently in two pictures is told apart by the picture's name.
@@ -57,18 +59,22 @@ QByteArray artwork(const QString& file) {
     });
 }
 
-}  // namespace
-
 void ImageBank::forgetRenderedImages() {
     renderedImages().clear();
 }
 
-bool ImageBank::hasImage(const QString& key) { return !fileByKey().value(key).isEmpty(); }
+bool ImageBank::hasImage(const QString& key) {
+    return !fileByKey().value(key).isEmpty();
+}
 
 QPixmap ImageBank::pixmap(const QString& key, QSize logicalSize, qreal devicePixelRatio) {
     if (logicalSize.isEmpty()) return {};
     QHash<QString, QPixmap>& cache = renderedImages();
-    const QString cacheKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(logicalSize.width()).arg(logicalSize.height()).arg(devicePixelRatio);
+    const QString cacheKey = QStringLiteral("%1|%2x%3|%4")
+                                 .arg(key)
+                                 .arg(logicalSize.width())
+                                 .arg(logicalSize.height())
+                                 .arg(devicePixelRatio);
     if (auto it = cache.constFind(cacheKey); it != cache.constEnd()) return *it;
 
     const QSize pixelSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();

@@ -2,6 +2,7 @@
 // The image banks: every picture of the game by its key ("stapic/Picture18"), rendered from its SVG once
 // per size and device pixel ratio and cached.
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 
@@ -15,6 +16,8 @@ public:
     static bool hasImage(const QString& key);
     // Drops every rendered image, so that the next request draws it again (in a new language).
     static void forgetRenderedImages();
+    // The SVG of an artwork file (":/assets/...svg") with its words in the learner's language, as drawn.
+    static QByteArray artwork(const QString& file);
 };
 
 }  // namespace mathdrill

@@ -86,8 +86,10 @@ QString useLanguage(const QString& code) {
     if (language.isEmpty()) language = kEnglish;
     QTranslator& translator = gameTranslator();
     QCoreApplication::removeTranslator(&translator);
-    if (language != kEnglish && (!translator.load(QStringLiteral(":/i18n/mathdrill_%1.qm").arg(language)) ||
-                                 !QCoreApplication::installTranslator(&translator)))
+    // English speaks the source's texts; its file holds only the forms of words with a count ("1 day").
+    if ((!translator.load(QStringLiteral(":/i18n/mathdrill_%1.qm").arg(language)) ||
+         !QCoreApplication::installTranslator(&translator)) &&
+        language != kEnglish)
         language = kEnglish;  // a language whose texts are missing falls back to the source's
     currentLanguage() = language;
     // The artwork carries words too; it is drawn again in the new language.
@@ -122,7 +124,7 @@ QByteArray translateArtwork(const QByteArray& svg,
     const QRegularExpressionMatch widthMatch = svgWidth.match(source);
     const double pictureWidth = widthMatch.hasMatch() ? widthMatch.captured(1).toDouble() : 0.0;
     constexpr double kSmallPicture = 200.0;
-    const double margin = std::max(4.0, pictureWidth * 0.08);
+    const double margin = std::max(1.5, pictureWidth * 0.05);
     QString result;
     result.reserve(source.size());
     qsizetype done = 0;

@@ -50,7 +50,8 @@ TEST_P(TranslationFileTest, EveryMessageIsFinishedAndNotEmpty) {
         if (xml.name() == QLatin1String("source")) source = xml.readElementText();
         if (xml.name() != QLatin1String("translation")) continue;
         const QString type = xml.attributes().value(QLatin1String("type")).toString();
-        const QString translation = xml.readElementText();
+        // Plural forms are the translation's child elements.
+        const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << source.toStdString();
         EXPECT_FALSE(translation.trimmed().isEmpty()) << "no translation of " << source.toStdString();
         // A placeholder of the source is kept by its translation.
@@ -281,7 +282,7 @@ protected:
 bool mayStayEnglish(const QString& text) {
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
     static const QStringList same = {QStringLiteral("Start"), QStringLiteral("mathdrill"),
-                                     QStringLiteral("OK"), QStringLiteral("Learner")};
+                                     QStringLiteral("OK")};
     return noWords.match(text).hasMatch() || same.contains(text);
 }
 
