@@ -166,29 +166,32 @@ TEST_F(WaylandDisplayTest, AWaylandSessionFallsBackToX) {
     EXPECT_EQ(displayProblem(settings_), QString());
 }
 
-// A virtual X server with one screen, for as long as the test suite runs: its display number is the one
-// Xvfb reports through -displayfd, so it never takes another's.
+// A virtual X server with one screen, for as long as the test suite runs, on a display number of its own
+// (from the process id, so that parallel test programs do not meet).
 class XServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty()) return;
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) return;
+        const QString display = QStringLiteral(":%1").arg(400 + ::getpid() % 500);
         const QByteArray program = QFile::encodeName(xvfb);
-        const QByteArray fd = QByteArray::number(pipeFds[1]);
+        const QByteArray name = display.toLatin1();
         server_ = ::fork();
         if (server_ == 0) {
-            ::close(pipeFds[0]);
-            ::execl(program.constData(), "Xvfb", "-displayfd", fd.constData(), "-nolisten", "tcp", "-screen",
-                    "0", "64x64x24", static_cast<char*>(nullptr));
+            ::execl(program.constData(), "Xvfb", name.constData(), "-nolisten", "tcp", "-screen", "0",
+                    "64x64x24", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        ::close(pipeFds[1]);
-        char number[16] = {};
-        const ssize_t read = server_ > 0 ? ::read(pipeFds[0], number, sizeof number - 1) : 0;
-        ::close(pipeFds[0]);
-        if (read > 0) display_ = QStringLiteral(":") + QString::fromLatin1(number, read).trimmed();
+        DisplaySettings settings = nothingReachable();
+        settings.platform = QStringLiteral("xcb");
+        settings.x11Display = display;
+        for (int i = 0; i < 100 && server_ > 0; ++i) {  // up to 10 s for the server to listen
+            if (displayProblem(settings).isEmpty()) {
+                display_ = display;
+                return;
+            }
+            ::usleep(100 * 1000);
+        }
     }
     static void TearDownTestSuite() {
         if (server_ > 0) {
@@ -240,7 +243,7 @@ TEST(DisplayStartGuardDeathTest, QtsFatalFailureEndsTheProgramWithOneLineAndStat
             qFatal("Could not open the DRM device");
         },
         ::testing::ExitedWithCode(kExitNoDisplay),
-        "^mathdrill: the display platform \"eglfs\" cannot start here \(Could not open the DRM device\); "
+        "^mathdrill: the display platform \"eglfs\" cannot start here \\(Could not open the DRM device\\); "
         "[^\n]*xvfb-run md, or QT_QPA_PLATFORM=offscreen md\n$");
 }
 
