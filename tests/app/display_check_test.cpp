@@ -167,7 +167,8 @@ TEST_F(WaylandDisplayTest, AWaylandSessionFallsBackToX) {
 }
 
 // A virtual X server with one screen, for as long as the test suite runs, on a display number of its own
-// (from the process id, so that parallel test programs do not meet).
+// (from the process id, so that parallel test programs do not meet); -noreset: a client leaving never
+// makes the server refuse the next one while it resets.
 class XServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -178,8 +179,8 @@ protected:
         const QByteArray name = display.toLatin1();
         server_ = ::fork();
         if (server_ == 0) {
-            ::execl(program.constData(), "Xvfb", name.constData(), "-nolisten", "tcp", "-screen", "0",
-                    "64x64x24", static_cast<char*>(nullptr));
+            ::execl(program.constData(), "Xvfb", name.constData(), "-noreset", "-nolisten", "tcp", "-screen",
+                    "0", "64x64x24", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         DisplaySettings settings = nothingReachable();
