@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks that each file stands where a Linux desktop looks:
 #   cmake -DBUILD_DIR=... -DAPP_ID=... -DEXECUTABLE=... -DBINDIR=bin -DDATADIR=share -DMANDIR=share/man
-#         -DDOCDIR=share/doc/mathdrill -DICON_SIZES=16,32 -P check_install.cmake
+#         -DDOCDIR=share/doc/mathdrill -DICON_SIZES=16,32 -DMODULES=lib/mathdrill/a.so,... -P check_install.cmake
 set(prefix ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -18,6 +18,8 @@ set(expected
     ${DOCDIR}/README.md
     ${DOCDIR}/copyright
     ${DOCDIR}/changelog.gz)
+string(REPLACE "," ";" MODULES "${MODULES}")
+list(APPEND expected ${MODULES})
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

@@ -56,7 +56,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     const QCommandLineOption checkDisplay(
         QStringLiteral("check-display"),
         QStringLiteral("Check that the display can be opened, say what is missing if not, and exit."));
-    parser.addOptions({help, showVersion, viewSize, checkDisplay});
+    // For measuring the start from outside: the whole program up to the start menu drawn, then exit 0.
+    const QCommandLineOption quitWhenShown = hidden(QCommandLineOption(QStringLiteral("quit-when-shown")));
+    parser.addOptions({help, showVersion, viewSize, checkDisplay, quitWhenShown});
     for (const char* name : kQtValueOptions)
         parser.addOption(hidden(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"))));
     for (const char* name : kQtFlagOptions) parser.addOption(hidden(QCommandLineOption(QLatin1String(name))));
@@ -104,6 +106,7 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     command.display = parser.value(QStringLiteral("display"));
     command.platformPluginPath = parser.value(QStringLiteral("platformpluginpath"));
     if (parser.isSet(checkDisplay)) command.action = CommandLine::Action::CheckDisplay;
+    command.quitWhenShown = parser.isSet(quitWhenShown);
     return command;
 }
 

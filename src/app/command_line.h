@@ -16,6 +16,7 @@ struct CommandLine {
 
     Action action = Action::Play;
     std::optional<ViewSize> viewSize;  // nothing when not given: the remembered size applies
+    bool quitWhenShown = false;  // --quit-when-shown: end once the start menu is drawn (to time the start)
     QString platform;            // -platform, empty when not given
     QString display;             // -display, empty when not given
     QString platformPluginPath;  // -platformpluginpath, empty when not given

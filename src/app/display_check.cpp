@@ -7,12 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -28,14 +32,27 @@ QString environment(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// Empty when an X server answers at this display name.
+// Empty when an X server answers at this display name and has the screen it names (":0.1": screen 1).
 QString reachX11(const QString& display) {
     if (display.isEmpty()) return QStringLiteral("no X display: DISPLAY is not set");
 #if MATHDRILL_HAVE_XCB
-    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const QByteArray name = display.toLocal8Bit();
+    // Connected without asking for the screen, so that a server without it still tells how many it has.
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
+    const int screens = failed ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
     xcb_disconnect(connection);  // also frees a connection that failed
     if (failed) return QStringLiteral("cannot open the X display \"%1\"").arg(display);
+    char* host = nullptr;
+    int number = 0;
+    int screen = 0;
+    const bool parsed = xcb_parse_display(name.constData(), &host, &number, &screen) != 0;
+    std::free(host);
+    if (parsed && screen >= screens)
+        return QStringLiteral("the X display \"%1\" has no screen %2 (it has %3)")
+            .arg(display)
+            .arg(screen)
+            .arg(screens);
 #endif
     return {};
 }
@@ -70,6 +87,20 @@ QString reachWayland(const DisplaySettings& settings) {
 
 bool needsDisplay(const QString& platform) {
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+// The platforms named, in lower case, without their options.
+QStringList chosenPlatforms(const QString& platform) {
+    QStringList platforms;
+    for (const QString& entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+        if (!name.isEmpty()) platforms << name;
+    }
+    return platforms;
+}
+
+QString firstLine(const QString& text) {
+    return text.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 }  // namespace
@@ -119,11 +150,7 @@ QStringList platformPluginNames(const QStringList& folders) {
 }
 
 QString displayProblem(const DisplaySettings& settings) {
-    QStringList platforms;
-    for (const QString& entry : settings.platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
-        if (!name.isEmpty()) platforms << name;
-    }
+    QStringList platforms = chosenPlatforms(settings.platform);
     const bool chosen = !platforms.isEmpty();
     if (!chosen) {
         // Qt's own choice: Wayland first in a Wayland session, then X.
@@ -157,6 +184,86 @@ QString displayProblem(const DisplaySettings& settings) {
         line += QStringLiteral(" (start the game on a desktop, or without a screen: xvfb-run %1)")
                     .arg(settings.program);
     return line;
+}
+
+namespace {
+
+// One message Qt gave while the guard held it back.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;  // Qt's categories and source locations are string literals: kept by pointer
+    QString text;
+};
+
+struct StartGuardState {
+    DisplaySettings settings;
+    QtMessageHandler passOn = nullptr;
+    std::vector<HeldMessage> held;
+};
+
+StartGuardState* startGuard = nullptr;
+
+[[noreturn]] void failToStart(const QString& fatal) {
+    QStringList before;
+    for (const HeldMessage& m : startGuard->held) before << m.text;
+    const QByteArray line = displayStartFailure(startGuard->settings, fatal, before).toLocal8Bit();
+    std::fputs(line.constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::_Exit(kExitNoDisplay);
+}
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) failToStart(message);
+    startGuard->held.push_back(
+        {type, context.file, context.line, context.function, context.category, message});
+}
+
+}  // namespace
+
+DisplayStartGuard::DisplayStartGuard(const DisplaySettings& settings) {
+    startGuard = new StartGuardState{settings, nullptr, {}};
+    startGuard->passOn = qInstallMessageHandler(holdOrFail);
+}
+
+void DisplayStartGuard::requireScreen() {
+    if (QGuiApplication::screens().isEmpty()) failToStart(QString());
+}
+
+DisplayStartGuard::~DisplayStartGuard() {
+    qInstallMessageHandler(startGuard->passOn);
+    for (const HeldMessage& m : startGuard->held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        if (startGuard->passOn) startGuard->passOn(m.type, context, m.text);
+    }
+    delete startGuard;
+    startGuard = nullptr;
+}
+
+QString displayStartFailure(const DisplaySettings& settings, const QString& fatal,
+                            const QStringList& before) {
+    // Qt's last word is often only that no platform could start; a message before it says why.
+    QString reason = firstLine(fatal);
+    if (reason.isEmpty() || reason.startsWith(QLatin1String("This application failed to start"))) {
+        // The first of Qt's warnings that is about the display (not the runtime folder, say).
+        for (const QString& message : before) {
+            if (message.startsWith(QLatin1String("QStandardPaths"))) continue;
+            reason = firstLine(message);
+            break;
+        }
+    }
+    if (reason.isEmpty()) reason = QStringLiteral("no screen");
+    const QStringList chosen = chosenPlatforms(settings.platform);
+    const QString what =
+        chosen.isEmpty() ? QStringLiteral("the display")
+                         : QStringLiteral("the display platform \"%1\"").arg(chosen.join(QLatin1Char(';')));
+    return QStringLiteral(
+               "mathdrill: %1 cannot start here (%2); run the game on a desktop, or without a screen: "
+               "xvfb-run %3, or QT_QPA_PLATFORM=offscreen %3")
+        .arg(what, reason, settings.program);
 }
 
 }  // namespace mathdrill

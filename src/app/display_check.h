@@ -30,4 +30,27 @@ QString displayProblem(const DisplaySettings& settings);
 // The names of the display platforms whose plugins lie in these folders, in lower case, sorted.
 QStringList platformPluginNames(const QStringList& folders);
 
+// What the check cannot judge beforehand (a platform that draws on a device, eglfs or linuxfb, with no
+// device there): while it lives, Qt's fatal failure to start its display is told in one line, saying how
+// to run instead, and the program exits with status kExitNoDisplay rather than by Qt's abort. Qt's other
+// messages of that time are held back and passed on when the guard ends, so a failure prints one line.
+//
+//   std::optional<DisplayStartGuard> guard(std::in_place, settings);
+//   QApplication application(argc, argv);
+//   guard->requireScreen();
+//   guard.reset();
+class DisplayStartGuard {
+public:
+    explicit DisplayStartGuard(const DisplaySettings& settings);
+    ~DisplayStartGuard();
+    // Once QApplication exists: a platform that opened without any screen (linuxfb without its device
+    // only warns) ends the program the same way.
+    void requireScreen();
+    DisplayStartGuard(const DisplayStartGuard&) = delete;
+    DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
+};
+
+// The line the guard prints for Qt's fatal message (empty for no screen) and the messages held before it.
+QString displayStartFailure(const DisplaySettings& settings, const QString& fatal, const QStringList& before);
+
 }  // namespace mathdrill

@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
+#include <optional>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -14,6 +18,18 @@ void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
 }
+
+// Ends the program once the window it watches has been painted, when the event loop next turns.
+class FirstPaintQuit : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -37,15 +53,20 @@ int main(int argc, char** argv) {
         case CommandLine::Action::CheckDisplay:
             break;
     }
-    const QString problem =
-        mathdrill::displayProblem(mathdrill::DisplaySettings::fromEnvironment(command, arguments.value(0)));
+    const mathdrill::DisplaySettings display =
+        mathdrill::DisplaySettings::fromEnvironment(command, arguments.value(0));
+    const QString problem = mathdrill::displayProblem(display);
     if (!problem.isEmpty()) {
         print(stderr, problem);
         return mathdrill::kExitNoDisplay;
     }
     if (command.action == CommandLine::Action::CheckDisplay) return 0;
 
+    // What the check could not judge: Qt failing to open the display ends the program in one line too.
+    std::optional<mathdrill::DisplayStartGuard> guard(std::in_place, display);
     QApplication application(argc, argv);
+    guard->requireScreen();
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("mathdrill"));
     QApplication::setApplicationVersion(QStringLiteral(MATHDRILL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
@@ -56,5 +77,7 @@ int main(int argc, char** argv) {
     mathdrill::App app;
     app.useStartupViewSize(command.viewSize);
     app.start();
+    FirstPaintQuit quit;
+    if (command.quitWhenShown) app.form(QStringLiteral("start"))->installEventFilter(&quit);
     return QApplication::exec();
 }

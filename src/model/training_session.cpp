@@ -307,7 +307,7 @@ void TrainingSession::markPaper() {
                                                        load_.paper.answer(row).toStdString(),
                                                        load_.paper.key(row).toStdString(), right, -1});
     }
-    paper_.setMarked();
+    load_.paper.setMarked();
     setCounts(answered, wrong, score);
     emit starsChanged();
 }

@@ -1,67 +1,49 @@
 #include "ui/sound_player.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtMessageHandler>
-#include <array>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace mathdrill {
 
 namespace {
 
-QtMessageHandler passOn = nullptr;
-
-// While the audio devices are looked up, a machine without a sound server is not worth a warning: the
-// game plays silently there. Every other message goes on as before.
-void quietAboutMissingAudio(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("PulseAudioService"))) return;
-    if (passOn) passOn(type, context, message);
-}
-
-bool hasAudioOutput() {
-    passOn = qInstallMessageHandler(quietAboutMissingAudio);
-    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
-    qInstallMessageHandler(passOn);
-    passOn = nullptr;
-    return found;
-}
-
-// The speakers. The effects are made on the first request, and only when the machine has an audio
-// output: without one the game stays silent and says nothing about it.
+// The speakers: Qt Multimedia in the module mathdrill-speakers, loaded at the first sound and not before,
+// so that the start menu never waits for the audio libraries. The module is looked for beside an
+// installed program (../lib/mathdrill), then where the build put it; without it the game is silent.
 class SpeakerOutput : public SoundOutput {
 public:
     void play(Sound sound) override {
-        if (!ready_) prepare();
-        QSoundEffect* effect = effects_[static_cast<std::size_t>(sound)].get();
-        if (!effect) return;
-        effect->stop();
-        effect->play();
+        if (!looked_) load();
+        if (speakers_) speakers_->play(sound);
     }
 
 private:
-    void prepare() {
-        ready_ = true;
-        if (!hasAudioOutput()) return;
-        static constexpr const char* kFiles[] = {"qrc:/assets/sound-right.wav", "qrc:/assets/sound-wrong.wav",
-                                                 "qrc:/assets/sound-star.wav", "qrc:/assets/sound-end.wav"};
-        for (std::size_t i = 0; i < effects_.size(); ++i) {
-            effects_[i] = std::make_unique<QSoundEffect>();
-            effects_[i]->setSource(QUrl(QLatin1String(kFiles[i])));
-            effects_[i]->setVolume(0.8f);
+    void load() {
+        looked_ = true;
+        const QStringList folders = {QDir(QCoreApplication::applicationDirPath())
+                                         .filePath(QStringLiteral(MATHDRILL_INSTALLED_MODULE_DIR)),
+                                     QStringLiteral(MATHDRILL_BUILT_MODULE_DIR)};
+        for (const QString& folder : folders) {
+            QLibrary module(QDir(folder).filePath(QStringLiteral("mathdrill-speakers")));
+            using Make = SoundOutput* (*)();
+            if (const auto make = reinterpret_cast<Make>(module.resolve("mathdrill_make_speakers"))) {
+                speakers_.reset(make());  // the module stays loaded for as long as the program runs
+                return;
+            }
         }
     }
 
-    bool ready_ = false;
-    std::array<std::unique_ptr<QSoundEffect>, 4> effects_;
+    bool looked_ = false;
+    std::unique_ptr<SoundOutput> speakers_;
 };
 
 }  // namespace
 
 SoundPlayer::SoundPlayer() : SoundPlayer(std::make_unique<SpeakerOutput>()) {}
 
-SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {}
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output)
+    : output_(std::move(output)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 

@@ -1,13 +1,17 @@
 #include "app/display_check.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtMessageHandler>
 #include <algorithm>
 #include <cstring>
 
@@ -160,6 +164,160 @@ TEST_F(WaylandDisplayTest, AWaylandSessionFallsBackToX) {
     Compositor compositor;
     ASSERT_TRUE(compositor.listen(runtime_.filePath(QStringLiteral("wayland-test"))));
     EXPECT_EQ(displayProblem(settings_), QString());
+}
+
+// A virtual X server with one screen, for as long as the test suite runs, on a display number of its own
+// (from the process id, so that parallel test programs do not meet); -noreset: a client leaving never
+// makes the server refuse the next one while it resets.
+class XServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) return;
+        const QString display = QStringLiteral(":%1").arg(400 + ::getpid() % 500);
+        const QByteArray program = QFile::encodeName(xvfb);
+        const QByteArray name = display.toLatin1();
+        server_ = ::fork();
+        if (server_ == 0) {
+            ::execl(program.constData(), "Xvfb", name.constData(), "-noreset", "-nolisten", "tcp", "-screen",
+                    "0", "64x64x24", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        DisplaySettings settings = nothingReachable();
+        settings.platform = QStringLiteral("xcb");
+        settings.x11Display = display;
+        for (int i = 0; i < 100 && server_ > 0; ++i) {  // up to 10 s for the server to listen
+            if (displayProblem(settings).isEmpty()) {
+                display_ = display;
+                return;
+            }
+            ::usleep(100 * 1000);
+        }
+    }
+    static void TearDownTestSuite() {
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+            ::waitpid(server_, nullptr, 0);
+        }
+        server_ = -1;
+        display_.clear();
+    }
+    void SetUp() override {
+        if (display_.isEmpty()) GTEST_SKIP() << "no Xvfb to start";
+    }
+    static inline pid_t server_ = -1;
+    static inline QString display_;  // ":N"
+};
+
+TEST_F(XServerTest, AScreenTheServerDoesNotHaveIsToldAsSuch) {
+    DisplaySettings settings = nothingReachable();
+    settings.platform = QStringLiteral("xcb");
+    const struct {
+        QString display;
+        QString problem;  // empty: the display answers
+    } rows[] = {
+        {display_, {}},
+        {display_ + QStringLiteral(".0"), {}},
+        {display_ + QStringLiteral(".5"),
+         QStringLiteral("mathdrill: the X display \"%1.5\" has no screen 5 (it has 1)").arg(display_)},
+        {display_ + QStringLiteral(".1"), QStringLiteral("has no screen 1 (it has 1)")}};
+    for (const auto& row : rows) {
+        settings.x11Display = row.display;
+        const QString problem = displayProblem(settings);
+        if (row.problem.isEmpty())
+            EXPECT_EQ(problem, QString()) << row.display.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(row.problem) && problem.contains(QLatin1String("xvfb-run")))
+                << row.display.toStdString() << ": " << problem.toStdString();
+    }
+}
+
+// Qt's fatal failure to start a platform (eglfs without a device, say) while the guard lives.
+TEST(DisplayStartGuardDeathTest, QtsFatalFailureEndsTheProgramWithOneLineAndStatusOne) {
+    DisplaySettings settings = nothingReachable();
+    settings.platform = QStringLiteral("eglfs");
+    settings.program = QStringLiteral("md");
+    EXPECT_EXIT(
+        {
+            const DisplayStartGuard guard(settings);
+            qWarning("qt.qpa.eglfs: the warning before");
+            qFatal("Could not open the DRM device");
+        },
+        ::testing::ExitedWithCode(kExitNoDisplay),
+        "^mathdrill: the display platform \"eglfs\" cannot start here \\(Could not open the DRM device\\); "
+        "[^\n]*xvfb-run md, or QT_QPA_PLATFORM=offscreen md\n$");
+}
+
+std::vector<QString>* heardMessages = nullptr;
+void hear(QtMsgType, const QMessageLogContext&, const QString& message) {
+    heardMessages->push_back(message);
+}
+
+TEST(DisplayStartGuardTest, PassesOnTheMessagesItHeldWhenTheDisplayOpens) {
+    std::vector<QString> heard;
+    heardMessages = &heard;
+    const QtMessageHandler before = qInstallMessageHandler(hear);
+    {
+        const DisplayStartGuard guard(nothingReachable());
+        qWarning("first");
+        qInfo("second");
+        EXPECT_TRUE(heard.empty());
+    }
+    EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("first"), QStringLiteral("second")}));
+    qWarning("after");
+    EXPECT_EQ(heard.back(), QStringLiteral("after"));
+    qInstallMessageHandler(before);
+    heardMessages = nullptr;
+}
+
+TEST(DisplayStartGuardTest, NamesWhyTheDisplayFailedInOneLine) {
+    DisplaySettings settings = nothingReachable();
+    const QString generic = QStringLiteral(
+        "This application failed to start because no Qt platform plugin could be initialized.\n\nAvailable "
+        "...");
+    const struct {
+        const char* platform;
+        QString fatal;
+        QStringList before;
+        QString expected;  // the part before "; run the game"
+    } rows[] = {
+        {"linuxfb",
+         QStringLiteral("No framebuffer\nsecond line"),
+         {},
+         QStringLiteral("mathdrill: the display platform \"linuxfb\" cannot start here (No framebuffer)")},
+        // Qt's generic last word gives way to its first warning about the display.
+        {"minimalegl:size=640x480",
+         generic,
+         {QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"),
+          QStringLiteral("Could not open egl display"), QStringLiteral("later")},
+         QStringLiteral("mathdrill: the display platform \"minimalegl\" cannot start here (Could not open "
+                        "egl display)")},
+        // A platform that opened without a screen: its first warning says why, else that there is none.
+        {"linuxfb",
+         QString(),
+         {QStringLiteral("linuxfb: Failed to initialize screen"), QStringLiteral("no screens available")},
+         QStringLiteral("mathdrill: the display platform \"linuxfb\" cannot start here (linuxfb: Failed to "
+                        "initialize screen)")},
+        {"vnc",
+         QString(),
+         {},
+         QStringLiteral("mathdrill: the display platform \"vnc\" cannot start here (no screen)")},
+        {"",
+         generic,
+         {},
+         QStringLiteral(
+             "mathdrill: the display cannot start here (This application failed to start because no Qt "
+             "platform plugin could be initialized.)")},
+    };
+    for (const auto& row : rows) {
+        settings.platform = QLatin1String(row.platform);
+        const QString line = displayStartFailure(settings, row.fatal, row.before);
+        EXPECT_TRUE(line.startsWith(row.expected + QStringLiteral("; run the game on a desktop")))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral("QT_QPA_PLATFORM=offscreen mathdrill")))
+            << line.toStdString();
+    }
 }
 
 // Sets an environment variable for one test and puts the old value back.

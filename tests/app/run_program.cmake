@@ -1,12 +1,13 @@
 # Runs the program once and checks how it ends:
-#   cmake -DPROGRAM=<path> [-DARGS=a|b] [-DENV=--unset=X|Y=1] -DSTATUS=<n> [-DSTDOUT=<regex>] [-DSTDERR=<regex>]
-#         -P run_program.cmake
+#   cmake -DPROGRAM=<path> [-DARGS=a|b] [-DENV=--unset=X|Y=1] [-DX_SCREEN=<n>] -DSTATUS=<n> [-DSTDOUT=<regex>]
+#         [-DSTDERR=<regex>] -P run_program.cmake
 # ARGS and ENV separate their items with "|"; ENV items unset (--unset=NAME) or set (NAME=value) a
 # variable for the program. A stream without a pattern must stay empty. The program runs directly, so
 # that a crash shows as such ("Child aborted") rather than as some exit status.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" ENV "${ENV}")
+set(x_server "$ENV{DISPLAY}")
 foreach(item IN LISTS ENV)
   if(item MATCHES "^--unset=(.+)$")
     unset(ENV{${CMAKE_MATCH_1}})
@@ -14,6 +15,12 @@ foreach(item IN LISTS ENV)
     set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
   endif()
 endforeach()
+# X_SCREEN=<n>: run under xvfb-run, on screen n of its X server (DISPLAY=:99.<n>).
+if(DEFINED X_SCREEN)
+  string(REGEX REPLACE "\\.[0-9]+$" "" x_server "${x_server}")
+  set(ENV{DISPLAY} "${x_server}.${X_SCREEN}")
+  list(APPEND ENV "DISPLAY=$ENV{DISPLAY}")
+endif()
 execute_process(COMMAND ${PROGRAM} ${ARGS}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 set(report "program: ${PROGRAM} ${ARGS}\nenvironment: ${ENV}\nexit status: ${status}\nstdout:\n${out}\nstderr:\n${err}")
