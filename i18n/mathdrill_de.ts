@@ -724,6 +724,61 @@
         </message>
     </context>
     <context>
+        <name>mathdrill::ProgressExport</name>
+        <message>
+            <source>The learner is not in the file.</source>
+            <translation>Das Kind steht nicht in der Datei.</translation>
+        </message>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Puzzles</source>
+            <translation>Rätsel</translation>
+        </message>
+        <message>
+            <source>Other question %1</source>
+            <translation>Andere Aufgabe %1</translation>
+        </message>
+        <message>
+            <source>Addition and subtraction</source>
+            <translation>Plus und Minus</translation>
+        </message>
+        <message>
+            <source>Multiplication and division</source>
+            <translation>Mal und Geteilt</translation>
+        </message>
+        <message>
+            <source>All four operations</source>
+            <translation>Alle vier Rechenarten</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Practice plan</source>
+            <translation>Übungsplan</translation>
+        </message>
+    </context>
+    <context>
         <name>mathdrill::ProgressWindow</name>
         <message>
             <source>My progress</source>
@@ -792,8 +847,44 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
             <translation>Nichts exportiert: Der Fortschritt wird nicht gespeichert</translation>
         </message>
         <message>
+            <source>CSV files (*.csv)</source>
+            <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message>
+            <source>Cancel the export</source>
+            <translation>Export abbrechen</translation>
+        </message>
+        <message>
+            <source>Learner</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>%1 progress %2</source>
+            <translation>%1 Fortschritt %2</translation>
+        </message>
+        <message>
             <source>Nothing exported: the progress file could not be read</source>
-            <translation>Nichts exportiert: Die Fortschrittsdatei konnte nicht gelesen werden</translation>
+            <translation>Nichts exportiert: Die Fortschrittsdatei lässt sich nicht lesen</translation>
+        </message>
+        <message>
+            <source>Nothing exported: %1 could not be written</source>
+            <translation>Nichts exportiert: %1 ließ sich nicht schreiben</translation>
+        </message>
+        <message>
+            <source>Nothing exported: the file could not be written</source>
+            <translation>Nichts exportiert: Die Datei ließ sich nicht schreiben</translation>
+        </message>
+        <message>
+            <source>Export cancelled: nothing was saved</source>
+            <translation>Export abgebrochen: Nichts wurde gespeichert</translation>
+        </message>
+        <message>
+            <source>Saved %1 in %2</source>
+            <translation>%1 in %2 gespeichert</translation>
+        </message>
+        <message>
+            <source>Saved in %1</source>
+            <translation>In %1 gespeichert</translation>
         </message>
     </context>
     <context>
@@ -1014,6 +1105,13 @@ Beantwortete Aufgaben: %4    Übungszeit: %5</translation>
         <message>
             <source>No missed questions are due today: here are ordinary questions.</source>
             <translation>Heute ist keine verpasste Aufgabe fällig: Hier sind gewöhnliche Aufgaben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannedQuestions</name>
+        <message>
+            <source>Questions from the practice plan, not from the kind chosen.</source>
+            <translation>Aufgaben aus dem Übungsplan, nicht aus der gewählten Art.</translation>
         </message>
     </context>
     <context>

@@ -724,6 +724,61 @@
         </message>
     </context>
     <context>
+        <name>mathdrill::ProgressExport</name>
+        <message>
+            <source>The learner is not in the file.</source>
+            <translation>El alumno no está en el archivo.</translation>
+        </message>
+        <message>
+            <source>Foundation Practising</source>
+            <translation>Práctica básica</translation>
+        </message>
+        <message>
+            <source>Examination Hall</source>
+            <translation>Sala de examen</translation>
+        </message>
+        <message>
+            <source>Difficulty Practising</source>
+            <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Fácil</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difícil</translation>
+        </message>
+        <message>
+            <source>Puzzles</source>
+            <translation>Acertijos</translation>
+        </message>
+        <message>
+            <source>Other question %1</source>
+            <translation>Otra pregunta %1</translation>
+        </message>
+        <message>
+            <source>Addition and subtraction</source>
+            <translation>Sumas y restas</translation>
+        </message>
+        <message>
+            <source>Multiplication and division</source>
+            <translation>Multiplicaciones y divisiones</translation>
+        </message>
+        <message>
+            <source>All four operations</source>
+            <translation>Las cuatro operaciones</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <source>Practice plan</source>
+            <translation>Plan de práctica</translation>
+        </message>
+    </context>
+    <context>
         <name>mathdrill::ProgressWindow</name>
         <message>
             <source>My progress</source>
@@ -792,8 +847,44 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
             <translation>No se exportó nada: el progreso no se está guardando</translation>
         </message>
         <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Cancel the export</source>
+            <translation>Cancelar la exportación</translation>
+        </message>
+        <message>
+            <source>Learner</source>
+            <translation>Alumno</translation>
+        </message>
+        <message>
+            <source>%1 progress %2</source>
+            <translation>%1 progreso %2</translation>
+        </message>
+        <message>
             <source>Nothing exported: the progress file could not be read</source>
             <translation>No se exportó nada: no se pudo leer el archivo de progreso</translation>
+        </message>
+        <message>
+            <source>Nothing exported: %1 could not be written</source>
+            <translation>No se exportó nada: no se pudo escribir %1</translation>
+        </message>
+        <message>
+            <source>Nothing exported: the file could not be written</source>
+            <translation>No se exportó nada: no se pudo escribir el archivo</translation>
+        </message>
+        <message>
+            <source>Export cancelled: nothing was saved</source>
+            <translation>Exportación cancelada: no se guardó nada</translation>
+        </message>
+        <message>
+            <source>Saved %1 in %2</source>
+            <translation>Se guardó %1 en %2</translation>
+        </message>
+        <message>
+            <source>Saved in %1</source>
+            <translation>Guardado en %1</translation>
         </message>
     </context>
     <context>
@@ -1014,6 +1105,13 @@ Preguntas respondidas: %4    Tiempo: %5</translation>
         <message>
             <source>No missed questions are due today: here are ordinary questions.</source>
             <translation>Hoy no toca repasar ningún error: aquí tienes preguntas normales.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannedQuestions</name>
+        <message>
+            <source>Questions from the practice plan, not from the kind chosen.</source>
+            <translation>Preguntas del plan de práctica, no del tipo elegido.</translation>
         </message>
     </context>
     <context>

@@ -318,7 +318,7 @@ void App::keepOutcome() {
 ProgressWindow* App::progressWindow() {
     if (!progressWindow_) {
         progressWindow_ = new ProgressWindow(
-            progress(), [this] { return learnerId(); }, clock_, [this] { return saveFolder(); });
+            progress(), [this] { return learnerId(); }, clock_);
         connect(this, &App::learnerChanged, progressWindow_, &ProgressWindow::refresh);
     }
     if (!practicePanel_) {

@@ -5,11 +5,16 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDateTimeAxis>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -24,9 +29,11 @@
 #include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/controls.h"
+#include "ui/game_settings.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -54,6 +61,8 @@ QString kindText(int kind) {
             return QCoreApplication::translate("mathdrill::SettingsPanel", "Multiplication and division");
         case QuestionKind::kFourOperations:
             return QCoreApplication::translate("mathdrill::SettingsPanel", "All four operations");
+        case QuestionKind::kPracticePlan:
+            return QCoreApplication::translate("mathdrill::PracticePanel", "Practice plan");
         default:
             return QCoreApplication::translate("mathdrill::ProgressWindow", "Question kind %1").arg(kind);
     }
@@ -61,6 +70,42 @@ QString kindText(int kind) {
 
 QString shareText(double share) {
     return QStringLiteral("%1%").arg(qRound(share * 100));
+}
+
+// The settings key of the folder the last export went to.
+constexpr auto kExportFolderKey = "progress/exportFolder";
+
+// A learner's name as part of a file name: without the characters file systems refuse or that reorder
+// text, on one line.
+QString fileNamePart(const QString& name) {
+    QString part;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool refused =
+            c.isNonCharacter() || u < 0x20 || u == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c);
+        const bool reorders =
+            (u >= 0x200E && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        part += refused || reorders ? QLatin1Char(' ') : c;
+    }
+    part = part.simplified();
+    while (part.startsWith(QLatin1Char('.'))) part.remove(0, 1);  // never a hidden file
+    return part.left(80).trimmed();
+}
+
+// Asks with a file dialog, without waiting for it.
+void chooseWithFileDialog(QWidget* parent, const QString& suggestedPath,
+                          std::function<void(const QString&)> choose) {
+    auto* dialog =
+        new QFileDialog(parent, QCoreApplication::translate("mathdrill::ProgressWindow", "Export CSV"),
+                        QFileInfo(suggestedPath).absolutePath(),
+                        QCoreApplication::translate("mathdrill::ProgressWindow", "CSV files (*.csv)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->selectFile(suggestedPath);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [choose](const QString& path) { choose(path); });
+    dialog->open();
 }
 
 QString averageText(const std::optional<double>& ms) {
@@ -325,13 +370,15 @@ QStringList ProgressChart::axisTitles() const {
 }
 
 ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner,
-                               const GameClock& clock, std::function<QString()> saveFolder)
+                               const GameClock& clock)
     : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, 7200 + kPracticePanelHeight),
                  QStringLiteral("skin/progressWindow")),
       store_(store),
       learner_(std::move(learner)),
       clock_(clock),
-      saveFolder_(std::move(saveFolder)) {
+      chooseExportPath_([this](const QString& suggested, std::function<void(const QString&)> choose) {
+          chooseWithFileDialog(this, suggested, std::move(choose));
+      }) {
     setWindowTitle(tr("My progress"));
     setDraggable(true);
     const QFont font = controlFont(QStringLiteral("Arial"), 8.25);
@@ -362,14 +409,30 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     // Beside the chart, from the height of its mode buttons down.
     weakSpots_->setGeometry(twipsRect(450 + kChartWidth, 1500, kInnerWidth - 150 - kChartWidth, 4770));
 
-    auto* exportButton = makePicture(this, QStringLiteral("exportCsv"), QRect(300, 6420, 1110, 420),
-                                     QStringLiteral("progressWindow/exportCsv"));
-    followLanguage(exportButton, [exportButton] { describe(exportButton, tr("Export CSV")); });
-    connect(exportButton, &PictureButton::clicked, this, &ProgressWindow::exportCsv);
+    exportButton_ = makePicture(this, QStringLiteral("exportCsv"), QRect(300, 6420, 1110, 420),
+                                QStringLiteral("progressWindow/exportCsv"));
+    followLanguage(exportButton_, [this] { describe(exportButton_, tr("Export CSV")); });
+    connect(exportButton_, &PictureButton::clicked, this, &ProgressWindow::exportCsv);
     exportStatus_ =
         makeLabel(this, QStringLiteral("exportStatus"), QRect(1560, 6420, kInnerWidth - 1800, 420), QString(),
                   font, Qt::AlignLeft | Qt::AlignVCenter);
     exportStatus_->hide();
+    // While an export runs, its progress and Cancel stand where its status line will be.
+    exportProgress_ = new QProgressBar(this);
+    exportProgress_->setObjectName(QStringLiteral("exportProgress"));
+    setDesignGeometry(exportProgress_, QRect(1560, 6480, kInnerWidth - 5310, 300));
+    exportProgress_->hide();
+    cancelExport_ =
+        makePicture(this, QStringLiteral("cancelExport"), QRect(kInnerWidth - 3600, 6420, 1110, 420),
+                    QStringLiteral("stapic/Picture13"));  // the Stop button of an exercise
+    followLanguage(cancelExport_, [this] { describe(cancelExport_, tr("Cancel the export")); });
+    connect(cancelExport_, &PictureButton::clicked, &export_, &ProgressExport::cancel);
+    cancelExport_->hide();
+    connect(&export_, &ProgressExport::progressed, this, [this](qint64 done, qint64 total) {
+        exportProgress_->setRange(0, static_cast<int>(total));
+        exportProgress_->setValue(static_cast<int>(done));
+    });
+    connect(&export_, &ProgressExport::finished, this, &ProgressWindow::exportFinished);
     auto* close = makePicture(this, QStringLiteral("closeProgress"), QRect(kWidth - 705, 6420, 405, 405),
                               QStringLiteral("helpfrm/Picture2"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
@@ -426,24 +489,83 @@ void ProgressWindow::refresh() {
     }
 }
 
+void ProgressWindow::setExportPathChooser(ExportPathChooser chooser) {
+    chooseExportPath_ = std::move(chooser);
+}
+
+// In the folder of the last export, else in the documents folder, named after the learner and the day.
+QString ProgressWindow::suggestedExportPath() const {
+    QString folder = gameSettings().value(QLatin1String(kExportFolderKey)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    QString name;
+    for (const Learner& l : store_.learners())
+        if (l.id == learner_()) name = fileNamePart(l.name);
+    if (name.isEmpty()) name = tr("Learner");
+    const QString file = tr("%1 progress %2").arg(name, clock_.today().toString(Qt::ISODate));
+    return QDir(folder).filePath(file + QStringLiteral(".csv"));
+}
+
 void ProgressWindow::exportCsv() {
-    const std::int64_t learner = learner_();
-    SaveResult result;
-    // Nothing is written when the file could not be read.
-    const std::optional<QByteArray> csv =
-        learner != 0 && store_.isAvailable() ? store_.exportCsv(learner) : std::nullopt;
-    if (!csv) {
-        result.message = store_.isAvailable() ? tr("Nothing exported: the progress file could not be read")
-                                              : tr("Nothing exported: progress is not being kept");
-        result.shortMessage = result.message;
-    } else {
-        const QString stem =
-            QStringLiteral("MathdrillProgress") + clock_.today().toString(QStringLiteral("yyyyMMdd"));
-        result = saveFiles(saveFolders(saveFolder_()),
-                           {stem, SaveMode::NewName, {{QStringLiteral(".csv"), *csv}}});
+    if (export_.isRunning()) return;
+    if (learner_() == 0 || !store_.isAvailable()) {
+        SaveResult result;
+        result.message = tr("Nothing exported: progress is not being kept");
+        showSaveStatus(exportStatus_, result);
+        exportStatus_->show();
+        return;
     }
-    showSaveStatus(exportStatus_, result);
+    chooseExportPath_(suggestedExportPath(), [this](const QString& path) {
+        if (!path.isEmpty()) startExport(path);
+    });
+}
+
+void ProgressWindow::startExport(const QString& path) {
+    if (export_.isRunning() || learner_() == 0 || !store_.isAvailable()) return;
+    gameSettings().setValue(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
+    exportStatus_->hide();
+    exportProgress_->setRange(0, 0);  // busy until the first exercises are written
+    exportProgress_->show();
+    cancelExport_->show();
+    exportButton_->setEnabled(false);
+    export_.start(store_.filePath(), learner_(), ProgressCsvNames::translated(), path);
+}
+
+void ProgressWindow::exportFinished(const ProgressExport::Result& result) {
+    exportProgress_->hide();
+    cancelExport_->hide();
+    exportButton_->setEnabled(true);
+    const QFileInfo file(result.path);
+    SaveResult shown;
+    shown.folder = QDir::toNativeSeparators(file.absolutePath());
+    shown.folderText = shown.folder;
+    switch (result.outcome) {
+        case ProgressExport::Outcome::Saved:
+            shown.saved = true;
+            shown.paths = {result.path};
+            shown.message = tr("Saved %1 in %2").arg(file.fileName(), shown.folder);
+            shown.shortMessage = tr("Saved in %1").arg(shown.folder);
+            shown.detail = QDir::toNativeSeparators(result.path);
+            break;
+        case ProgressExport::Outcome::ReadFailed:
+            shown.message = tr("Nothing exported: the progress file could not be read");
+            shown.detail = result.detail;
+            break;
+        case ProgressExport::Outcome::WriteFailed:
+            shown.message = tr("Nothing exported: %1 could not be written").arg(file.fileName());
+            shown.shortMessage = tr("Nothing exported: the file could not be written");
+            shown.detail = QDir::toNativeSeparators(result.path) + QLatin1String(": ") + result.detail;
+            break;
+        case ProgressExport::Outcome::Cancelled:
+            shown.message = tr("Export cancelled: nothing was saved");
+            break;
+    }
+    showSaveStatus(exportStatus_, shown);
     exportStatus_->show();
+    // A file that could not be read is the store's to look at again: the window shows what it finds now,
+    // not the totals from before.
+    if (result.outcome == ProgressExport::Outcome::ReadFailed) refresh();
 }
 
 }  // namespace mathdrill

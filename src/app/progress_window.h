@@ -12,15 +12,18 @@
 #include <memory>
 #include <vector>
 
+#include "model/progress_export.h"
 #include "model/progress_store.h"
 #include "ui/form_window.h"
 
 class QLabel;
+class QProgressBar;
 class QTableWidget;
 
 namespace mathdrill {
 
 class GameClock;
+class PictureButton;
 
 // Score and share right of each exercise of one mode over time, on a chart (Qt Charts), with a chooser of
 // the mode above it: three buttons chartMode1 to chartMode3.
@@ -64,26 +67,40 @@ public:
     static constexpr int kPracticePanelTop = 6960;
     static constexpr int kPracticePanelHeight = 3180;
 
-    // learner gives the learner to show (0: none, the store is not available); saveFolder the folder the
-    // export goes to first.
-    ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner, const GameClock& clock,
-                   std::function<QString()> saveFolder);
+    // Asks where the export goes, starting from suggestedPath, and calls choose with the path picked (not
+    // at all when the parent gives up). The window's own asks with a file dialog; tests pick the path.
+    using ExportPathChooser =
+        std::function<void(const QString& suggestedPath, std::function<void(const QString&)> choose)>;
+
+    // learner gives the learner to show (0: none, the store is not available).
+    ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner, const GameClock& clock);
 
     // Reads the store again.
     void refresh();
+    // The export button: asks where to, then writes the learner's CSV there in the background, with a
+    // progress bar and Cancel in place of the status line.
     void exportCsv();
+    void setExportPathChooser(ExportPathChooser chooser);
 
 private:
+    QString suggestedExportPath() const;
+    void startExport(const QString& path);
+    void exportFinished(const ProgressExport::Result& result);
+
     ProgressStore& store_;
     std::function<std::int64_t()> learner_;
     const GameClock& clock_;
-    std::function<QString()> saveFolder_;
+    ExportPathChooser chooseExportPath_;
+    ProgressExport export_;
     QLabel* title_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* totals_ = nullptr;
     ProgressChart* chart_ = nullptr;
     QTableWidget* weakSpots_ = nullptr;
     QLabel* exportStatus_ = nullptr;
+    PictureButton* exportButton_ = nullptr;
+    QProgressBar* exportProgress_ = nullptr;
+    PictureButton* cancelExport_ = nullptr;
 };
 
 }  // namespace mathdrill

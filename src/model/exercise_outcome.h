@@ -19,7 +19,7 @@ struct AnsweredItem {
 
 struct ExerciseOutcome {
     std::int32_t mode = 0;   // 1 Foundation Practising, 2 Examination Hall, 3 Difficulty Practising
-    std::int32_t kind = 0;   // question kind 1..29 (the puzzles: 0)
+    std::int32_t kind = 0;   // question kind 1..29 (the puzzles: 0, a practice plan: 30)
     std::int32_t limit = 0;  // number limit in force
     std::int32_t level = 1;  // 1 easy, 2 hard
     std::int32_t durationMinutes = 10;

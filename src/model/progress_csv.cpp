@@ -23,7 +23,7 @@ QString spreadsheetText(const QString& text) {
                               first == QLatin1Char('\t') || first == QLatin1Char('\r');
     if (!formulaStart) return text;
     static const QRegularExpression plainNumber(
-        QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+        QStringLiteral("\\A[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?\\z"));
     if (plainNumber.match(text).hasMatch()) return text;
     return QLatin1Char('\'') + text;
 }

@@ -31,4 +31,9 @@ std::optional<SourcedQuestion> PlannedQuestions::next() {
     return SourcedQuestion{QString::fromStdString(q.text), QString::fromStdString(q.expected)};
 }
 
+QString PlannedQuestions::note() const {
+    return QCoreApplication::translate("PlannedQuestions",
+                                       "Questions from the practice plan, not from the kind chosen.");
+}
+
 }  // namespace mathdrill

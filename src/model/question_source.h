@@ -4,6 +4,7 @@
 // follows. Two sources: the learner's missed questions that are due, and the practice a parent picked.
 
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/practice_plan.h"
 #include "engine/random_source.h"
 #include "model/progress_store.h"
+#include "model/training_state.h"
 
 namespace mathdrill {
 
@@ -26,6 +28,9 @@ public:
     virtual std::optional<SourcedQuestion> next() = 0;
     // One line for the learner when the exercise starts; empty when there is nothing to say.
     virtual QString note() const { return {}; }
+    // The kind the exercise is kept under when the source replaces the kind in force; nothing when the
+    // kind's own questions follow the source's.
+    virtual std::optional<std::int32_t> keptKind() const { return std::nullopt; }
 };
 
 // The learner's due missed questions, in the order given, each asked once; then nothing.
@@ -46,6 +51,9 @@ class PlannedQuestions : public QuestionSource {
 public:
     PlannedQuestions(PracticePlan plan, RandomSource& rng);
     std::optional<SourcedQuestion> next() override;
+    // Says that the plan's questions stand in for the kind chosen in the settings.
+    QString note() const override;
+    std::optional<std::int32_t> keptKind() const override { return QuestionKind::kPracticePlan; }
 
 private:
     PracticePlan plan_;

@@ -32,19 +32,12 @@ void TrainingSession::setQuestionSourceFactory(QuestionSourceFactory factory) {
 }
 
 void TrainingSession::reset() {
-    state_ = TrainingState{};
-    durationMinutes_ = 10;
-    running_ = false;
-    buildingPuzzles_ = false;
-    source_.reset();
-    countdown_.restart();
-    question_.clear();
-    expectedAnswer_.clear();
-    exerciseNumber_ = 0;
-    startTime_ = endTime_ = clockText_ = QStringLiteral("00:00:00");
-    setCounts(0, 0, 0);
-    clearStars();
-    emit exerciseNumberChanged(exerciseNumber_);
+    // The whole load at once: the settings, the counts, the paper and the puzzles with what was typed
+    // into them, the times and the exercise number.
+    load_ = Load{};
+    emit countsChanged();
+    emit starsChanged();
+    emit exerciseNumberChanged(load_.exerciseNumber);
     completeLog_.reset(QString());
     errorLog_.reset(QString());
     history_.clear();
@@ -54,26 +47,26 @@ void TrainingSession::reset() {
 // Questions
 
 QString TrainingSession::drillQuestion(std::int32_t kind, bool paper) {
-    QuestionContext ctx{store_, rng_, state_.numberLimit, state_.level};
+    QuestionContext ctx{store_, rng_, load_.state.numberLimit, load_.state.level};
     return QString::fromStdString(buildDrill(kind, paper, ctx));
 }
 
 QString TrainingSession::chainedQuestion(std::int32_t kind) {
     if (kind == QuestionKind::kLocksAnswerBox) emit answerBoxLocked();
-    QuestionContext ctx{store_, rng_, state_.numberLimit, state_.level};
+    QuestionContext ctx{store_, rng_, load_.state.numberLimit, load_.state.level};
     kinds_.generate(kind, ctx);
     return QString::fromStdString(ChainedKinds::questionText(kind, store_));
 }
 
 void TrainingSession::presentSingleQuestion(std::int32_t kind) {
     if (QuestionKind::isDrill(kind)) {
-        question_ = drillQuestion(kind, false);
+        load_.question = drillQuestion(kind, false);
     } else if (kind == QuestionKind::kAll) {
         // A kind drawn afresh for every question, presented as that kind.
-        state_.mixedKind = drawMixedKind(rng_);
-        presentSingleQuestion(state_.mixedKind);
+        load_.state.mixedKind = drawMixedKind(rng_);
+        presentSingleQuestion(load_.state.mixedKind);
     } else {
-        question_ = chainedQuestion(kind);
+        load_.question = chainedQuestion(kind);
     }
 }
 
@@ -84,30 +77,30 @@ void TrainingSession::presentPaper(std::int32_t kind) {
             text = drillQuestion(kind, true);
         } else {
             std::int32_t rowKind = kind;
-            if (kind == QuestionKind::kAll) rowKind = state_.mixedKind = drawMixedKind(rng_);
+            if (kind == QuestionKind::kAll) rowKind = load_.state.mixedKind = drawMixedKind(rng_);
             text = chainedQuestion(rowKind);
         }
-        paper_.setRow(row, text, numberTextOf(store_.read(8)));
+        load_.paper.setRow(row, text, numberTextOf(store_.read(8)));
     }
     emit paperChanged();
 }
 
 void TrainingSession::nextQuestion() {
-    if (source_ && mode_ == kFoundationPractising) {
-        if (std::optional<SourcedQuestion> sourced = source_->next()) {
-            question_ = sourced->text;
-            expectedAnswer_ = sourced->expected;
-            questionShown_.start();
+    if (load_.source && mode_ == kFoundationPractising) {
+        if (std::optional<SourcedQuestion> sourced = load_.source->next()) {
+            load_.question = sourced->text;
+            load_.expectedAnswer = sourced->expected;
+            load_.questionShown.start();
             emit questionChanged();
             return;
         }
     }
-    const std::int32_t kind = state_.questionKind;
+    const std::int32_t kind = load_.state.questionKind;
     if (QuestionKind::isKnown(kind) && (mode_ == kFoundationPractising || mode_ == kExaminationHall)) {
         try {
             if (mode_ == kFoundationPractising) {
                 presentSingleQuestion(kind);
-                questionShown_.start();
+                load_.questionShown.start();
             } else if (mode_ == kExaminationHall) {
                 presentPaper(kind);
             }
@@ -116,25 +109,26 @@ void TrainingSession::nextQuestion() {
             throw QuestionRefused(refusal.what());
         }
     }
-    expectedAnswer_ = numberTextOf(store_.read(8));
+    load_.expectedAnswer = numberTextOf(store_.read(8));
     emit questionChanged();
 }
 
 bool TrainingSession::answerQuestion(const QString& typed) {
     // Only the question on screen can be answered: none between exercises or in the other modes.
-    if (!running_ || mode_ != kFoundationPractising) return false;
-    const QString line = answerLine(question_, typed);
+    if (!load_.running || mode_ != kFoundationPractising) return false;
+    const QString line = answerLine(load_.question, typed);
     completeLog_.appendLine(line);
-    const bool right = numericReading(expectedAnswer_.toStdString()) == numericReading(typed.toStdString());
-    AnsweredItem item{question_.toStdString(), typed.toStdString(), expectedAnswer_.toStdString(), right,
-                      questionShown_.isValid() ? questionShown_.elapsed() : -1};
-    lastOutcome_.items.push_back(std::move(item));
+    const bool right =
+        numericReading(load_.expectedAnswer.toStdString()) == numericReading(typed.toStdString());
+    AnsweredItem item{load_.question.toStdString(), typed.toStdString(), load_.expectedAnswer.toStdString(),
+                      right, load_.questionShown.isValid() ? load_.questionShown.elapsed() : -1};
+    load_.lastOutcome.items.push_back(std::move(item));
     emit answerJudged(right);
     if (right) {
-        setCounts(answered_ + 1, wrong_, score_ + kPointsPerAnswer);
+        setCounts(load_.answered + 1, load_.wrong, load_.score + kPointsPerAnswer);
     } else {
         errorLog_.appendLine(line);
-        setCounts(answered_ + 1, wrong_ + 1, score_ - kPointsPerAnswer);
+        setCounts(load_.answered + 1, load_.wrong + 1, load_.score - kPointsPerAnswer);
     }
     litStarOfScore();
     try {
@@ -154,37 +148,38 @@ QString TrainingSession::makeExample(std::int32_t kind) {
 }
 
 void TrainingSession::setExerciseNumber(int number) {
-    exerciseNumber_ = number;
-    emit exerciseNumberChanged(exerciseNumber_);
+    load_.exerciseNumber = number;
+    emit exerciseNumberChanged(load_.exerciseNumber);
 }
 
 void TrainingSession::setClockText(const QString& text) {
-    if (clockText_ == text) return;
-    clockText_ = text;
-    emit clockChanged(clockText_);
+    if (load_.clockText == text) return;
+    load_.clockText = text;
+    emit clockChanged(load_.clockText);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Counts and stars
 
 void TrainingSession::setCounts(int answered, int wrong, int score) {
-    answered_ = answered;
-    wrong_ = wrong;
-    score_ = score;
+    load_.answered = answered;
+    load_.wrong = wrong;
+    load_.score = score;
     emit countsChanged();
 }
 
 void TrainingSession::litStarOfScore() {
     // Every hundred points light one more star of the 21; they stay lit until the next Start.
-    if (mode_ != kFoundationPractising || score_ <= 0 || score_ >= kPointsPerStar * (kStars - 1)) return;
-    const int star = score_ / kPointsPerStar;
-    if (stars_[star]) return;
-    stars_[star] = true;
+    if (mode_ != kFoundationPractising || load_.score <= 0 || load_.score >= kPointsPerStar * (kStars - 1))
+        return;
+    const int star = load_.score / kPointsPerStar;
+    if (load_.stars[star]) return;
+    load_.stars[star] = true;
     emit starsChanged();
 }
 
 void TrainingSession::clearStars() {
-    stars_.fill(false);
+    load_.stars.fill(false);
     emit starsChanged();
 }
 
@@ -193,59 +188,60 @@ void TrainingSession::clearStars() {
 
 void TrainingSession::startExercise(const QString& startTime) {
     // The limit is checked before anything changes: outside the range some kind or the puzzles refuse it.
-    if (!isNumberLimitInRange(state_.numberLimit)) {
+    if (!isNumberLimitInRange(load_.state.numberLimit)) {
         const QString why = tr("The number limit %1 cannot be used: choose one from %2 to %3.")
-                                .arg(state_.numberLimit)
+                                .arg(load_.state.numberLimit)
                                 .arg(kSmallestNumberLimit)
                                 .arg(kLargestNumberLimit);
         emit questionRefused(why);
         throw QuestionRefused(why.toStdString());
     }
-    countdown_.restart();
-    startTime_ = startTime;
-    score_ = 0;
-    expectedAnswer_ = numberTextOf(store_.read(8));
+    load_.countdown.restart();
+    load_.startTime = startTime;
+    load_.score = 0;
+    load_.expectedAnswer = numberTextOf(store_.read(8));
     clearStars();
-    lastOutcome_ = ExerciseOutcome{};
+    load_.lastOutcome = ExerciseOutcome{};
     if (mode_ == kFoundationPractising || mode_ == kExaminationHall || mode_ == kDifficultyPractising) {
         completeLog_.reset(kCompleteHeader);
         errorLog_.reset(kErrorHeader);
     }
     if (mode_ == kExaminationHall) clearPaperAnswers();
-    source_.reset();
-    if (mode_ == kFoundationPractising && sourceFactory_) source_ = sourceFactory_();
+    load_.source.reset();
+    if (mode_ == kFoundationPractising && sourceFactory_) load_.source = sourceFactory_();
+    load_.sourceKind = load_.source ? load_.source->keptKind() : std::nullopt;
     try {
         nextQuestion();
     } catch (const QuestionRefused& refusal) {
         // The question engine refused the settings: the exercise does not start.
-        source_.reset();
+        load_.source.reset();
         setCounts(0, 0, 0);
         emit questionRefused(
             tr("No question can be made with these settings (%1).").arg(QString::fromUtf8(refusal.what())));
         throw;
     }
-    setCounts(0, 0, score_);
-    running_ = true;
-    if (source_ && !source_->note().isEmpty()) emit questionSourceNote(source_->note());
+    setCounts(0, 0, load_.score);
+    load_.running = true;
+    if (load_.source && !load_.source->note().isEmpty()) emit questionSourceNote(load_.source->note());
     if (mode_ == kDifficultyPractising) {
-        buildingPuzzles_ = true;
-        state_.puzzleStage = 0;
+        load_.buildingPuzzles = true;
+        load_.state.puzzleStage = 0;
     }
     emit exerciseStarted();
 }
 
 void TrainingSession::abandonExercise(const QString& why) {
-    running_ = false;
-    source_.reset();
-    buildingPuzzles_ = false;
-    state_.puzzleStage = 0;
+    load_.running = false;
+    load_.source.reset();
+    load_.buildingPuzzles = false;
+    load_.state.puzzleStage = 0;
     emit exerciseAbandoned(why);
 }
 
 void TrainingSession::stopExercise(const QString& endTime) {
-    running_ = false;
-    source_.reset();
-    endTime_ = endTime;
+    load_.running = false;
+    load_.source.reset();
+    load_.endTime = endTime;
     switch (mode_) {
         case kFoundationPractising:
             recordExercise();
@@ -261,54 +257,55 @@ void TrainingSession::stopExercise(const QString& endTime) {
         default:
             break;
     }
-    exerciseNumber_ += 1;
-    emit exerciseNumberChanged(exerciseNumber_);
+    load_.exerciseNumber += 1;
+    emit exerciseNumberChanged(load_.exerciseNumber);
     emit exerciseStopped();
 }
 
 void TrainingSession::recordExercise() {
-    const QString number = numberTextOf(exerciseNumber_);
-    history_.add(exerciseNumber_, exerciseRecord(completeLog_.text(), errorLog_.text()),
-                 historyLine(number, clockText_, startTime_));
-    lastOutcome_.mode = mode_;
-    lastOutcome_.kind = mode_ == kDifficultyPractising ? 0 : state_.questionKind;
-    lastOutcome_.limit = state_.numberLimit;
-    lastOutcome_.level = state_.level;
-    lastOutcome_.durationMinutes = durationMinutes_;
-    lastOutcome_.startTime = startTime_.toStdString();
-    lastOutcome_.endTime = endTime_.toStdString();
-    lastOutcome_.answered = answered_;
-    lastOutcome_.wrong = wrong_;
-    lastOutcome_.score = score_;
+    const QString number = numberTextOf(load_.exerciseNumber);
+    history_.add(load_.exerciseNumber, exerciseRecord(completeLog_.text(), errorLog_.text()),
+                 historyLine(number, load_.clockText, load_.startTime));
+    load_.lastOutcome.mode = mode_;
+    load_.lastOutcome.kind =
+        mode_ == kDifficultyPractising ? 0 : load_.sourceKind.value_or(load_.state.questionKind);
+    load_.lastOutcome.limit = load_.state.numberLimit;
+    load_.lastOutcome.level = load_.state.level;
+    load_.lastOutcome.durationMinutes = load_.durationMinutes;
+    load_.lastOutcome.startTime = load_.startTime.toStdString();
+    load_.lastOutcome.endTime = load_.endTime.toStdString();
+    load_.lastOutcome.answered = load_.answered;
+    load_.lastOutcome.wrong = load_.wrong;
+    load_.lastOutcome.score = load_.score;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Examination Hall
 
 void TrainingSession::clearPaperAnswers() {
-    paper_.clearAnswers();
+    load_.paper.clearAnswers();
     emit paperAnswersCleared();
 }
 
 void TrainingSession::markPaper() {
     int wrong = 0;
     int score = PaperSheet::kFullMarks;
-    int answered = answered_;
+    int answered = load_.answered;
     for (int row = 0; row < PaperSheet::kRows; ++row) {
-        const QString line = paper_.logLine(row);
+        const QString line = load_.paper.logLine(row);
         completeLog_.appendLine(line);
-        const bool right = paper_.isRight(row);
+        const bool right = load_.paper.isRight(row);
         // A star for every row answered right.
-        stars_[row] = right;
+        load_.stars[row] = right;
         if (!right) {
             score -= PaperSheet::kPenaltyPerWrongRow;
             wrong += 1;
             errorLog_.appendLine(line);
         }
         answered += 1;
-        lastOutcome_.items.push_back(AnsweredItem{paper_.question(row).toStdString(),
-                                                  paper_.answer(row).toStdString(),
-                                                  paper_.key(row).toStdString(), right, -1});
+        load_.lastOutcome.items.push_back(AnsweredItem{load_.paper.question(row).toStdString(),
+                                                       load_.paper.answer(row).toStdString(),
+                                                       load_.paper.key(row).toStdString(), right, -1});
     }
     setCounts(answered, wrong, score);
     emit starsChanged();
@@ -318,21 +315,22 @@ void TrainingSession::markPaper() {
 // Difficulty Practising
 
 bool TrainingSession::puzzleStageTick() {
-    if (!buildingPuzzles_) return false;
-    state_.puzzleStage += 1;
-    const int stage = state_.puzzleStage;
+    if (!load_.buildingPuzzles) return false;
+    load_.state.puzzleStage += 1;
+    const int stage = load_.state.puzzleStage;
     if (stage <= PuzzleSheet::kPuzzles) {
-        SequenceParameters params{state_.seqBase, state_.seqStep, state_.seqStep2, state_.seqParam4};
+        SequenceParameters params{load_.state.seqBase, load_.state.seqStep, load_.state.seqStep2,
+                                  load_.state.seqParam4};
         try {
-            const SequencePuzzle puzzle = buildSequencePuzzle(stage, rng_, state_.numberLimit, params);
-            state_.seqBase = params.base;
-            state_.seqStep = params.step;
-            state_.seqStep2 = params.step2;
-            state_.seqParam4 = params.param4;
+            const SequencePuzzle puzzle = buildSequencePuzzle(stage, rng_, load_.state.numberLimit, params);
+            load_.state.seqBase = params.base;
+            load_.state.seqStep = params.step;
+            load_.state.seqStep2 = params.step2;
+            load_.state.seqParam4 = params.param4;
             QStringList shown;
             for (const std::string& text : puzzle.shownTexts) shown << QString::fromStdString(text);
-            puzzles_.setPuzzle(stage, shown, numberTextOf(static_cast<double>(puzzle.leftAnswer)),
-                               numberTextOf(static_cast<double>(puzzle.rightAnswer)));
+            load_.puzzles.setPuzzle(stage, shown, numberTextOf(static_cast<double>(puzzle.leftAnswer)),
+                                    numberTextOf(static_cast<double>(puzzle.rightAnswer)));
             emit puzzleChanged(stage);
             return true;
         } catch (const std::invalid_argument& refusal) {
@@ -342,39 +340,40 @@ bool TrainingSession::puzzleStageTick() {
             return false;
         }
     }
-    buildingPuzzles_ = false;
-    state_.puzzleStage = 0;
+    load_.buildingPuzzles = false;
+    load_.state.puzzleStage = 0;
     emit puzzlesReady();
     return false;
 }
 
 void TrainingSession::clearPuzzleAnswers() {
-    puzzles_.clearTyped();
+    load_.puzzles.clearTyped();
     emit puzzleAnswersCleared();
 }
 
 void TrainingSession::markPuzzles() {
-    if (buildingPuzzles_) {
+    if (load_.buildingPuzzles) {
         // Stopped while the puzzles were still being built: the building ends with the exercise.
-        buildingPuzzles_ = false;
-        state_.puzzleStage = 0;
+        load_.buildingPuzzles = false;
+        load_.state.puzzleStage = 0;
     }
     completeLog_.reset(kCompleteHeader);
     errorLog_.reset(kErrorHeader);
     int wrong = 0;
     int score = PuzzleSheet::kFullMarks;
-    for (int p = 1; p <= PuzzleSheet::kPuzzles; ++p) completeLog_.appendLine(puzzles_.logLine(p));
+    for (int p = 1; p <= PuzzleSheet::kPuzzles; ++p) completeLog_.appendLine(load_.puzzles.logLine(p));
     for (int p = 1; p <= PuzzleSheet::kPuzzles; ++p) {
-        const bool isWrong = puzzles_.isWrong(p);
-        lastOutcome_.items.push_back(AnsweredItem{
-            puzzles_.pieces(p, [](const QString&) { return QStringLiteral("(?)"); })
+        const bool isWrong = load_.puzzles.isWrong(p);
+        load_.lastOutcome.items.push_back(AnsweredItem{
+            load_.puzzles.pieces(p, [](const QString&) { return QStringLiteral("(?)"); })
                 .join(QLatin1Char(' '))
                 .simplified()
                 .toStdString(),
-            (puzzles_.typed(p, 0) + QLatin1Char(' ') + puzzles_.typed(p, 1)).toStdString(),
-            (puzzles_.key(p, 0) + QLatin1Char(' ') + puzzles_.key(p, 1)).toStdString(), !isWrong, -1});
+            (load_.puzzles.typed(p, 0) + QLatin1Char(' ') + load_.puzzles.typed(p, 1)).toStdString(),
+            (load_.puzzles.key(p, 0) + QLatin1Char(' ') + load_.puzzles.key(p, 1)).toStdString(), !isWrong,
+            -1});
         if (!isWrong) continue;
-        errorLog_.appendLine(puzzles_.logLine(p));
+        errorLog_.appendLine(load_.puzzles.logLine(p));
         wrong += 1;
         score -= PuzzleSheet::kPenaltyPerWrongPuzzle;
     }
@@ -382,7 +381,7 @@ void TrainingSession::markPuzzles() {
     // Two stars for each right puzzle, filled from the left of the strip.
     constexpr int kStarsPerPuzzle = 2;
     for (int i = 0; i < kStarsPerPuzzle * PuzzleSheet::kPuzzles; ++i)
-        stars_[i] = i < kStarsPerPuzzle * (PuzzleSheet::kPuzzles - wrong);
+        load_.stars[i] = i < kStarsPerPuzzle * (PuzzleSheet::kPuzzles - wrong);
     emit starsChanged();
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/operand_store.h"
@@ -50,15 +51,15 @@ public:
     void reset();
 
     // Settings and working values.
-    TrainingState& state() { return state_; }
-    const TrainingState& state() const { return state_; }
+    TrainingState& state() { return load_.state; }
+    const TrainingState& state() const { return load_.state; }
     std::int32_t mode() const { return mode_; }
     void setMode(std::int32_t mode) { mode_ = mode; }
-    int durationMinutes() const { return durationMinutes_; }
-    void setDurationMinutes(int minutes) { durationMinutes_ = minutes; }
+    int durationMinutes() const { return load_.durationMinutes; }
+    void setDurationMinutes(int minutes) { load_.durationMinutes = minutes; }
 
     // The exercise.
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return load_.running; }
     // Start: the countdown from the beginning, the start time, the score and stars at zero, the logs at
     // their headers, the first question (or the paper), the counts at zero. Throws QuestionRefused when the
     // settings give no question; the exercise is then not running.
@@ -70,14 +71,14 @@ public:
     // numbered, and the message says why.
     void abandonExercise(const QString& why);
     // One tick of the countdown: true when it ends the exercise (the caller then stops it).
-    bool countdownTick() { return countdown_.tick(); }
-    const Countdown& countdown() const { return countdown_; }
+    bool countdownTick() { return load_.countdown.tick(); }
+    const Countdown& countdown() const { return load_.countdown; }
 
     // The question cycle of Foundation Practising.
     // Prepares the next question of the kind in force (in Examination Hall: the whole paper).
     void nextQuestion();
-    const QString& question() const { return question_; }
-    const QString& expectedAnswer() const { return expectedAnswer_; }  // number text
+    const QString& question() const { return load_.question; }
+    const QString& expectedAnswer() const { return load_.expectedAnswer; }  // number text
     // Checks a typed answer: logs it, counts it, scores it, and prepares the next question. True when right.
     // Nothing happens outside a running exercise of Foundation Practising. A next question the settings
     // refuse is reported through questionRefused, and the answered question stays.
@@ -88,52 +89,54 @@ public:
     using QuestionSourceFactory = std::function<std::unique_ptr<QuestionSource>()>;
     void setQuestionSourceFactory(QuestionSourceFactory factory);
     // True while the exercise asks a source's questions.
-    bool hasQuestionSource() const { return source_ != nullptr; }
+    bool hasQuestionSource() const { return load_.source != nullptr; }
 
     // The gallery of the kind chooser: a fresh example of a chained kind, made with the same store and
     // generator as the questions. Throws QuestionRefused when the limit gives the kind no question.
     QString makeExample(std::int32_t kind);
 
     // The main window's clock, as it last showed the time: file names and history lines take it.
-    const QString& clockText() const { return clockText_; }
+    const QString& clockText() const { return load_.clockText; }
     void setClockText(const QString& text);
 
     // Counts, score, stars.
-    int answered() const { return answered_; }
-    int wrong() const { return wrong_; }
-    int score() const { return score_; }
-    bool starLit(int star) const { return stars_[star]; }
-    int exerciseNumber() const { return exerciseNumber_; }
+    int answered() const { return load_.answered; }
+    int wrong() const { return load_.wrong; }
+    int score() const { return load_.score; }
+    bool starLit(int star) const { return load_.stars[star]; }
+    int exerciseNumber() const { return load_.exerciseNumber; }
     // The number the next exercise takes (a history continued from elsewhere).
     void setExerciseNumber(int number);
-    const QString& startTime() const { return startTime_; }
-    const QString& endTime() const { return endTime_; }
+    const QString& startTime() const { return load_.startTime; }
+    const QString& endTime() const { return load_.endTime; }
 
     // The logs.
     AnswerLog& completeLog() { return completeLog_; }
     AnswerLog& errorLog() { return errorLog_; }
 
     // Examination Hall.
-    PaperSheet& paper() { return paper_; }
-    const PaperSheet& paper() const { return paper_; }
-    void setPaperAnswer(int row, const QString& typed) { paper_.setAnswer(row, typed); }
+    PaperSheet& paper() { return load_.paper; }
+    const PaperSheet& paper() const { return load_.paper; }
+    void setPaperAnswer(int row, const QString& typed) { load_.paper.setAnswer(row, typed); }
     void clearPaperAnswers();
 
     // Difficulty Practising: the puzzles are built one stage a tick after Start.
-    PuzzleSheet& puzzles() { return puzzles_; }
-    const PuzzleSheet& puzzles() const { return puzzles_; }
-    bool isBuildingPuzzles() const { return buildingPuzzles_; }
+    PuzzleSheet& puzzles() { return load_.puzzles; }
+    const PuzzleSheet& puzzles() const { return load_.puzzles; }
+    bool isBuildingPuzzles() const { return load_.buildingPuzzles; }
     // Runs the next stage; false once the last stage has run (the puzzles are then ready), or when the
     // limit gives no puzzle (the exercise is then abandoned).
     bool puzzleStageTick();
-    void setPuzzleTyped(int puzzle, int side, const QString& text) { puzzles_.setTyped(puzzle, side, text); }
+    void setPuzzleTyped(int puzzle, int side, const QString& text) {
+        load_.puzzles.setTyped(puzzle, side, text);
+    }
     void clearPuzzleAnswers();
 
     // Keeps the two logs as the record of the exercise under its number and adds its history line.
     void recordExercise();
 
     // What the exercise last finished left behind, for the lasting progress store.
-    const ExerciseOutcome& lastOutcome() const { return lastOutcome_; }
+    const ExerciseOutcome& lastOutcome() const { return load_.lastOutcome; }
 
 signals:
     void questionChanged();
@@ -173,30 +176,40 @@ private:
     ChainedKinds& kinds_;
     ExerciseHistory& history_;
 
-    TrainingState state_;
+    // The mode is chosen before the main window loads, and the factory and the two logs are wired once;
+    // reset() empties the logs.
     std::int32_t mode_ = kNoMode;
-    int durationMinutes_ = 10;
-    bool running_ = false;
-    Countdown countdown_;
-    QString clockText_ = QStringLiteral("00:00:00");
-    QString question_;
-    QString expectedAnswer_;
-    int answered_ = 0;
-    int wrong_ = 0;
-    int score_ = 0;
-    std::array<bool, kStars> stars_{};
-    int exerciseNumber_ = 0;
-    QString startTime_ = QStringLiteral("00:00:00");
-    QString endTime_ = QStringLiteral("00:00:00");
+    QuestionSourceFactory sourceFactory_;
     AnswerLog completeLog_;
     AnswerLog errorLog_;
-    PaperSheet paper_;
-    PuzzleSheet puzzles_;
-    bool buildingPuzzles_ = false;
-    ExerciseOutcome lastOutcome_;
-    QElapsedTimer questionShown_;  // since the current question was shown
-    QuestionSourceFactory sourceFactory_;
-    std::unique_ptr<QuestionSource> source_;  // for the exercise running, if any
+
+    // Everything one load of the main window holds. reset() replaces it whole, so a value added here is
+    // fresh in every load without a line of its own there.
+    struct Load {
+        TrainingState state;
+        int durationMinutes = 10;
+        bool running = false;
+        Countdown countdown;
+        QString clockText = QStringLiteral("00:00:00");
+        QString question;
+        QString expectedAnswer;
+        int answered = 0;
+        int wrong = 0;
+        int score = 0;
+        std::array<bool, kStars> stars{};
+        int exerciseNumber = 0;
+        QString startTime = QStringLiteral("00:00:00");
+        QString endTime = QStringLiteral("00:00:00");
+        PaperSheet paper;
+        PuzzleSheet puzzles;
+        bool buildingPuzzles = false;
+        // The kind the exercise is kept under when its questions' source replaces the kind in force.
+        std::optional<std::int32_t> sourceKind;
+        ExerciseOutcome lastOutcome;
+        QElapsedTimer questionShown;             // since the current question was shown
+        std::unique_ptr<QuestionSource> source;  // for the exercise running, if any
+    };
+    Load load_;
 };
 
 }  // namespace mathdrill

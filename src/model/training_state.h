@@ -24,6 +24,9 @@ inline constexpr std::int32_t kAdditionSubtraction = 26;
 inline constexpr std::int32_t kMultiplicationDivision = 27;
 inline constexpr std::int32_t kFourOperations = 28;
 inline constexpr std::int32_t kAll = 29;
+// Not a kind to choose: the kind an exercise is kept under when a parent's practice plan asked its
+// questions instead of the kind in force.
+inline constexpr std::int32_t kPracticePlan = 30;
 // Kind 2's generator also hides the question and locks the answer box.
 inline constexpr std::int32_t kLocksAnswerBox = 2;
 

@@ -3,6 +3,7 @@
 // learning aids; with nothing chosen the main window is as it always was.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSettings>
 #include <QSpinBox>
@@ -17,6 +18,7 @@
 #include "records/review_window.h"
 #include "support/game_fixture.h"
 #include "ui/game_settings.h"
+#include "ui/translations.h"
 
 namespace mathdrill::testing {
 namespace {
@@ -200,6 +202,79 @@ TEST_F(PracticeTest, APickedPlanAsksOnlyItsQuestionsScoredAsUsual) {
     clickMain(QStringLiteral("Picture9"));
     EXPECT_TRUE(std::regex_match(question().toStdString(), std::regex(R"(^[0-9]+[-+][0-9]+=$)")));
 }
+
+TEST_F(PracticeTest, APlanExerciseIsKeptAsThePracticePlanNotUnderTheKindChosenInTheSettings) {
+    // Addition and subtraction stays chosen in the settings; the plan asks only the 7 times table.
+    pickPlan({7}, {"planMultiplication"});
+    chooseMode(1);
+    clickMain(QStringLiteral("Picture9"));
+    for (int i = 0; i < 9; ++i) {
+        if (i % 2 == 0)
+            answer(expected());
+        else
+            answerWrongly();
+    }
+    clickMain(QStringLiteral("Picture10"));
+
+    app().showProgress();
+    auto* table = control<QTableWidget>("progressWindow", QStringLiteral("weakSpots"));
+    ASSERT_NE(table, nullptr);
+    QStringList spots;
+    for (int r = 0; r < table->rowCount(); ++r) spots << table->item(r, 0)->text();
+    EXPECT_TRUE(spots.contains(QStringLiteral("Practice plan")))
+        << spots.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(spots.contains(QStringLiteral("Addition and subtraction")))
+        << spots.join(QStringLiteral(", ")).toStdString();
+    const std::vector<ExercisePoint> series = app().progress().exerciseSeries(app().learnerId(), 1);
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series[0].kind, QuestionKind::kPracticePlan);
+
+    // Out of use, the kind in force is kept again.
+    checkBox(QStringLiteral("usePlan"))->setChecked(false);
+    clickMain(QStringLiteral("Picture9"));
+    answer(expected());
+    clickMain(QStringLiteral("Picture10"));
+    ASSERT_EQ(app().progress().exerciseSeries(app().learnerId(), 1).size(), 2u);
+    EXPECT_EQ(app().progress().exerciseSeries(app().learnerId(), 1)[1].kind,
+              QuestionKind::kAdditionSubtraction);
+}
+
+// The languages the main window says in, one line, that a plan's questions replace the kind chosen.
+class PlanNoteTest : public PracticeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        useLanguage(kEnglish);
+        gameSettings().remove(QStringLiteral("language"));
+        PracticeTest::TearDown();
+    }
+};
+
+TEST_P(PlanNoteTest, WhileAPlanAsksTheQuestionsTheMainWindowSaysItReplacesTheKindInOneLineThatFits) {
+    const QString english = QStringLiteral("Questions from the practice plan, not from the kind chosen.");
+    ASSERT_EQ(useLanguage(QLatin1String(GetParam())), QLatin1String(GetParam()));
+    pickPlan({7}, {"planMultiplication"});
+    chooseMode(1);
+    auto* note = control<QLabel>("foundation", QStringLiteral("practiceNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    clickMain(QStringLiteral("Picture9"));
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text() == english, QLatin1String(GetParam()) == kEnglish) << note->text().toStdString();
+    EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(note->text()), note->width())
+        << note->text().toStdString();
+    answer(expected());
+    EXPECT_TRUE(note->isVisible());  // for the whole exercise
+    clickMain(QStringLiteral("Picture10"));
+    EXPECT_FALSE(note->isVisible());
+
+    // Without a plan the kind's own questions come, and the line stays hidden.
+    openPracticePanel();
+    checkBox(QStringLiteral("usePlan"))->setChecked(false);
+    clickMain(QStringLiteral("Picture9"));
+    EXPECT_FALSE(note->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlanNoteTest, ::testing::Values("en", "de", "es"));
 
 TEST_F(PracticeTest, APlanThatCannotBePlayedSaysWhyAndTheGameAsksItsOwnQuestions) {
     pickPlan({}, {"planMultiplication"});  // X without a table

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "model/progress_csv.h"
 #include "model/progress_store.h"
 #include "support/game_fixture.h"
 
@@ -170,21 +169,6 @@ TEST_F(PreparedProgressTest, AFinishedExerciseShowsInAnOpenProgressWindow) {
     ProgressWindow* window = openProgress();
     playExercise(1);
     EXPECT_EQ(window->findChild<ProgressChart*>(QStringLiteral("progressChart"))->points().size(), 3u);
-}
-
-TEST_F(PreparedProgressTest, ExportCsvWritesAFileThatParsesBackWithARowPerAnswer) {
-    openProgress();
-    click("progressWindow", QStringLiteral("exportCsv"));
-    const QStringList files = QDir(saveFolder_.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    QFile file(QDir(saveFolder_.path()).filePath(files.front()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto records = parseCsv(file.readAll());
-    ASSERT_TRUE(records.has_value());
-    ASSERT_EQ(records->size(), 5u);  // a header and four answers
-    for (const QStringList& record : *records) EXPECT_EQ(record.size(), records->front().size());
-    EXPECT_TRUE((*records)[1].contains(QStringLiteral("7+8=")));
-    EXPECT_FALSE(form("progressWindow")->findChild<QLabel*>(QStringLiteral("exportStatus"))->isHidden());
 }
 
 }  // namespace

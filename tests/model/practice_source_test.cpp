@@ -152,6 +152,34 @@ TEST_F(PractiseMistakesTest, APlanGivesOnlyItsQuestionsThroughTheSession) {
     EXPECT_EQ(session.score(), 1000);
 }
 
+TEST_F(PractiseMistakesTest, APlanExerciseIsKeptAndWeighedAsThePracticePlanNotAsTheKindInForce) {
+    PracticePlan plan;
+    plan.tables = {7};
+    plan.operations = {DrillOperation::Multiplication};
+    plan.second = {1, 10};
+    session.setQuestionSourceFactory([&] { return std::make_unique<PlannedQuestions>(plan, rng); });
+    session.startExercise(QStringLiteral("10:00:00"));
+    for (int i = 0; i < 9; ++i)
+        session.answerQuestion(i % 2 == 0 ? session.expectedAnswer()
+                                          : session.expectedAnswer() + QStringLiteral("1"));
+    session.stopExercise(QStringLiteral("10:05:00"));
+    ExerciseOutcome outcome = session.lastOutcome();
+    EXPECT_EQ(outcome.kind, QuestionKind::kPracticePlan);
+    outcome.date = kDay0.toString(Qt::ISODate).toStdString();
+    ASSERT_EQ(store->record(learner, outcome), ProgressStore::RecordResult::Stored);
+    const std::vector<WeakSpot> kinds = store->weakestKinds(learner);
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0].kind, QuestionKind::kPracticePlan);
+    EXPECT_EQ(kinds[0].questions, 9);
+
+    // The next exercise without a plan is kept under the kind in force again.
+    session.setQuestionSourceFactory({});
+    session.startExercise(QStringLiteral("10:10:00"));
+    session.answerQuestion(session.expectedAnswer());
+    session.stopExercise(QStringLiteral("10:11:00"));
+    EXPECT_EQ(session.lastOutcome().kind, QuestionKind::kAdditionSubtraction);
+}
+
 // A parent's choices are kept per learner, and nothing is chosen until someone chooses it.
 TEST(PracticePreferencesTest, KeptPerLearnerAndOffUntilChosen) {
     QTemporaryDir dir;

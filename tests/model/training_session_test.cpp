@@ -178,7 +178,15 @@ TEST_F(SessionTest, TheCountdownEndsOnItsFiveHundredAndNinetySixthTick) {
     EXPECT_EQ(ticks + 1, 596);
 }
 
-TEST_F(SessionTest, LoadingTheWindowAgainEmptiesLogsHistoryAndCounts) {
+TEST_F(SessionTest, LoadingTheWindowAgainEmptiesLogsHistoryCountsThePaperAndThePuzzles) {
+    start(kExaminationHall);
+    session.setPaperAnswer(3, expected());
+    session.stopExercise(QStringLiteral("10:20:00"));
+    start(kDifficultyPractising);
+    while (session.puzzleStageTick()) {
+    }
+    session.setPuzzleTyped(1, 0, session.puzzles().key(1, 0));
+    session.stopExercise(QStringLiteral("10:22:00"));
     start(kFoundationPractising);
     session.answerQuestion(expected());
     session.setClockText(QStringLiteral("10:25:31"));
@@ -188,7 +196,23 @@ TEST_F(SessionTest, LoadingTheWindowAgainEmptiesLogsHistoryAndCounts) {
     EXPECT_TRUE(history.lines().isEmpty());
     EXPECT_EQ(session.exerciseNumber(), 0);
     EXPECT_EQ(session.score(), 0);
+    EXPECT_EQ(session.clockText(), QStringLiteral("00:00:00"));
     EXPECT_EQ(session.state().questionKind, QuestionKind::kAdditionSubtraction);
+    EXPECT_EQ(session.lastOutcome().mode, kNoMode);
+    // The paper and the puzzles as a first load has them: nothing typed, no question, no key.
+    const PaperSheet freshPaper;
+    const PuzzleSheet freshPuzzles;
+    for (int row = 0; row < PaperSheet::kRows; ++row) {
+        EXPECT_EQ(session.paper().question(row), freshPaper.question(row)) << row;
+        EXPECT_EQ(session.paper().key(row), freshPaper.key(row)) << row;
+        EXPECT_EQ(session.paper().answer(row), QString()) << row;
+    }
+    for (int p = 1; p <= PuzzleSheet::kPuzzles; ++p)
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(session.puzzles().shownText(p, side), freshPuzzles.shownText(p, side)) << p;
+            EXPECT_EQ(session.puzzles().key(p, side), freshPuzzles.key(p, side)) << p;
+            EXPECT_EQ(session.puzzles().typed(p, side), QString()) << p;
+        }
 }
 
 }  // namespace
