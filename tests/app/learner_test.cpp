@@ -321,6 +321,8 @@ TEST_F(LearnerTest, TheNamePanelClosingLeavesTheFocusWithTheMenuNotAnAddedButton
 TEST_F(LearnerTest, TheResultsCardOpensTheProgressWindowAndStaysOpen) {
     chooseMode(1);
     clickMain(QStringLiteral("Picture9"));
+    typeAnswer(QStringLiteral("1"));
+    pressEnter(box("foundation", QStringLiteral("Text1")));
     clickMain(QStringLiteral("Picture10"));
     ASSERT_TRUE(picture("foundation", QStringLiteral("Picture47"))->isVisible());
     EXPECT_EQ(form("progressWindow"), nullptr);
@@ -380,8 +382,9 @@ TEST_F(ChartTest, TheChartHasAPointPerExerciseOfTheModeShown) {
 
     QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("chartMode1")), Qt::LeftButton);
     EXPECT_EQ(chart->mode(), 1);
-    EXPECT_EQ(chart->scorePoints().size(), 3);
-    EXPECT_EQ(chart->sharePoints().size(), 2);  // nothing answered: no share right to show
+    // The exercise with nothing answered is kept in the history but not charted.
+    EXPECT_EQ(chart->scorePoints().size(), 2);
+    EXPECT_EQ(chart->sharePoints().size(), 2);
     for (const QString& title : chart->axisTitles()) EXPECT_FALSE(title.isEmpty());
     // The mode chosen stays when the window reads the store again.
     qobject_cast<ProgressWindow*>(form("progressWindow"))->refresh();
