@@ -309,6 +309,7 @@ TEST_F(LearnerTest, AnEmptyNameIsRefusedKindlyAndTheNameIsKept) {
 TEST_F(LearnerTest, TheNamePanelClosingLeavesTheFocusWithTheMenuNotAnAddedButton) {
     QWidget* start = form("start");
     start->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start));
     chooseFromMenu(QStringLiteral("renameLearner"));
     nameBox()->setFocus();
     ASSERT_TRUE(nameBox()->hasFocus());

@@ -203,7 +203,8 @@ TEST_P(LanguageWindowTest, TheFirstLearnerIsNamedInTheLanguageWhileTheStoreKeeps
     const QString expected = names.at(GetParam());
     EXPECT_EQ(control<QLabel>("start", QStringLiteral("learnerName"))->text(), expected);
     app().showProgress();
-    EXPECT_TRUE(form("progressWindow")->windowTitle().endsWith(expected))
+    // The name stands isolated in the title, so that its direction cannot reorder the title's words.
+    EXPECT_TRUE(form("progressWindow")->windowTitle().endsWith(QChar(0x2068) + expected + QChar(0x2069)))
         << form("progressWindow")->windowTitle().toStdString();
     ASSERT_FALSE(app().learners().empty());
     EXPECT_EQ(app().learners().front().name, QStringLiteral("Learner"));
