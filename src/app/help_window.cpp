@@ -214,7 +214,7 @@ PictureButton* makeButton(QWidget* parent, const char* name, QRect place, const 
     return button;
 }
 
-// Free space beside the specified controls: the language button in the title bar left of the close
+// Free space beside the help window's own controls: the language button in the title bar left of the close
 // button, the How to play button above Support; the card lies over the text area and its heading.
 const QRect kLanguagePlace{10200, 105, 600, 360};
 const QRect kHowToPlayPlace{8400, 6180, 2130, 300};
@@ -267,7 +267,7 @@ HelpWindow::HelpWindow(App& app)
     connect(close, &PictureButton::clicked, this, [this] { app_.closeHelp(); });
     setCloseHandler([this] { app_.closeHelp(); });
 
-    // Beyond the specified controls: the How to play card and the language of the game.
+    // Added to the four topics and the support page: the How to play card and the language of the game.
     howToPlay_ = makeLabel(this, QStringLiteral("howToPlay"), kHowToPlayCardPlace, QString(),
                            controlFont(QStringLiteral("Arial"), 9), Qt::AlignLeft | Qt::AlignTop);
     howToPlay_->setWordWrap(true);
