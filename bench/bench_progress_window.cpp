@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "app/progress_window.h"
 #include "progress_history.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -102,17 +103,5 @@ BENCHMARK(BM_StartMenuFirstWindow)->Unit(benchmark::kMillisecond)->UseRealTime()
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The learner's data folder is a scratch one, holding the ten years as the game's own progress file.
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QTemporaryDir settings;
-    QApplication application(argc, argv);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    History::at(mathdrill::ProgressStore::defaultFilePath());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return mathdrill::bench::runWindowBenchmarks(argc, argv);
 }
