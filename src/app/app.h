@@ -1,11 +1,12 @@
 #pragma once
-// App: the one entry point of the game. It owns the windows and the shared stores, loads each window on
-// first use, and leads the learner between the start menu, the main window and the help window.
+// App: the one entry point of the game. It owns the shared stores and three rooms: the windows
+// (Navigation: loaded on first use, shown and put away), the learners (Learners: who plays) and the
+// settings (GameSettings: every key of the settings file). App wires the windows' effects on each other,
+// and keeps the rest of its public face as a short way to what the rooms do.
 //
 //   App app; app.start();                  // the start menu
 //   app.form("foundation")                 // a loaded window, or nullptr (never loads one)
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@
 #include "engine/random_source.h"
 #include "model/exercise_history.h"
 #include "model/game_clock.h"
+#include "model/game_settings.h"
 #include "model/progress_store.h"
 #include "model/training_state.h"
 #include "ui/sound_player.h"
@@ -34,11 +36,11 @@ class ChainedKinds;
 class FoundationWindow;
 class HelpWindow;
 class HistoryWindow;
+class Learners;
+class LogWindow;
+class Navigation;
 class ProgressStore;
 class ProgressWindow;
-class LogWindow;
-class PracticePanel;
-class PracticePreferences;
 class QuestionSource;
 class ReviewWindow;
 class StartWindow;
@@ -74,43 +76,30 @@ public:
     // the main window, loaded as the start menu's option loads it, started at once, whose questions are the
     // learner's due missed questions first. An exercise running is stopped first, as Stop would.
     void practiseMistakes();
-    // What a parent chose for each learner: the practice plan and the learning aids.
-    PracticePreferences& practicePreferences();
+    // The game's settings file: every key, typed.
+    GameSettings& settings() { return settings_; }
+    // What a parent chose for each learner (the practice plan and the learning aids), in the settings.
+    GameSettings& practicePreferences() { return settings_; }
     // The review of a marked paper or of marked puzzles, a learning aid; loaded on first use.
     ReviewWindow* reviewWindow();
 
     // The learner's lasting progress, opened on first use so that the start menu does not wait for it. A
     // store that cannot be used keeps nothing and never stops the game.
     ProgressStore& progress();
-    // The learner whose exercises are kept: the one chosen last (remembered between runs), else the first
-    // one, made by the store as "Learner"; 0 while the store is not available.
+    // Who plays (app/learners.h): the learner whose exercises are kept, 0 while the store is not
+    // available; their name and colour as the start menu shows them; every learner; choosing, adding and
+    // renaming one.
     std::int64_t learnerId();
-    // Who is playing, as the start menu shows it: from the store once it is open, until then as remembered
-    // from the last run, so that the start menu never waits for the store.
-    QString learnerName() const { return learnerName_; }
-    QString learnerColour() const { return learnerColour_; }
-    // Every learner, oldest first (opens the store); empty while the store is not available.
+    QString learnerName() const;
+    QString learnerColour() const;
     std::vector<Learner> learners();
-    // Makes the learner the one who plays and remembers the choice; false for no such learner.
     bool chooseLearner(std::int64_t id);
-    // Adds a learner with a colour of its own and chooses them; nothing for an empty name or a store that
-    // is not available.
     std::optional<std::int64_t> addLearner(const QString& name);
     bool renameLearner(std::int64_t id, const QString& name);
-    // The colour a learner is shown in: their own, or one of the game's by their id.
     static QString colourOf(const Learner& learner);
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
-
-    // Unloads a window: it is gone at once for form(), its timers stop, and it is deleted as soon as the
-    // handler that unloaded it has returned; its next use builds it afresh.
-    template <class Window>
-    void unload(QPointer<Window>& window) {
-        QWidget* w = window;
-        window = nullptr;
-        retire(w);
-    }
 
     std::int32_t currentMode() const;
     void setCurrentMode(std::int32_t mode);
@@ -157,6 +146,7 @@ signals:
     void learnerChanged();
 
 private:
+    GameSettings settings_;
     OperandStore store_;
     RandomSource rng_;
     std::unique_ptr<ChainedKinds> kinds_;
@@ -170,31 +160,13 @@ private:
     std::unique_ptr<ProgressStore> progress_;
     // Tries again, every few seconds, to write exercises that wait for a busy or full progress file.
     QPointer<QTimer> progressRetry_;
-    std::int64_t learnerId_ = 0;
-    QString learnerName_;
-    QString learnerColour_;
-
-    QPointer<StartWindow> start_;
-    QPointer<FoundationWindow> foundation_;
-    QPointer<LogWindow> complete_;
-    QPointer<LogWindow> error_;
-    QPointer<HistoryWindow> historyWindow_;
-    QPointer<HelpWindow> help_;
-    QPointer<ProgressWindow> progressWindow_;
-    QPointer<PracticePanel> practicePanel_;
-    QPointer<ReviewWindow> reviewWindow_;
-    std::unique_ptr<PracticePreferences> preferences_;
+    std::unique_ptr<Learners> learners_;
     bool practiseMistakesNext_ = false;  // the exercise starting takes the due mistakes first
-    QPointer<QWidget> backtext_;
-    QList<QPointer<QWidget>> retired_;
+    // Last: the windows go before the stores they show.
+    std::unique_ptr<Navigation> windows_;
 
-    void retire(QWidget* window);
     // Turns a size (nothing: the default) into the view scale for the screen.
     void applyViewSize(const std::optional<ViewSize>& size);
-    // Shows the learner as the one playing and remembers how to show them at the next start.
-    void showLearner(const Learner& learner);
-    // The Complete log window (complete) or the Error log window, built on first use into `window`.
-    LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
     // Stores the exercise that has just ended for the learner.
     void keepOutcome();
     // The progress file was put aside or replaced: the learner plays on (under the first learner when the
@@ -205,13 +177,15 @@ private:
     std::unique_ptr<QuestionSource> questionSourceForExercise();
     // The review window after a paper or the puzzles are marked, when the learner's aid is on.
     void reviewMarkedWork();
-    // The effects of one window on another, wired here and nowhere else.
-    void wireMainWindow();
+    // The effects of one window on another, wired here and nowhere else, as each window is loaded.
+    void wireWindows();
+    void wireMainWindow(FoundationWindow* window);
     // The session's events that make a sound, wired here and nowhere else.
     void wireSounds();
-    void showRecordWindow(int which);
     // The main window's clock as it shows, empty while the main window is not loaded.
     QString mainClockText() const;
+    // The main window while it is loaded, else nullptr (never loads it).
+    FoundationWindow* loadedMainWindow() const;
 };
 
 }  // namespace mathdrill

@@ -5,10 +5,8 @@
 #include <QStringList>
 #include <array>
 
-#include "app/app.h"
 #include "app/language_setting.h"
 #include "app/support_page.h"
-#include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/hand_cursor.h"
 #include "ui/picture_button.h"
@@ -47,6 +45,7 @@ struct HelpTopic {
     const char* button;
     int top;  // twips
     const char* image;
+    const char* pressedImage;
     const char* name;
     const char* tip;
     const char* title;
@@ -58,6 +57,7 @@ const std::array<HelpTopic, 4> kTopics = {{
     {"Picture4",
      750,
      "helpPIC/Picture1",
+     "helpPIC/Picture2",
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "How to start?"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Read how to start"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "How to start?"),
@@ -80,6 +80,7 @@ const std::array<HelpTopic, 4> kTopics = {{
     {"Picture5",
      2340,
      "helpPIC/Picture3",
+     "helpPIC/Picture4",
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Foundation Practising"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Read about Foundation Practising"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "The Foundation Practising"),
@@ -95,6 +96,7 @@ const std::array<HelpTopic, 4> kTopics = {{
     {"Picture6",
      3930,
      "helpPIC/Picture5",
+     "helpPIC/Picture6",
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Examination Hall"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Read about the Examination Hall"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Examination Hall Of Mathematics"),
@@ -114,6 +116,7 @@ const std::array<HelpTopic, 4> kTopics = {{
     {"Picture7",
      5520,
      "helpPIC/Picture7",
+     "helpPIC/Picture8",
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Difficulty Practising"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Read about Difficulty Practising"),
      QT_TRANSLATE_NOOP("mathdrill::HelpWindow", " The Difficuly Practicing"),
@@ -205,8 +208,9 @@ struct LanguageName {
 constexpr LanguageName kLanguageNames[] = {{"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}};
 
 PictureButton* makeButton(QWidget* parent, const char* name, QRect place, const char* image,
-                          const char* accessibleName, const char* tip) {
+                          const char* pressedImage, const char* accessibleName, const char* tip) {
     auto* button = makePicture(parent, QLatin1String(name), place, QLatin1String(image), false);
+    if (pressedImage) button->setPressedImage(QLatin1String(pressedImage));
     followLanguage(button, [button, accessibleName, tip] {
         button->setAccessibleName(translated(accessibleName));
         button->setToolTip(translated(tip));
@@ -222,10 +226,10 @@ const QRect kHowToPlayCardPlace{3435, 900, 7695, 4275};
 
 }  // namespace
 
-HelpWindow::HelpWindow(App& app)
+HelpWindow::HelpWindow(std::function<QString()> saveFolder)
     : FormWindow(QStringLiteral("helpfrm"), QSize(11400, 7200), QStringLiteral("skin/helpfrm"), nullptr,
                  Qt::WindowStaysOnTopHint),
-      app_(app) {
+      saveFolder_(std::move(saveFolder)) {
     setDraggable(true);
 
     // Hidden pictures: Mousepic holds the hand cursor, Picture2 and Picture3 the close button's images.
@@ -248,24 +252,22 @@ HelpWindow::HelpWindow(App& app)
     text_->setIndent(4);  // clear of the frame's line
     followLanguage(text_, [this] { text_->setAccessibleName(tr("Help text")); });
 
-    std::array<PictureButton*, 4> topics{};
     for (std::size_t i = 0; i < kTopics.size(); ++i) {
         const HelpTopic& topic = kTopics[i];
-        topics[i] = makeButton(this, topic.button, QRect(360, topic.top, 2460, 1500), topic.image, topic.name,
-                               topic.tip);
-        connect(topics[i], &PictureButton::clicked, this, [this, i] { showTopic(static_cast<int>(i)); });
+        topics_[i] = makeButton(this, topic.button, QRect(360, topic.top, 2460, 1500), topic.image,
+                                topic.pressedImage, topic.name, topic.tip);
+        connect(topics_[i], &PictureButton::clicked, this, [this, i] { showTopic(static_cast<int>(i)); });
     }
-    auto* support = makeButton(this, "Picture10", QRect(8400, 6600, 2130, 300), "helpfrm/Picture10",
-                               QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Support"),
-                               QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Show where to find more help"));
-    auto* close =
-        makeButton(this, "Picture1", QRect(10890, 90, 405, 405), "helpfrm/Picture2",
+    support_ = makeButton(this, "Picture10", QRect(8400, 6600, 2130, 300), "helpfrm/Picture10", nullptr,
+                          QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Support"),
+                          QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Show where to find more help"));
+    close_ =
+        makeButton(this, "Picture1", QRect(10890, 90, 405, 405), "helpfrm/Picture2", "helpfrm/Picture3",
                    QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Close"),
                    QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Close help and go back to the start menu"));
-    applyButtonImages(this);
-    connect(support, &PictureButton::clicked, this, &HelpWindow::showSupport);
-    connect(close, &PictureButton::clicked, this, [this] { app_.closeHelp(); });
-    setCloseHandler([this] { app_.closeHelp(); });
+    connect(support_, &PictureButton::clicked, this, &HelpWindow::showSupport);
+    connect(close_, &PictureButton::clicked, this, &HelpWindow::closeRequested);
+    setCloseHandler([this] { emit closeRequested(); });
 
     // Added to the four topics and the support page: the How to play card and the language of the game.
     howToPlay_ = makeLabel(this, QStringLiteral("howToPlay"), kHowToPlayCardPlace, QString(),
@@ -278,32 +280,32 @@ HelpWindow::HelpWindow(App& app)
     howToPlay_->setStyleSheet(QStringLiteral(
         "QLabel { background: #FFFDF6; color: #1E3550; border: 2px solid #F5B700; border-radius: 8px; }"));
     howToPlay_->hide();
-    auto* howToPlayButton = makePicture(this, QStringLiteral("howToPlayButton"), kHowToPlayPlace,
-                                        QStringLiteral("helpfrm/howToPlay"), false);
-    howToPlayButton->setPressedImage(QStringLiteral("helpfrm/howToPlayPressed"));
-    describeTranslated(howToPlayButton, kContext,
+    howToPlayButton_ = makePicture(this, QStringLiteral("howToPlayButton"), kHowToPlayPlace,
+                                   QStringLiteral("helpfrm/howToPlay"), false);
+    howToPlayButton_->setPressedImage(QStringLiteral("helpfrm/howToPlayPressed"));
+    describeTranslated(howToPlayButton_, kContext,
                        QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "How to play: the game in a few words"));
-    connect(howToPlayButton, &PictureButton::clicked, this, &HelpWindow::showHowToPlay);
-    auto* language = makePicture(this, QStringLiteral("languageButton"), kLanguagePlace, QString(), false);
-    connect(language, &PictureButton::clicked, this, &HelpWindow::nextLanguage);
-    followLanguage(this, [this, language] {
+    connect(howToPlayButton_, &PictureButton::clicked, this, &HelpWindow::showHowToPlay);
+    language_ = makePicture(this, QStringLiteral("languageButton"), kLanguagePlace, QString(), false);
+    connect(language_, &PictureButton::clicked, this, &HelpWindow::nextLanguage);
+    followLanguage(this, [this] {
         const QString code = languageInUse();
-        language->setImage(QStringLiteral("helpfrm/language-%1").arg(code));
+        language_->setImage(QStringLiteral("helpfrm/language-%1").arg(code));
         QString name = QStringLiteral("English");
         for (const LanguageName& l : kLanguageNames)
             if (code == QLatin1String(l.code)) name = QString::fromUtf8(l.name);
-        describe(language, tr("Language: %1 (click for another)").arg(name));
+        describe(language_, tr("Language: %1 (click for another)").arg(name));
         showShown();
     });
 
     // Load: on top of every window (by its flags), the hand from Mousepic, centred, the introduction.
     const QCursor hand = handCursor(mousepic->image());
-    close->setCursor(hand);
+    close_->setCursor(hand);
     centreOnScreen();
-    for (PictureButton* topic : topics) topic->setCursor(hand);
-    support->setCursor(hand);
-    howToPlayButton->setCursor(hand);
-    language->setCursor(hand);
+    for (PictureButton* topic : topics_) topic->setCursor(hand);
+    support_->setCursor(hand);
+    howToPlayButton_->setCursor(hand);
+    language_->setCursor(hand);
     showShown();
 }
 
@@ -325,7 +327,7 @@ void HelpWindow::showSupport() {
 }
 
 void HelpWindow::showHowToPlay() {
-    howToPlay_->setText(howToPlayText(supportPlaces(app_).saveFolder));
+    howToPlay_->setText(howToPlayText(supportPlaces(saveFolder_()).saveFolder));
     howToPlay_->show();
     howToPlay_->raise();
 }
@@ -345,7 +347,7 @@ void HelpWindow::showShown() {
         QString text = translated(kSupportLines[0]);
         for (std::size_t i = 1; i < kSupportLines.size(); ++i) text += kCrLf + translated(kSupportLines[i]);
         // Then only what is true: the project's real contacts and where help is found on this computer.
-        for (const QString& line : supportContactLines(kSupportContact, supportPlaces(app_)))
+        for (const QString& line : supportContactLines(kSupportContact, supportPlaces(saveFolder_())))
             text += kCrLf + line;
         text_->setText(text);
     } else {

@@ -2,19 +2,23 @@
 // The help window (helpfrm): four topic buttons and a support button fill one text area with their
 // texts; the close button goes back to the start menu.
 
+#include <array>
+#include <functional>
+
 #include "ui/form_window.h"
 
 class QLabel;
 
 namespace mathdrill {
 
-class App;
 class PictureButton;
 
 class HelpWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit HelpWindow(App& app);
+    // `saveFolder` gives the folder the Save buttons write to, which the support page and the How to play
+    // card name.
+    explicit HelpWindow(std::function<QString()> saveFolder);
 
     // What the text area shows, lines separated by CR LF.
     QString text() const;
@@ -27,14 +31,23 @@ public:
     // The language button: the next language the game speaks, kept for the next start.
     void nextLanguage();
 
+signals:
+    // The close button, or the window's own close: back to the start menu.
+    void closeRequested();
+
 private:
     static constexpr int kIntroShown = -1;
     static constexpr int kSupportShown = 4;
 
-    App& app_;
-    QLabel* text_ = nullptr;
-    QLabel* howToPlay_ = nullptr;
-    int shown_ = kIntroShown;  // a topic 0 to 3, the introduction or the support page
+    std::function<QString()> saveFolder_;
+    QLabel* text_ = nullptr;                    // Label1
+    std::array<PictureButton*, 4> topics_{};    // Picture4 to Picture7
+    PictureButton* support_ = nullptr;          // Picture10
+    PictureButton* close_ = nullptr;            // Picture1
+    QLabel* howToPlay_ = nullptr;               // howToPlay
+    PictureButton* howToPlayButton_ = nullptr;  // howToPlayButton
+    PictureButton* language_ = nullptr;         // languageButton
+    int shown_ = kIntroShown;                   // a topic 0 to 3, the introduction or the support page
 
     // Writes what is shown in the language in force.
     void showShown();

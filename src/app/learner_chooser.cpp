@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "app/app.h"
+#include "app/learners.h"
 #include "model/progress_store.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
@@ -99,7 +99,8 @@ QString isolatedName(const QString& name) {
     return isolated + QChar(kPopDirectionalIsolate);
 }
 
-LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), app_(app), window_(window) {
+LearnerChooser::LearnerChooser(Learners& learners, QWidget& window)
+    : QObject(&window), learners_(learners), window_(window) {
     button_ = makePicture(&window, QStringLiteral("learnerButton"), kButtonPlace,
                           QStringLiteral("stapic/learnerButton"));
     button_->setPressedImage(QStringLiteral("stapic/learnerButtonPressed"));
@@ -145,7 +146,7 @@ LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), ap
     connect(cancel, &QPushButton::clicked, this, &LearnerChooser::cancelName);
     panel_->hide();
 
-    connect(&app_, &App::learnerChanged, this, &LearnerChooser::showLearner);
+    connect(&learners_, &Learners::changed, this, &LearnerChooser::showLearner);
     followLanguage(button_, [this, ok, cancel] {
         ok->setText(tr("OK"));
         cancel->setText(tr("Cancel"));
@@ -154,10 +155,10 @@ LearnerChooser::LearnerChooser(App& app, QWidget& window) : QObject(&window), ap
 }
 
 void LearnerChooser::showLearner() {
-    const QString name = shownLearnerName(app_.learnerName());
+    const QString name = shownLearnerName(learners_.name());
     // The name alone in its label; in every text around it, isolated.
     name_->setText(elidedName(name, name_->font(), name_->width()));
-    colour_->setPixmap(colourDot(app_.learnerColour(), colour_->size(), colour_->devicePixelRatioF()));
+    colour_->setPixmap(colourDot(learners_.colour(), colour_->size(), colour_->devicePixelRatioF()));
     describe(button_, tr("Who is playing: %1").arg(isolatedName(name)));
     // A tooltip that looks like markup is drawn as markup: say plainly that it is text.
     button_->setToolTip(Qt::convertFromPlainText(button_->toolTip()));
@@ -165,21 +166,22 @@ void LearnerChooser::showLearner() {
 
 void LearnerChooser::openMenu() {
     menu_->clear();
-    const std::vector<Learner> learners = app_.learners();
-    const std::int64_t playing = app_.learnerId();
+    const std::vector<Learner> learners = learners_.all();
+    const std::int64_t playing = learners_.id();
     const QFont font = menu_->font();
     for (const Learner& learner : learners) {
-        QAction* action =
-            menu_->addAction(menuText(isolatedName(elidedName(shownLearnerName(learner.name), font, kMenuNamePixels))));
+        QAction* action = menu_->addAction(
+            menuText(isolatedName(elidedName(shownLearnerName(learner.name), font, kMenuNamePixels))));
         action->setObjectName(QStringLiteral("learner%1").arg(learner.id));
         action->setCheckable(true);
         action->setChecked(learner.id == playing);
-        action->setIcon(QIcon(colourDot(App::colourOf(learner), QSize(14, 14), menu_->devicePixelRatioF())));
+        action->setIcon(
+            QIcon(colourDot(Learners::colourOf(learner), QSize(14, 14), menu_->devicePixelRatioF())));
         const std::int64_t id = learner.id;
-        connect(action, &QAction::triggered, this, [this, id] { app_.chooseLearner(id); });
+        connect(action, &QAction::triggered, this, [this, id] { learners_.choose(id); });
     }
     if (learners.empty()) {
-        QAction* why = menu_->addAction(menuText(singleLineName(app_.progress().statusLine())));
+        QAction* why = menu_->addAction(menuText(singleLineName(learners_.storeStatusLine())));
         why->setEnabled(false);
     }
     menu_->addSeparator();
@@ -209,7 +211,7 @@ void LearnerChooser::startNewLearner() {
 }
 
 void LearnerChooser::startRename() {
-    openNamePanel(Editing::Rename, tr("New name:"), shownLearnerName(app_.learnerName()));
+    openNamePanel(Editing::Rename, tr("New name:"), shownLearnerName(learners_.name()));
 }
 
 void LearnerChooser::confirmName() {
@@ -219,8 +221,8 @@ void LearnerChooser::confirmName() {
         note_->show();
         return;
     }
-    const bool done = editing_ == Editing::NewLearner ? app_.addLearner(name).has_value()
-                                                      : app_.renameLearner(app_.learnerId(), name);
+    const bool done = editing_ == Editing::NewLearner ? learners_.add(name).has_value()
+                                                      : learners_.rename(learners_.id(), name);
     if (!done) {
         note_->setText(tr("The name could not be kept."));
         note_->show();

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace mathdrill {
 
-class App;
+class Learners;
 class PictureButton;
 
 // A name as one line of plain text: control characters (new lines, tabs) become spaces.
@@ -35,7 +35,7 @@ QString isolatedName(const QString& name);
 class LearnerChooser : public QObject {
     Q_OBJECT
 public:
-    LearnerChooser(App& app, QWidget& window);
+    LearnerChooser(Learners& learners, QWidget& window);
 
     // Shows the playing learner's colour and name on the button.
     void showLearner();
@@ -52,7 +52,7 @@ private:
     enum class Editing { NewLearner, Rename };
     void openNamePanel(Editing editing, const QString& caption, const QString& name);
 
-    App& app_;
+    Learners& learners_;
     QWidget& window_;
     PictureButton* button_ = nullptr;  // learnerButton
     QLabel* colour_ = nullptr;         // learnerColour

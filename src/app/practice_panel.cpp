@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/practice_preferences.h"
+#include "model/game_settings.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -50,7 +50,7 @@ QCheckBox* makeCheckBox(const QString& name, const QString& text, QWidget* paren
 
 }  // namespace
 
-PracticePanel::PracticePanel(PracticePreferences& preferences, std::function<std::int64_t()> learner,
+PracticePanel::PracticePanel(GameSettings& preferences, std::function<std::int64_t()> learner,
                              QWidget* parent)
     : QWidget(parent), preferences_(preferences), learner_(std::move(learner)) {
     setObjectName(QStringLiteral("practicePanel"));

@@ -17,12 +17,12 @@ class QSpinBox;
 namespace mathdrill {
 
 class PictureButton;
-class PracticePreferences;
+class GameSettings;
 
 class PracticePanel : public QWidget {
     Q_OBJECT
 public:
-    PracticePanel(PracticePreferences& preferences, std::function<std::int64_t()> learner,
+    PracticePanel(GameSettings& preferences, std::function<std::int64_t()> learner,
                   QWidget* parent = nullptr);
 
     // Shows the learner's choices again (another learner, or changed elsewhere).
@@ -41,7 +41,7 @@ private:
     void keep();
     void showPlanStatus();
 
-    PracticePreferences& preferences_;
+    GameSettings& preferences_;
     std::function<std::int64_t()> learner_;
     bool loading_ = false;
     std::array<QCheckBox*, PracticePlan::kLargestTable + 1> tables_{};

@@ -34,7 +34,7 @@
 #include "records/save_file.h"
 #include "records/save_status.h"
 #include "ui/controls.h"
-#include "model/settings_file.h"
+#include "model/game_settings.h"
 #include "ui/image_bank.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -79,9 +79,6 @@ QString kindText(int kind) {
 QString shareText(double share) {
     return QStringLiteral("%1%").arg(qRound(share * 100));
 }
-
-// The settings key of the folder the last export went to.
-constexpr auto kExportFolderKey = "progress/exportFolder";
 
 // A learner's name as part of a file name: without the characters file systems refuse or that reorder
 // text, on one line.
@@ -687,7 +684,7 @@ void ProgressWindow::setExportPathChooser(ExportPathChooser chooser) {
 
 // In the folder of the last export, else in the documents folder, named after the learner and the day.
 QString ProgressWindow::suggestedExportPath() const {
-    QString folder = SettingsFile::game().text(QLatin1String(kExportFolderKey), 4096).value_or(QString());
+    QString folder = GameSettings::game().exportFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
@@ -715,7 +712,7 @@ void ProgressWindow::exportCsv() {
 
 void ProgressWindow::startExport(const QString& path) {
     if (export_.isRunning() || learner_() == 0 || !store_.isAvailable()) return;
-    SettingsFile::game().setText(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
+    GameSettings::game().setExportFolder(QFileInfo(path).absolutePath());
     exportStatus_->hide();
     exportProgress_->setRange(0, 0);  // busy until the first exercises are written
     exportProgress_->show();

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/app.h"
 #include "app/learner_chooser.h"
 #include "ui/controls.h"
 #include "ui/translations.h"
@@ -57,8 +56,8 @@ const QRect kViewSizePlace{10770, 150, 480, 480};
 
 }  // namespace
 
-StartWindow::StartWindow(App& app)
-    : FormWindow(QStringLiteral("start"), kSizeTwips, QStringLiteral("skin/start")), app_(app) {
+StartWindow::StartWindow(Learners& learners)
+    : FormWindow(QStringLiteral("start"), kSizeTwips, QStringLiteral("skin/start")) {
     centreOnScreen();
     setMouseTracking(true);
     for (int i = 0; i < kOptionCount; ++i) {
@@ -70,18 +69,18 @@ StartWindow::StartWindow(App& app)
         picture->installEventFilter(this);
         describeTranslated(picture, "mathdrill::StartWindow", option.tip);
         options_[i] = picture;
-        connect(picture, &PictureButton::clicked, this, [this, i] { app_.chooseOption(i + 1); });
+        connect(picture, &PictureButton::clicked, this, [this, i] { emit optionChosen(i + 1); });
     }
     auto* progress = makePicture(this, QStringLiteral("progressButton"), kProgressPlace,
                                  QStringLiteral("stapic/progressButton"));
     describeTranslated(progress, "mathdrill::StartWindow",
                        QT_TRANSLATE_NOOP("mathdrill::StartWindow", "My progress"));
-    connect(progress, &PictureButton::clicked, this, [this] { app_.showProgress(); });
+    connect(progress, &PictureButton::clicked, this, &StartWindow::progressRequested);
     progress->setKeyboardFocusable(true);
-    new LearnerChooser(app_, *this);
+    new LearnerChooser(learners, *this);
     // In the free corner at the top right, clear of the title and the stars.
     makeViewSizeButton(this, kViewSizePlace);
-    setCloseHandler([this] { app_.exit(); });
+    setCloseHandler([this] { emit exitRequested(); });
     // The window itself holds the keyboard focus until a key is pressed: its activation would otherwise
     // give it to the first option, and the focus lights an option.
     setFocus(Qt::OtherFocusReason);

@@ -9,7 +9,7 @@
 
 namespace mathdrill {
 
-class App;
+class Learners;
 class PictureButton;
 
 class StartWindow : public FormWindow {
@@ -18,12 +18,20 @@ public:
     // The window's size in twips at 100 %, the largest of the game's windows.
     static constexpr QSize kSizeTwips{11400, 7200};
 
-    explicit StartWindow(App& app);
+    // The learner control shows and changes who plays.
+    explicit StartWindow(Learners& learners);
 
     // Puts the normal image back on all five options.
     void showOptionsUnlit();
     // The option the keyboard has lit, 0 to 4, or -1 for none.
     int keyboardOption() const { return keyboardOption_; }
+
+signals:
+    // An option chosen, 1 to 5 from the top (Picture1 to Picture5).
+    void optionChosen(int option);
+    void progressRequested();
+    // The window's own close: the game ends.
+    void exitRequested();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -32,7 +40,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    App& app_;
     std::array<PictureButton*, 5> options_{};
     int keyboardOption_ = -1;
     // Lights option i and gives it the keyboard focus.

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/app.h"
 #include "records/save_file.h"
 
 namespace mathdrill {
@@ -52,10 +51,10 @@ QStringList supportContactLines(const SupportContact& contact, const SupportPlac
     return lines;
 }
 
-SupportPlaces supportPlaces(const App& app) {
+SupportPlaces supportPlaces(const QString& saveFolder) {
     SupportPlaces places;
     places.readme = installedReadme();
-    const QFileInfo folder(app.saveFolder());
+    const QFileInfo folder(saveFolder);
     places.saveFolder = QDir::toNativeSeparators(
         folder.isDir() && folder.isWritable() ? folder.absoluteFilePath() : fallbackSaveFolder());
     return places;

@@ -9,8 +9,6 @@
 
 namespace mathdrill {
 
-class App;
-
 // Where the learner finds things on this computer.
 struct SupportPlaces {
     QString readme;      // the read-me file, or empty when none is installed beside the program
@@ -19,8 +17,8 @@ struct SupportPlaces {
 
 QStringList supportContactLines(const SupportContact& contact, const SupportPlaces& places);
 
-// The places for this program: the installed or source read-me, and the save folder of app, or the
-// documents folder when the save folder cannot be written.
-SupportPlaces supportPlaces(const App& app);
+// The places for this program: the installed or source read-me, and the save folder, or the documents
+// folder when the save folder cannot be written.
+SupportPlaces supportPlaces(const QString& saveFolder);
 
 }  // namespace mathdrill

@@ -4,11 +4,12 @@
 
 #include <optional>
 
+#include "model/game_settings.h"
 #include "ui/view_size.h"
 
 namespace mathdrill {
 
-inline constexpr char kViewSizeSettingKey[] = "viewSize";
+inline constexpr const char* kViewSizeSettingKey = GameSettings::kViewSizeKey;
 
 // The saved size; nothing when none is saved, or when the settings cannot be read or hold something
 // this version does not know (a newer version's size, a number out of the list, any other text).

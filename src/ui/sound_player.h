@@ -1,7 +1,7 @@
 #pragma once
 // SoundPlayer: the game's short sounds (a right answer, a wrong answer, a new star, the end of an
 // exercise), and whether the learner has muted them (App keeps the choice between runs in the settings
-// file, key kMutedSettingKey); the sounds go to a replaceable SoundOutput, so tests can record what was
+// file, GameSettings::muted); the sounds go to a replaceable SoundOutput, so tests can record what was
 // asked for.
 //
 //   SoundPlayer sounds;                        // plays through Qt Multimedia, when a device is there
@@ -43,8 +43,5 @@ private:
     std::unique_ptr<SoundOutput> output_;
     bool muted_ = false;
 };
-
-// The settings key of the mute choice.
-inline constexpr const char* kMutedSettingKey = "sound/muted";
 
 }  // namespace mathdrill

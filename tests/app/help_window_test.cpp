@@ -198,7 +198,7 @@ TEST_F(HelpWindowTest, TheSupportPageReplacesATopicCompletelyAndEndsWithOurConta
     const QStringList lines = text()->text().split(kCrLf);
     ASSERT_GT(lines.size(), 5) << text()->text().toStdString();
     EXPECT_EQ(lines.mid(0, 5), supportLines());
-    EXPECT_EQ(lines.mid(5), supportContactLines(kSupportContact, supportPlaces(app())));
+    EXPECT_EQ(lines.mid(5), supportContactLines(kSupportContact, supportPlaces(app().saveFolder())));
     EXPECT_TRUE(lines[5].contains(QLatin1String(kSupportContact.publisher))) << lines[5].toStdString();
     EXPECT_FALSE(text()->text().contains(QStringLiteral("Examination Hall Of Mathematics")));
     const QString page = text()->text();

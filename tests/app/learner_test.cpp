@@ -15,7 +15,7 @@
 #include "app/progress_window.h"
 #include "model/progress_store.h"
 #include "support/game_fixture.h"
-#include "ui/game_settings.h"
+#include "support/raw_settings.h"
 
 namespace mathdrill::testing {
 namespace {

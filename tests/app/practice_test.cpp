@@ -12,12 +12,12 @@
 #include <regex>
 
 #include "app/practice_panel.h"
-#include "model/practice_preferences.h"
+#include "model/game_settings.h"
 #include "model/progress_store.h"
 #include "model/training_session.h"
 #include "records/review_window.h"
 #include "support/game_fixture.h"
-#include "ui/game_settings.h"
+#include "support/raw_settings.h"
 #include "ui/translations.h"
 
 namespace mathdrill::testing {

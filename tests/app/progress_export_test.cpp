@@ -16,7 +16,7 @@
 #include "model/progress_csv.h"
 #include "model/progress_store.h"
 #include "support/game_fixture.h"
-#include "ui/game_settings.h"
+#include "support/raw_settings.h"
 
 namespace mathdrill::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/language_setting.h"
 #include "app/progress_window.h"
 #include "app/view_size_setting.h"
-#include "model/practice_preferences.h"
+#include "model/game_settings.h"
 #include "model/settings_file.h"
 #include "support/game_driver.h"
 
@@ -107,8 +107,8 @@ const std::vector<std::pair<QByteArray, std::string>> kAnyKey = {
 };
 
 void planIsDefault(App& app, std::int64_t learner) {
-    PracticePreferences& prefs = app.practicePreferences();
-    EXPECT_EQ(prefs.plan(learner), PracticePreferences::defaultPlan());
+    GameSettings& prefs = app.settings();
+    EXPECT_EQ(prefs.plan(learner), GameSettings::defaultPlan());
     EXPECT_FALSE(prefs.planInUse(learner));
     EXPECT_EQ(prefs.aids(learner), LearningAids{});
     EXPECT_FALSE(prefs.planToPlay(learner).has_value());
@@ -214,10 +214,10 @@ TEST_F(SettingsValuesTest, ARunThatChangesNothingDoesNotWriteTheFile) {
         app.sounds().setMuted(true);
         saveLanguage(QStringLiteral("de"));
         saveViewSize(ViewSize::ofPercent(125));
-        PracticePreferences& prefs = app.practicePreferences();
+        GameSettings& prefs = app.settings();
         prefs.setAids(learner_, {true, false});
         prefs.setPlanInUse(learner_, true);
-        prefs.setPlan(learner_, PracticePreferences::defaultPlan());
+        prefs.setPlan(learner_, GameSettings::defaultPlan());
     }
     const QByteArray before = readBytes(path_);
     const Stamp stamp = stampOf(path_);

@@ -18,7 +18,7 @@
 #include "paper/pdf_tools.h"
 #include "records/review_window.h"
 #include "support/game_fixture.h"
-#include "ui/game_settings.h"
+#include "support/raw_settings.h"
 #include "ui/image_bank.h"
 #include "ui/translations.h"
 

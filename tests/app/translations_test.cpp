@@ -18,7 +18,7 @@
 #include "app/language_setting.h"
 #include "support/game_fixture.h"
 #include "ui/artwork_words.h"
-#include "ui/game_settings.h"
+#include "support/raw_settings.h"
 
 namespace mathdrill::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/view_size_setting.h"
 #include "model/training_session.h"
 #include "support/game_fixture.h"
-#include "ui/game_settings.h"
+#include "support/raw_settings.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 #include "ui/view_size_menu.h"

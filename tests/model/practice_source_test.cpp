@@ -9,7 +9,7 @@
 #include "engine/chained_kinds.h"
 #include "model/exercise_history.h"
 #include "model/log_format.h"
-#include "model/practice_preferences.h"
+#include "model/game_settings.h"
 #include "model/question_source.h"
 #include "model/settings_file.h"
 #include "model/training_session.h"
@@ -181,10 +181,10 @@ TEST_F(PractiseMistakesTest, APlanExerciseIsKeptAndWeighedAsThePracticePlanNotAs
 }
 
 // A parent's choices are kept per learner, and nothing is chosen until someone chooses it.
-TEST(PracticePreferencesTest, KeptPerLearnerAndOffUntilChosen) {
+TEST(LearnerChoicesTest, KeptPerLearnerAndOffUntilChosen) {
     QTemporaryDir dir;
     const SettingsFile settings(dir.filePath(QStringLiteral("settings.ini")));
-    PracticePreferences prefs(settings);
+    GameSettings prefs(settings);
     EXPECT_FALSE(prefs.planInUse(1));
     EXPECT_EQ(prefs.aids(1), LearningAids{});
     EXPECT_FALSE(prefs.planToPlay(1).has_value());
@@ -199,7 +199,7 @@ TEST(PracticePreferencesTest, KeptPerLearnerAndOffUntilChosen) {
     prefs.setAids(1, {true, false});
     prefs.setAids(2, {false, true});
 
-    PracticePreferences again(settings);
+    GameSettings again(settings);
     PracticePlan expected = plan;
     expected.operations = {DrillOperation::Addition, DrillOperation::Division};
     EXPECT_EQ(again.plan(1), expected);
@@ -208,7 +208,7 @@ TEST(PracticePreferencesTest, KeptPerLearnerAndOffUntilChosen) {
     EXPECT_EQ(again.aids(1), (LearningAids{true, false}));
     EXPECT_EQ(again.aids(2), (LearningAids{false, true}));
     EXPECT_FALSE(again.planInUse(2));
-    EXPECT_EQ(again.plan(2), PracticePreferences::defaultPlan());
+    EXPECT_EQ(again.plan(2), GameSettings::defaultPlan());
 
     // A plan in use that cannot be played is not played.
     plan.operations.clear();

@@ -1,0 +1,199 @@
+#include "app/navigation.h"
+
+#include <QTimer>
+
+#include "app/learners.h"
+#include "model/game_settings.h"
+#include "model/paper_sheet.h"
+#include "model/training_session.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+namespace mathdrill {
+
+Navigation::Navigation(WindowNeeds needs, QObject* parent) : QObject(parent), needs_(std::move(needs)) {}
+
+Navigation::~Navigation() {
+    for (QWidget* w : windows()) delete w;
+    for (const QPointer<QWidget>& w : retired_) delete w.data();
+}
+
+QList<QWidget*> Navigation::windows() const {
+    return {main_, complete_, error_, history_, help_, progress_, review_, start_, backtext_};
+}
+
+QWidget* Navigation::form(const QString& name) const {
+    const QList<QWidget*> loaded{start_, main_,     complete_, error_,   history_,
+                                 help_,  progress_, review_,   backtext_};
+    for (QWidget* w : loaded)
+        if (w && w->objectName() == name) return w;
+    return nullptr;
+}
+
+StartWindow* Navigation::startWindow() {
+    if (!start_) {
+        start_ = new StartWindow(needs_.learners);
+        emit startWindowLoaded(start_);
+    }
+    return start_;
+}
+
+FoundationWindow* Navigation::mainWindow() {
+    if (!main_) {
+        needs_.session.reset();
+        main_ = new FoundationWindow(needs_.session, needs_.clock, needs_.saveFolder);
+        completeWindow();
+        errorWindow();
+        historyWindow();
+        emit mainWindowLoaded(main_);
+    }
+    return main_;
+}
+
+LogWindow* Navigation::completeWindow() {
+    return logWindow(complete_, true);
+}
+
+LogWindow* Navigation::errorWindow() {
+    return logWindow(error_, false);
+}
+
+LogWindow* Navigation::logWindow(QPointer<LogWindow>& window, bool complete) {
+    if (!window) {
+        using Button = FoundationWindow::RecordWindow;
+        window = new LogWindow(complete ? LogWindow::Role::Complete : LogWindow::Role::Error, needs_.session,
+                               needs_.mainClockText, needs_.saveFolder);
+        emit logWindowLoaded(window, complete ? Button::CompleteLog : Button::ErrorLog);
+    }
+    return window;
+}
+
+HistoryWindow* Navigation::historyWindow() {
+    if (!history_) {
+        history_ = new HistoryWindow(needs_.history);
+        emit historyWindowLoaded(history_);
+    }
+    return history_;
+}
+
+HelpWindow* Navigation::helpWindow() {
+    if (!help_) {
+        help_ = new HelpWindow(needs_.saveFolder);
+        emit helpWindowLoaded(help_);
+    }
+    return help_;
+}
+
+ProgressWindow* Navigation::progressWindow() {
+    if (!progress_) {
+        Learners& learners = needs_.learners;
+        progress_ = new ProgressWindow(
+            needs_.progress(), [&learners] { return learners.id(); }, needs_.clock);
+        practicePanel_ = new PracticePanel(
+            needs_.settings, [&learners] { return learners.id(); }, progress_->page());
+        constexpr int kMargin = 300;
+        setDesignGeometry(practicePanel_, QRect(kMargin, ProgressWindow::kPracticePanelTop,
+                                                progress_->designSize().width() - 2 * kMargin,
+                                                ProgressWindow::kPracticePanelHeight));
+        emit progressWindowLoaded(progress_, practicePanel_);
+    }
+    return progress_;
+}
+
+ReviewWindow* Navigation::reviewWindow() {
+    if (!review_) review_ = new ReviewWindow;
+    return review_;
+}
+
+QWidget* Navigation::backtext() {
+    if (!backtext_) {
+        backtext_ = new QWidget;
+        backtext_->setObjectName(QStringLiteral("Backtext"));
+        for (int i = 0; i < PaperSheet::kRows; ++i) {
+            auto* slot = new QLabel(needs_.session.paper().key(i), backtext_);
+            slot->setObjectName(arrayName("Label1", i));
+        }
+    }
+    return backtext_;
+}
+
+QLabel* Navigation::answerKey(int slot) {
+    return backtext()->findChild<QLabel*>(arrayName("Label1", slot));
+}
+
+void Navigation::showMainWindow(std::int32_t mode) {
+    needs_.session.setMode(mode);
+    if (mode != kFoundationPractising) mainWindow()->setOverlayVisible(mode);
+    mainWindow()->show();
+    startWindow()->hide();
+}
+
+void Navigation::showHelp() {
+    needs_.session.setMode(kHelp);
+    helpWindow()->show();
+    startWindow()->hide();
+}
+
+void Navigation::backToMenu() {
+    startWindow()->show();
+    unload(complete_);
+    unload(error_);
+    unload(main_);
+}
+
+void Navigation::closeHelp() {
+    startWindow()->show();
+    unload(help_);
+}
+
+void Navigation::showRecordWindow(FoundationWindow::RecordWindow which) {
+    FormWindow* window = nullptr;
+    switch (which) {
+        case FoundationWindow::RecordWindow::CompleteLog:
+            window = completeWindow();
+            break;
+        case FoundationWindow::RecordWindow::ErrorLog:
+            window = errorWindow();
+            break;
+        case FoundationWindow::RecordWindow::History:
+            window = historyWindow();
+            break;
+    }
+    window->showBeside(main_, {completeWindow(), errorWindow(), historyWindow()});
+    window->raise();
+}
+
+void Navigation::showBesideMainWindow(FormWindow* window) {
+    window->showBeside(main_, {complete_, error_, history_});
+    window->raise();
+}
+
+void Navigation::showProgress() {
+    // A window built now has just read the store; one already loaded reads it again.
+    if (progress_) progress_->refresh();
+    QWidget* anchor = main_ && main_->isVisible() ? static_cast<QWidget*>(main_) : startWindow();
+    progressWindow()->showFor(anchor);
+}
+
+void Navigation::unloadAll() {
+    // Deleting the windows stops their timers with them.
+    unload(main_);
+    unload(complete_);
+    unload(error_);
+    unload(history_);
+    unload(help_);
+    unload(progress_);
+    unload(review_);
+    unload(start_);
+}
+
+void Navigation::retire(QWidget* window) {
+    if (!window) return;
+    window->hide();
+    for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
+    retired_.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+    retired_.append(window);
+    window->deleteLater();
+}
+
+}  // namespace mathdrill

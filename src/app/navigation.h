@@ -1,0 +1,130 @@
+#pragma once
+// Navigation: the game's windows, each loaded on first use, shown and put away as the learner moves
+// between the start menu, the main window, the help window and the windows beside them. It makes each
+// window with what the window needs and says so (the *Loaded signals), so that App wires the window's
+// effects on others; it never connects one window to another itself.
+//
+//   Navigation windows(needs);
+//   windows.showMainWindow(kExaminationHall);   // the main window with the paper, the start menu hidden
+//   windows.backToMenu();                        // the start menu; the main window and the logs unloaded
+
+#include <QLabel>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "app/help_window.h"
+#include "app/practice_panel.h"
+#include "app/progress_window.h"
+#include "app/start_window.h"
+#include "exercise/foundation_window.h"
+#include "records/history_window.h"
+#include "records/log_window.h"
+#include "records/review_window.h"
+
+namespace mathdrill {
+
+class ExerciseHistory;
+class GameClock;
+class GameSettings;
+class Learners;
+class ProgressStore;
+class TrainingSession;
+
+// What the windows are made with.
+struct WindowNeeds {
+    TrainingSession& session;
+    const GameClock& clock;
+    ExerciseHistory& history;
+    Learners& learners;
+    GameSettings& settings;
+    std::function<ProgressStore&()> progress;  // opens the store on first use
+    std::function<QString()> saveFolder;
+    std::function<QString()> mainClockText;  // the main window's clock as it shows, for the log windows
+};
+
+class Navigation : public QObject {
+    Q_OBJECT
+public:
+    explicit Navigation(WindowNeeds needs, QObject* parent = nullptr);
+    // Every window goes with it.
+    ~Navigation() override;
+
+    // A loaded window by its object name, or nullptr (never loads one).
+    QWidget* form(const QString& name) const;
+
+    // Windows, loaded on first use. Loading the main window starts the session afresh and loads the
+    // record windows with it.
+    StartWindow* startWindow();
+    FoundationWindow* mainWindow();
+    LogWindow* completeWindow();
+    LogWindow* errorWindow();
+    HistoryWindow* historyWindow();
+    HelpWindow* helpWindow();
+    ProgressWindow* progressWindow();
+    ReviewWindow* reviewWindow();
+    // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
+    QWidget* backtext();
+    QLabel* answerKey(int slot);
+
+    // The windows as they are now, without loading one: nullptr when not loaded.
+    FoundationWindow* loadedMainWindow() const { return main_; }
+    ProgressWindow* loadedProgressWindow() const { return progress_; }
+
+    // The main window in a mode, in place of the start menu.
+    void showMainWindow(std::int32_t mode);
+    // The help window in place of the start menu.
+    void showHelp();
+    // The start menu; the main window and the logs are unloaded.
+    void backToMenu();
+    // The start menu; the help window is unloaded.
+    void closeHelp();
+    // One of the record windows beside the main window, on top.
+    void showRecordWindow(FoundationWindow::RecordWindow which);
+    // A window beside the main window and its record windows, on top.
+    void showBesideMainWindow(FormWindow* window);
+    // The progress window beside the window it was asked from: the main window, or the start menu.
+    void showProgress();
+    // Unloads every window, the start menu last.
+    void unloadAll();
+
+signals:
+    void startWindowLoaded(StartWindow* window);
+    void mainWindowLoaded(FoundationWindow* window);
+    void logWindowLoaded(LogWindow* window, FoundationWindow::RecordWindow button);
+    void historyWindowLoaded(HistoryWindow* window);
+    void helpWindowLoaded(HelpWindow* window);
+    void progressWindowLoaded(ProgressWindow* window, PracticePanel* practice);
+
+private:
+    // Unloads a window: it is gone at once for form(), its timers stop, and it is deleted as soon as the
+    // handler that unloaded it has returned; its next use builds it afresh.
+    template <class Window>
+    void unload(QPointer<Window>& window) {
+        QWidget* w = window;
+        window = nullptr;
+        retire(w);
+    }
+    void retire(QWidget* window);
+    // The Complete log window (complete) or the Error log window, built on first use into `window`.
+    LogWindow* logWindow(QPointer<LogWindow>& window, bool complete);
+    QList<QWidget*> windows() const;
+
+    WindowNeeds needs_;
+    QPointer<StartWindow> start_;
+    QPointer<FoundationWindow> main_;
+    QPointer<LogWindow> complete_;
+    QPointer<LogWindow> error_;
+    QPointer<HistoryWindow> history_;
+    QPointer<HelpWindow> help_;
+    QPointer<ProgressWindow> progress_;
+    QPointer<PracticePanel> practicePanel_;
+    QPointer<ReviewWindow> review_;
+    QPointer<QWidget> backtext_;
+    QList<QPointer<QWidget>> retired_;
+};
+
+}  // namespace mathdrill

@@ -1,0 +1,203 @@
+#include "model/game_settings.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+
+#include "model/progress_store.h"
+
+namespace mathdrill {
+
+namespace {
+
+const char kOperationSigns[] = {'+', '-', 'X', '/'};
+
+// The names of a learner's keys, each read by its own typed reader below.
+const char* const kTablesKey = "plan/tables";
+const char* const kOperationsKey = "plan/operations";
+const char* const kNumberKeys[] = {"plan/firstFrom", "plan/firstTo", "plan/secondFrom", "plan/secondTo"};
+const char* const kInUseKey = "plan/inUse";
+const char* const kCorrectAnswerKey = "aids/showCorrectAnswer";
+const char* const kReviewKey = "aids/reviewMarkedWork";
+
+// The longest texts the game writes: a colour name, a view size, a language code, a folder.
+constexpr int kLongestColour = 32;
+constexpr int kLongestSize = 8;
+constexpr int kLongestCode = 8;
+constexpr int kLongestFolder = 4096;
+
+QString operationsText(const std::vector<DrillOperation>& operations) {
+    QString text;
+    for (DrillOperation op : operations) text += QLatin1Char(kOperationSigns[static_cast<int>(op) - 1]);
+    return text;
+}
+
+}  // namespace
+
+std::int64_t GameSettings::rememberedLearner() const {
+    return file_.wholeNumber(QLatin1String(kLearnerKey), 1, std::numeric_limits<std::int64_t>::max())
+        .value_or(0);
+}
+
+void GameSettings::rememberLearner(std::int64_t id) {
+    file_.setWholeNumber(QLatin1String(kLearnerKey), id);
+}
+
+QString GameSettings::shownLearnerName() const {
+    const QString name = file_.text(QLatin1String(kLearnerNameKey)).value_or(QString());
+    return name.trimmed().isEmpty() ? QLatin1String(ProgressStore::kFirstLearnerName) : name;
+}
+
+QString GameSettings::shownLearnerColour() const {
+    return file_.text(QLatin1String(kLearnerColourKey), kLongestColour).value_or(QString());
+}
+
+void GameSettings::setShownLearner(const QString& name, const QString& colour) {
+    file_.setText(QLatin1String(kLearnerNameKey), name);
+    file_.setText(QLatin1String(kLearnerColourKey), colour);
+}
+
+bool GameSettings::muted() const {
+    return file_.yesNo(QLatin1String(kMutedKey)).value_or(false);
+}
+
+void GameSettings::setMuted(bool muted) {
+    file_.setYesNo(QLatin1String(kMutedKey), muted);
+}
+
+QString GameSettings::viewSize() const {
+    return file_.text(QLatin1String(kViewSizeKey), kLongestSize).value_or(QString());
+}
+
+void GameSettings::setViewSize(const QString& size) {
+    file_.setText(QLatin1String(kViewSizeKey), size);
+}
+
+QString GameSettings::language() const {
+    return file_.text(QLatin1String(kLanguageKey), kLongestCode).value_or(QString());
+}
+
+void GameSettings::setLanguage(const QString& code) {
+    file_.setText(QLatin1String(kLanguageKey), code);
+}
+
+QString GameSettings::exportFolder() const {
+    return file_.text(QLatin1String(kExportFolderKey), kLongestFolder).value_or(QString());
+}
+
+void GameSettings::setExportFolder(const QString& folder) {
+    file_.setText(QLatin1String(kExportFolderKey), folder);
+}
+
+QString GameSettings::key(std::int64_t learner, const char* name) const {
+    return QStringLiteral("learners/%1/%2").arg(learner).arg(QLatin1String(name));
+}
+
+PracticePlan GameSettings::defaultPlan() {
+    PracticePlan plan;
+    plan.tables = {2, 3, 4, 5};
+    plan.operations = {DrillOperation::Addition, DrillOperation::Subtraction, DrillOperation::Multiplication,
+                       DrillOperation::Division};
+    plan.first = {1, 10};
+    plan.second = {1, 10};
+    return plan;
+}
+
+// "2,3,4,5": tables from 2 to 12, separated by commas; "" for none.
+std::optional<std::vector<int>> GameSettings::tables(std::int64_t learner) const {
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}(,[0-9]{1,2})*)?$"));
+    const std::optional<QString> text = file_.text(key(learner, kTablesKey), 64);
+    if (!text || !form.match(*text).hasMatch()) return std::nullopt;
+    std::vector<int> tables;
+    for (const QString& t : text->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int table = t.toInt();
+        if (table < PracticePlan::kSmallestTable || table > PracticePlan::kLargestTable) return std::nullopt;
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+// "+-X/": the signs of the operations, each at most once; "" for none.
+std::optional<std::vector<DrillOperation>> GameSettings::operations(std::int64_t learner) const {
+    const std::optional<QString> text = file_.text(key(learner, kOperationsKey), 4);
+    if (!text) return std::nullopt;
+    std::vector<DrillOperation> operations;
+    for (const QChar c : *text) {
+        const char* sign = std::find(std::begin(kOperationSigns), std::end(kOperationSigns), c.toLatin1());
+        if (c.unicode() > 0x7F || sign == std::end(kOperationSigns)) return std::nullopt;
+        const auto op = static_cast<DrillOperation>(sign - kOperationSigns + 1);
+        if (std::find(operations.begin(), operations.end(), op) != operations.end()) return std::nullopt;
+        operations.push_back(op);
+    }
+    std::sort(operations.begin(), operations.end());
+    return operations;
+}
+
+std::optional<int> GameSettings::number(std::int64_t learner, const char* name) const {
+    const std::optional<long long> n =
+        file_.wholeNumber(key(learner, name), PracticePlan::kSmallestNumber, PracticePlan::kLargestNumber);
+    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
+}
+
+PracticePlan GameSettings::plan(std::int64_t learner) const {
+    const PracticePlan fallback = defaultPlan();
+    PracticePlan plan;
+    plan.tables = tables(learner).value_or(fallback.tables);
+    plan.operations = operations(learner).value_or(fallback.operations);
+    plan.first = {number(learner, kNumberKeys[0]).value_or(fallback.first.from),
+                  number(learner, kNumberKeys[1]).value_or(fallback.first.to)};
+    plan.second = {number(learner, kNumberKeys[2]).value_or(fallback.second.from),
+                   number(learner, kNumberKeys[3]).value_or(fallback.second.to)};
+    return plan;
+}
+
+void GameSettings::setPlan(std::int64_t learner, const PracticePlan& plan) {
+    QStringList tables;
+    for (int t : plan.tables) tables << QString::number(t);
+    file_.setText(key(learner, kTablesKey), tables.join(QLatin1Char(',')));
+    file_.setText(key(learner, kOperationsKey), operationsText(plan.operations));
+    const int numbers[] = {plan.first.from, plan.first.to, plan.second.from, plan.second.to};
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        file_.setWholeNumber(key(learner, kNumberKeys[i]), numbers[i]);
+}
+
+bool GameSettings::planInUse(std::int64_t learner) const {
+    return file_.yesNo(key(learner, kInUseKey)).value_or(false);
+}
+
+void GameSettings::setPlanInUse(std::int64_t learner, bool inUse) {
+    file_.setYesNo(key(learner, kInUseKey), inUse);
+}
+
+std::optional<PracticePlan> GameSettings::planToPlay(std::int64_t learner) const {
+    if (!planInUse(learner)) return std::nullopt;
+    CheckedPlan checked = checkPracticePlan(plan(learner));
+    if (!checked.usable()) return std::nullopt;
+    return std::move(checked.plan);
+}
+
+LearningAids GameSettings::aids(std::int64_t learner) const {
+    return {file_.yesNo(key(learner, kCorrectAnswerKey)).value_or(false),
+            file_.yesNo(key(learner, kReviewKey)).value_or(false)};
+}
+
+void GameSettings::setAids(std::int64_t learner, const LearningAids& aids) {
+    file_.setYesNo(key(learner, kCorrectAnswerKey), aids.showCorrectAnswer);
+    file_.setYesNo(key(learner, kReviewKey), aids.reviewMarkedWork);
+}
+
+int GameSettings::unreadableChoices(std::int64_t learner) const {
+    int count = 0;
+    const auto unreadable = [&](const char* name, bool read) {
+        if (!read && file_.contains(key(learner, name))) ++count;
+    };
+    unreadable(kTablesKey, tables(learner).has_value());
+    unreadable(kOperationsKey, operations(learner).has_value());
+    for (const char* name : kNumberKeys) unreadable(name, number(learner, name).has_value());
+    for (const char* name : {kInUseKey, kCorrectAnswerKey, kReviewKey})
+        unreadable(name, file_.yesNo(key(learner, name)).has_value());
+    return count;
+}
+
+}  // namespace mathdrill

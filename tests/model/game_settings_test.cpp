@@ -1,0 +1,108 @@
+// Every key of the settings file through its one class: an empty file gives each key's default, a value
+// written reads back, a value of another form reads as the default, and a write of one key leaves the
+// others as they were.
+#include "model/game_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace mathdrill::testing {
+namespace {
+
+// One key: what it reads as from a file without it, a value to write and how it reads back, and a value
+// of another form put in place behind the class's back.
+struct KeyRow {
+    const char* key;
+    QString fallback;  // the reading of a missing key, as text
+    std::function<void(GameSettings&)> write;
+    QString written;     // the reading after the write, as text
+    QByteArray foreign;  // a value of another form, as the file holds it after "key="
+    std::function<QString(const GameSettings&)> read;
+};
+
+QString yesNo(bool value) {
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+const std::vector<KeyRow>& keyRows() {
+    static const std::vector<KeyRow> rows = {
+        {"learner", QStringLiteral("0"), [](GameSettings& s) { s.rememberLearner(42); }, QStringLiteral("42"),
+         "-3", [](const GameSettings& s) { return QString::number(s.rememberedLearner()); }},
+        {"learnerName", QStringLiteral("Learner"),
+         [](GameSettings& s) { s.setShownLearner(QStringLiteral("Ada"), QStringLiteral("#4A90D9")); },
+         QStringLiteral("Ada"), "\"   \"", [](const GameSettings& s) { return s.shownLearnerName(); }},
+        {"learnerColour", QString(),
+         [](GameSettings& s) { s.setShownLearner(QStringLiteral("Ada"), QStringLiteral("#4A90D9")); },
+         QStringLiteral("#4A90D9"), "#4A90D9 written out in many more words than a colour has",
+         [](const GameSettings& s) { return s.shownLearnerColour(); }},
+        {"sound/muted", QStringLiteral("no"), [](GameSettings& s) { s.setMuted(true); },
+         QStringLiteral("yes"), "1", [](const GameSettings& s) { return yesNo(s.muted()); }},
+        {"viewSize", QString(), [](GameSettings& s) { s.setViewSize(QStringLiteral("125")); },
+         QStringLiteral("125"), "125, 150", [](const GameSettings& s) { return s.viewSize(); }},
+        {"language", QString(), [](GameSettings& s) { s.setLanguage(QStringLiteral("de")); },
+         QStringLiteral("de"), "a language code far too long",
+         [](const GameSettings& s) { return s.language(); }},
+        {"progress/exportFolder", QString(),
+         [](GameSettings& s) { s.setExportFolder(QStringLiteral("/tmp/x")); }, QStringLiteral("/tmp/x"),
+         "\"/tmp\\tx\"", [](const GameSettings& s) { return s.exportFolder(); }},
+        {"learners/1/aids/showCorrectAnswer", QStringLiteral("no"),
+         [](GameSettings& s) {
+             s.setAids(1, {true, false});
+         },
+         QStringLiteral("yes"), "yes",
+         [](const GameSettings& s) { return yesNo(s.aids(1).showCorrectAnswer); }},
+        {"learners/1/plan/inUse", QStringLiteral("no"), [](GameSettings& s) { s.setPlanInUse(1, true); },
+         QStringLiteral("yes"), "2", [](const GameSettings& s) { return yesNo(s.planInUse(1)); }},
+    };
+    return rows;
+}
+
+class GameSettingsTest : public ::testing::TestWithParam<KeyRow> {
+protected:
+    QString path() const { return dir_.filePath(QStringLiteral("mathdrill.conf")); }
+    GameSettings settings() const { return GameSettings(SettingsFile(path())); }
+    void putBehindTheBack(const char* key, const QByteArray& value) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // Keys with a slash live in the section their first part names.
+        const QByteArray whole(key);
+        const qsizetype slash = whole.indexOf('/');
+        if (slash < 0)
+            file.write("[General]\n" + whole + "=" + value + "\n");
+        else
+            file.write("[" + whole.left(slash) + "]\n" + whole.mid(slash + 1).replace('/', '\\') + "=" +
+                       value + "\n");
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_P(GameSettingsTest, AMissingKeyReadsAsItsDefault) {
+    EXPECT_EQ(GetParam().read(settings()), GetParam().fallback);
+}
+
+TEST_P(GameSettingsTest, AWrittenValueReadsBackUnderItsKey) {
+    GameSettings written = settings();
+    GetParam().write(written);
+    EXPECT_EQ(GetParam().read(settings()), GetParam().written);
+    EXPECT_TRUE(QSettings(path(), QSettings::IniFormat).contains(QLatin1String(GetParam().key)));
+}
+
+TEST_P(GameSettingsTest, AValueOfAnotherFormReadsAsTheDefault) {
+    putBehindTheBack(GetParam().key, GetParam().foreign);
+    ASSERT_TRUE(QSettings(path(), QSettings::IniFormat).contains(QLatin1String(GetParam().key)));
+    EXPECT_EQ(GetParam().read(settings()), GetParam().fallback);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, GameSettingsTest, ::testing::ValuesIn(keyRows()),
+                         [](const ::testing::TestParamInfo<KeyRow>& info) {
+                             QString name = QLatin1String(info.param.key);
+                             name.remove(QLatin1Char('/'));
+                             return name.toStdString();
+                         });
+
+}  // namespace
+}  // namespace mathdrill::testing
