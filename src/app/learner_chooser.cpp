@@ -108,15 +108,21 @@ LearnerChooser::LearnerChooser(Learners& learners, QWidget& window)
     name_ = makeLabel(button_, QStringLiteral("learnerName"), kNamePlace, QString(),
                       controlFont(QStringLiteral("Arial"), 10, true), Qt::AlignLeft | Qt::AlignVCenter);
     name_->setTextFormat(Qt::PlainText);
-    name_->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; background: transparent; }"));
+    // The colour through the palette: a style sheet would bring the style sheet machinery to the start.
+    QPalette namePalette = name_->palette();
+    namePalette.setColor(QPalette::WindowText, QColor(0x1E, 0x4E, 0x8C));
+    name_->setPalette(namePalette);
     // A press on the name or the dot is a press on the button.
     for (QLabel* part : {colour_, name_}) part->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(button_, &PictureButton::clicked, this, &LearnerChooser::openMenu);
 
-    menu_ = new QMenu(&window);
-    menu_->setObjectName(QStringLiteral("learnerMenu"));
+    connect(&learners_, &Learners::changed, this, &LearnerChooser::showLearner);
+    followLanguage(button_, [this] { showLearner(); });
+}
 
-    panel_ = new QFrame(&window);
+QFrame* LearnerChooser::namePanel() {
+    if (panel_) return panel_;
+    panel_ = new QFrame(&window_);
     panel_->setObjectName(QStringLiteral("learnerNamePanel"));
     panel_->setGeometry(
         twipsRect(kPanelPlace.x(), kPanelPlace.y(), kPanelPlace.width(), kPanelPlace.height()));
@@ -146,12 +152,11 @@ LearnerChooser::LearnerChooser(Learners& learners, QWidget& window)
     connect(cancel, &QPushButton::clicked, this, &LearnerChooser::cancelName);
     panel_->hide();
 
-    connect(&learners_, &Learners::changed, this, &LearnerChooser::showLearner);
-    followLanguage(button_, [this, ok, cancel] {
+    followLanguage(panel_, [ok, cancel] {
         ok->setText(tr("OK"));
         cancel->setText(tr("Cancel"));
-        showLearner();
     });
+    return panel_;
 }
 
 void LearnerChooser::showLearner() {
@@ -165,6 +170,10 @@ void LearnerChooser::showLearner() {
 }
 
 void LearnerChooser::openMenu() {
+    if (!menu_) {  // made at the first click: the start menu shows without it
+        menu_ = new QMenu(&window_);
+        menu_->setObjectName(QStringLiteral("learnerMenu"));
+    }
     menu_->clear();
     const std::vector<Learner> learners = learners_.all();
     const std::int64_t playing = learners_.id();
@@ -197,6 +206,7 @@ void LearnerChooser::openMenu() {
 
 void LearnerChooser::openNamePanel(Editing editing, const QString& caption, const QString& name) {
     editing_ = editing;
+    namePanel();
     caption_->setText(caption);
     nameBox_->setText(name.left(kMaxNameLength));
     nameBox_->selectAll();
@@ -232,7 +242,7 @@ void LearnerChooser::confirmName() {
 }
 
 void LearnerChooser::cancelName() {
-    panel_->hide();
+    if (panel_) panel_->hide();
 }
 
 }  // namespace mathdrill

@@ -51,6 +51,8 @@ public:
 private:
     enum class Editing { NewLearner, Rename };
     void openNamePanel(Editing editing, const QString& caption, const QString& name);
+    // The name panel, made when first opened: the start menu shows without it.
+    QFrame* namePanel();
 
     Learners& learners_;
     QWidget& window_;

@@ -1,28 +1,22 @@
 #include "app/progress_window.h"
 
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
-#include <QDateTimeAxis>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QPainter>
-#include <QScatterSeries>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -30,11 +24,13 @@
 #include "app/learner_chooser.h"
 #include "model/game_clock.h"
 #include "model/progress_ranges.h"
+#include "model/settings_file.h"
+#include "model/game_settings.h"
 #include "model/training_state.h"
 #include "records/save_file.h"
 #include "records/save_status.h"
+#include "ui/chart_canvas.h"
 #include "ui/controls.h"
-#include "model/game_settings.h"
 #include "ui/image_bank.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -120,16 +116,12 @@ QString averageText(const std::optional<double>& ms) {
 }  // namespace
 
 struct ProgressChart::Parts {
-    QChartView* view = nullptr;
-    QChart* chart = nullptr;
-    QLineSeries* score = nullptr;
-    QLineSeries* share = nullptr;
-    // A dot on each exercise of a short series: a line of one point draws nothing.
-    QScatterSeries* scoreDots = nullptr;
-    QScatterSeries* shareDots = nullptr;
-    QDateTimeAxis* time = nullptr;
-    QValueAxis* scoreAxis = nullptr;
-    QValueAxis* shareAxis = nullptr;
+    // Qt Charts, from its module; without it an empty view, the points kept all the same.
+    std::unique_ptr<ChartCanvas> canvas;
+    QWidget* view = nullptr;
+    QList<QPointF> score;
+    QList<QPointF> share;
+    bool marked = false;
     QLabel* empty = nullptr;
     std::array<QPushButton*, kModes> modeButtons{};
 };
@@ -257,66 +249,18 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     });
 
     Parts& p = *parts_;
-    p.chart = new QChart;
-    p.chart->setAnimationOptions(QChart::NoAnimation);
-    p.chart->setBackgroundRoundness(8);
-    p.chart->setMargins(QMargins(4, 2, 4, 2));
-    p.chart->legend()->setAlignment(Qt::AlignTop);
-    p.chart->legend()->setFont(controlFont(QStringLiteral("Arial"), 8.25));
-    p.score = new QLineSeries;
-    p.score->setName(tr("Score"));
-    p.score->setPen(QPen(kScoreColour, 2));
-    p.share = new QLineSeries;
-    p.share->setName(tr("Share right (%)"));
-    p.share->setPen(QPen(kShareColour, 2, Qt::DashLine));
-    p.chart->addSeries(p.score);
-    p.chart->addSeries(p.share);
-    p.scoreDots = new QScatterSeries;
-    p.shareDots = new QScatterSeries;
-    for (auto [dots, colour] : {std::pair(p.scoreDots, kScoreColour), std::pair(p.shareDots, kShareColour)}) {
-        dots->setColor(colour);
-        dots->setBorderColor(Qt::white);
-        dots->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        p.chart->addSeries(dots);
-        for (QLegendMarker* marker : p.chart->legend()->markers(dots)) marker->setVisible(false);
-    }
-
-    const QFont axisFont = controlFont(QStringLiteral("Arial"), 7.5);
-    p.time = new QDateTimeAxis;
-    p.time->setTitleText(tr("Date"));
-    p.time->setTickCount(6);
-    p.scoreAxis = new QValueAxis;
-    p.scoreAxis->setTitleText(tr("Score"));
-    p.scoreAxis->setLabelFormat(QStringLiteral("%d"));
-    p.shareAxis = new QValueAxis;
-    p.shareAxis->setTitleText(tr("Share right"));
-    p.shareAxis->setRange(0, 100);
-    p.shareAxis->setTickCount(5);
-    p.shareAxis->setLabelFormat(QStringLiteral("%d%%"));
-    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{p.time, p.scoreAxis, p.shareAxis}) {
-        axis->setLabelsFont(axisFont);
-        axis->setTitleFont(axisFont);
-    }
-    p.scoreAxis->setLabelsColor(kScoreColour);
-    p.scoreAxis->setTitleBrush(kScoreColour);
-    p.shareAxis->setLabelsColor(kShareColour);
-    p.shareAxis->setTitleBrush(kShareColour);
-    p.chart->addAxis(p.time, Qt::AlignBottom);
-    p.chart->addAxis(p.scoreAxis, Qt::AlignLeft);
-    p.chart->addAxis(p.shareAxis, Qt::AlignRight);
-    p.score->attachAxis(p.time);
-    p.score->attachAxis(p.scoreAxis);
-    p.share->attachAxis(p.time);
-    p.share->attachAxis(p.shareAxis);
-    p.scoreDots->attachAxis(p.time);
-    p.scoreDots->attachAxis(p.scoreAxis);
-    p.shareDots->attachAxis(p.time);
-    p.shareDots->attachAxis(p.shareAxis);
-
-    p.view = new QChartView(p.chart, this);
+    ChartCanvas::Style style;
+    style.firstColour = kScoreColour;
+    style.secondColour = kShareColour;
+    style.legendFont = controlFont(QStringLiteral("Arial"), 8.25);
+    style.axisFont = controlFont(QStringLiteral("Arial"), 7.5);
+    style.secondLeast = 0;
+    style.secondMost = 100;
+    style.secondTicks = 5;
+    style.secondLabelFormat = QStringLiteral("%d%%");
+    p.canvas = makeChartCanvas(style, this);
+    p.view = p.canvas ? p.canvas->widget() : new QWidget(this);
     p.view->setObjectName(QStringLiteral("progressChartView"));
-    p.view->setRenderHint(QPainter::Antialiasing);
-    p.view->setFrameShape(QFrame::NoFrame);
     layout->addWidget(p.view, 1);
 
     p.empty = new QLabel(tr("No exercise finished yet"), p.view);
@@ -335,11 +279,9 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
         const QString modeNames[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
                                            tr("Difficulty Practising")};
         for (int m = 0; m < kModes; ++m) parts.modeButtons[m]->setText(modeNames[m]);
-        parts.score->setName(tr("Score"));
-        parts.share->setName(tr("Share right (%)"));
-        parts.time->setTitleText(tr("Date"));
-        parts.scoreAxis->setTitleText(tr("Score"));
-        parts.shareAxis->setTitleText(tr("Share right"));
+        if (parts.canvas)
+            parts.canvas->setTexts(
+                {tr("Score"), tr("Share right (%)"), tr("Date"), tr("Score"), tr("Share right")});
         parts.empty->setText(tr("No exercise finished yet"));
     });
     showMode(1);
@@ -394,17 +336,15 @@ void ProgressChart::draw() {
     const auto byTime = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
     std::stable_sort(score.begin(), score.end(), byTime);
     std::stable_sort(share.begin(), share.end(), byTime);
-    // replace() hands the points over at once, without a signal per point.
-    p.score->replace(thinnedToColumns(score, kMostColumns));
-    p.share->replace(thinnedToColumns(share, kMostColumns));
+    ChartCanvas::Plot plot;
     // A line needs two points: a single exercise is a dot, and a few are dots on the line.
-    const bool marked = shown.size() <= kMostMarked;
-    p.scoreDots->replace(marked ? score : QList<QPointF>());
-    p.shareDots->replace(marked ? share : QList<QPointF>());
-    for (QScatterSeries* dots : {p.scoreDots, p.shareDots}) dots->setMarkerSize(std::max(6, px(120)));
+    plot.marked = shown.size() <= kMostMarked;
+    plot.first = thinnedToColumns(score, kMostColumns);
+    plot.second = thinnedToColumns(share, kMostColumns);
+    plot.markerSize = std::max(6, px(120));
     // A little room above the best score, so that its dot is not cut by the top of the plot.
-    p.scoreAxis->setRange(low, high + std::max(1, (high - low) / 20));
-    p.scoreAxis->applyNiceNumbers();
+    plot.firstLeast = low;
+    plot.firstMost = high + std::max(1, (high - low) / 20);
 
     qint64 first = midnightMs(QDate::currentDate());
     qint64 last = first + kDayMs;
@@ -418,34 +358,41 @@ void ProgressChart::draw() {
         const QDate lastDay = shown.empty() ? firstDay : shown.back().date;
         first = std::min(first, midnightMs(firstDay));
         last = std::max(last, midnightMs(lastDay) + kDayMs);
-        p.time->setTickCount(static_cast<int>((last - first + kHalfDayMs) / kDayMs) + 1);
+        plot.timeTicks = static_cast<int>((last - first + kHalfDayMs) / kDayMs) + 1;
     } else {
-        p.time->setTickCount(6);
+        plot.timeTicks = 6;
     }
-    p.time->setFormat(dateFormatFor(last - first));
-    p.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+    plot.timeFormat = dateFormatFor(last - first);
+    plot.timeFirst = first;
+    plot.timeLast = last;
+    if (p.canvas) p.canvas->draw(plot);
+    p.score = std::move(plot.first);
+    p.share = std::move(plot.second);
+    p.marked = plot.marked;
     p.empty->setVisible(shown.empty());
 }
 
 QList<QPointF> ProgressChart::scorePoints() const {
-    return parts_->score->points();
+    return parts_->canvas ? parts_->canvas->firstPoints() : parts_->score;
 }
 
 QList<QPointF> ProgressChart::sharePoints() const {
-    return parts_->share->points();
+    return parts_->canvas ? parts_->canvas->secondPoints() : parts_->share;
 }
 
 bool ProgressChart::marksPoints() const {
-    return parts_->scoreDots->count() == parts_->score->count() && parts_->score->count() > 0;
+    const Parts& p = *parts_;
+    return p.canvas ? p.canvas->marksPoints() : p.marked && !p.score.isEmpty();
 }
 
 QRect ProgressChart::plotArea() const {
     const Parts& p = *parts_;
-    return p.view->mapFromScene(p.chart->plotArea()).boundingRect().translated(p.view->pos());
+    return p.canvas ? p.canvas->plotArea().translated(p.view->pos()) : QRect();
 }
 
 QStringList ProgressChart::axisTitles() const {
-    return {parts_->time->titleText(), parts_->scoreAxis->titleText(), parts_->shareAxis->titleText()};
+    if (parts_->canvas) return parts_->canvas->axisTitles();
+    return {tr("Date"), tr("Score"), tr("Share right")};
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -115,6 +114,17 @@ QByteArray splice(const QByteArray& old, const EntryLines& entry) {
     return text;
 }
 
+// An optional minus and one to eighteen ASCII digits, nothing else (checked by hand: a regular
+// expression here would compile its matcher while the start menu opens).
+bool isWholeNumberText(const QString& text) {
+    const qsizetype digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype digits = text.size() - digitsFrom;
+    if (digits < 1 || digits > 18) return false;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return false;
+    return true;
+}
+
 }  // namespace
 
 SettingsFile SettingsFile::game() {
@@ -143,9 +153,8 @@ std::optional<bool> SettingsFile::yesNo(const QString& key) const {
 
 std::optional<long long> SettingsFile::wholeNumber(const QString& key, long long least,
                                                    long long most) const {
-    static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,18}$"));
     const std::optional<QString> value = plainText(key);
-    if (!value || !digits.match(*value).hasMatch()) return std::nullopt;
+    if (!value || !isWholeNumberText(*value)) return std::nullopt;
     const long long n = value->toLongLong();
     if (n < least || n > most) return std::nullopt;
     return n;

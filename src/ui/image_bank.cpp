@@ -51,6 +51,8 @@ QByteArray ImageBank::artwork(const QString& file) {
     QString picture = QFileInfo(file).completeBaseName();
     picture.remove(QLatin1String("-pressed"));
     const QByteArray disambiguation = picture.toUtf8();
+    // The pictures are drawn in English: nothing to look for in them then.
+    if (languageInUse() == kEnglish) return svg.readAll();
     return translateArtwork(svg.readAll(), [&disambiguation](const QString& words) {
         const QByteArray source = words.toUtf8();
         return ArtworkText{
