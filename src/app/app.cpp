@@ -215,11 +215,11 @@ QString App::mainClockText() const {
     return foundation_ ? session_->clockText() : QString();
 }
 
-std::int32_t App::currentMode() const {
+Mode App::currentMode() const {
     return session_->mode();
 }
 
-void App::setCurrentMode(std::int32_t mode) {
+void App::setCurrentMode(Mode mode) {
     session_->setMode(mode);
 }
 
@@ -316,7 +316,7 @@ bool App::renameLearner(std::int64_t id, const QString& name) {
 
 void App::keepOutcome() {
     ExerciseOutcome outcome = session_->lastOutcome();
-    if (outcome.mode == 0) return;  // no exercise of a mode that keeps records
+    if (outcome.mode == Mode::None) return;  // no exercise of a mode that keeps records
     outcome.date = clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     if (const std::int64_t learner = learnerId(); learner != 0) progress().record(learner, outcome);
     // A busy or full file: the exercise waits, and is tried again without holding up the window.
@@ -370,7 +370,7 @@ void App::practiseMistakes() {
         foundation_->lifecycle().stopExercise();
     }
     // The main window of another mode goes, as the menu button does; Foundation Practising loads afresh.
-    if (foundation_ && currentMode() != kFoundationPractising) backToMenu();
+    if (foundation_ && currentMode() != Mode::Foundation) backToMenu();
     if (!foundation_) {
         chooseOption(static_cast<int>(StartOption::FoundationPractising));
     } else {
@@ -391,11 +391,11 @@ ReviewWindow* App::reviewWindow() {
 
 void App::reviewMarkedWork() {
     const ExerciseOutcome& outcome = session_->lastOutcome();
-    if (outcome.mode != kExaminationHall && outcome.mode != kDifficultyPractising) return;
+    if (outcome.mode != Mode::Examination && outcome.mode != Mode::Difficulty) return;
     if (!practicePreferences().aids(learnerId()).reviewMarkedWork) return;
     reviewWindow()->showItems(outcome.items);
     // The marked paper is kept with its marks from the review, its own panel being put away.
-    if (outcome.mode == kExaminationHall)
+    if (outcome.mode == Mode::Examination)
         reviewWindow()->setSaveAction([foundation = foundation_] {
             return foundation ? foundation->paper().writePaper() : SaveResult{};
         });
@@ -447,24 +447,24 @@ void App::retire(QWidget* window) {
 void App::chooseOption(int option) {
     switch (static_cast<StartOption>(option)) {
         case StartOption::FoundationPractising:
-            setCurrentMode(kFoundationPractising);
+            setCurrentMode(Mode::Foundation);
             foundation()->show();
             startWindow()->hide();
             break;
         case StartOption::ExaminationHall:
-            setCurrentMode(kExaminationHall);
-            foundation()->setOverlayVisible(kExaminationHall);
+            setCurrentMode(Mode::Examination);
+            foundation()->setOverlayVisible(Mode::Examination);
             foundation()->show();
             startWindow()->hide();
             break;
         case StartOption::DifficultyPractising:
-            setCurrentMode(kDifficultyPractising);
-            foundation()->setOverlayVisible(kDifficultyPractising);
+            setCurrentMode(Mode::Difficulty);
+            foundation()->setOverlayVisible(Mode::Difficulty);
             foundation()->show();
             startWindow()->hide();
             break;
         case StartOption::Help:
-            setCurrentMode(kHelp);
+            setCurrentMode(Mode::Help);
             helpWindow()->show();
             startWindow()->hide();
             break;

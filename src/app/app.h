@@ -112,8 +112,8 @@ public:
         retire(w);
     }
 
-    std::int32_t currentMode() const;
-    void setCurrentMode(std::int32_t mode);
+    Mode currentMode() const;
+    void setCurrentMode(Mode mode);
 
     OperandStore& store() { return store_; }
     RandomSource& rng() { return rng_; }
