@@ -70,7 +70,7 @@ void BM_OneQuery(benchmark::State& state) {
     for (auto _ : state) {
         switch (static_cast<Query>(state.range(0))) {
             case Query::Series:
-                benchmark::DoNotOptimize(store.exerciseSeries(history.learner, 1));
+                benchmark::DoNotOptimize(store.exerciseSeries(history.learner, Mode::Foundation));
                 break;
             case Query::WeakestKinds:
                 benchmark::DoNotOptimize(store.weakestKinds(history.learner));

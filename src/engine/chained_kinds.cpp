@@ -14,8 +14,7 @@ namespace {
 // An attempt on the operand store: every value is written as its number text and read back from it.
 class StoreAttempt final : public RecipeAttempt {
 public:
-    StoreAttempt(QuestionContext& ctx, bool retry)
-        : RecipeAttempt(ctx.limit, ctx.level, retry), ctx_(ctx) {}
+    StoreAttempt(QuestionContext& ctx, bool retry) : RecipeAttempt(ctx.limit, ctx.level, retry), ctx_(ctx) {}
 
 protected:
     void drawInto(int slot, DrawRange range) override {
@@ -116,12 +115,14 @@ const KindSampler& ChainedKinds::sampler(QuestionKind kind, int limit, Level lev
     auto found = settings_.begin();
     while (found != settings_.end() && ((*found)->limit != limit || (*found)->level != level)) ++found;
     if (found != settings_.begin() || found == settings_.end()) moveToFront(found, limit, level);
-    auto& slot = settings_.front()->kinds[static_cast<std::size_t>(number(kind) - number(QuestionKind::FirstChained))];
+    auto& slot =
+        settings_.front()->kinds[static_cast<std::size_t>(number(kind) - number(QuestionKind::FirstChained))];
     if (!slot) slot = std::make_unique<KindSampler>(kind, limit, level);
     return *slot;
 }
 
-void ChainedKinds::moveToFront(std::vector<std::unique_ptr<Setting>>::iterator found, int limit, Level level) {
+void ChainedKinds::moveToFront(std::vector<std::unique_ptr<Setting>>::iterator found, int limit,
+                               Level level) {
     std::unique_ptr<Setting> setting;
     if (found != settings_.end()) {
         setting = std::move(*found);

@@ -12,9 +12,9 @@ namespace mathdrill {
 enum class DrillOperation { Addition = 1, Subtraction, Multiplication, Division };
 
 // Builds one question of the kind into the store (A8 the answer) and returns its question text, such as
-// "23+41=". On the paper, MultiplicationDivision leaves its dividends unbounded. The question follows the law of the
-// drill's validity loop (buildDrillReference) and reseeds at least once, but takes a few microseconds at
-// every limit: the hard products, which pass rarely at large limits, are drawn directly from that law.
+// "23+41=". On the paper, MultiplicationDivision leaves its dividends unbounded. The question follows the law
+// of the drill's validity loop (buildDrillReference) and reseeds at least once, but takes a few microseconds
+// at every limit: the hard products, which pass rarely at large limits, are drawn directly from that law.
 std::string buildDrill(QuestionKind kind, bool forPaper, QuestionContext& ctx);
 
 // The literal validity loop of the drill: draw, reseed, test, draw again. Its run time grows with the

@@ -22,7 +22,9 @@ struct KindName {
 
     bool isEmpty() const { return text == nullptr; }
     // The name takes the kind's number (its "%1").
-    bool isNumbered() const { return text != nullptr && std::string_view(text).find("%1") != std::string_view::npos; }
+    bool isNumbered() const {
+        return text != nullptr && std::string_view(text).find("%1") != std::string_view::npos;
+    }
 };
 
 // Where a kind's name is shown.
@@ -61,12 +63,15 @@ inline constexpr KindNameRow kKindNames[] = {
      {"mathdrill::SettingsPanel", QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Addition and subtraction")},
      {"mathdrill::PaperPanel", QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Addition and subtraction")},
      {"mathdrill::SettingsPanel", QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Addition and subtraction")},
-     {"mathdrill::ProgressExport", QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Addition and subtraction")}},
+     {"mathdrill::ProgressExport",
+      QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Addition and subtraction")}},
     {QuestionKind::MultiplicationDivision,
      QuestionKind::MultiplicationDivision,
-     {"mathdrill::SettingsPanel", QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Multiplication and division")},
+     {"mathdrill::SettingsPanel",
+      QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Multiplication and division")},
      {"mathdrill::PaperPanel", QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Multiplication and division")},
-     {"mathdrill::SettingsPanel", QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Multiplication and division")},
+     {"mathdrill::SettingsPanel",
+      QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Multiplication and division")},
      {"mathdrill::ProgressExport",
       QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Multiplication and division")}},
     {QuestionKind::FourOperations,

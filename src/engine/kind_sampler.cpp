@@ -71,7 +71,6 @@ long double box(std::initializer_list<const DrawWeights*> draws) {
 struct KindPlan {
     void (*build)(KindTables&);
     void (*draw)(const KindTables&, ChoiceSource&, SlotValues&);
-    bool sum = false;  // a sum of limit draws, whose build counts the accepted attempts itself
 };
 
 // Kinds 1 to 4: sums of positive limit draws below L, every tuple equally likely.
@@ -477,13 +476,17 @@ void draw24(const KindTables& t, ChoiceSource& c, SlotValues& v) {
 }
 
 constexpr KindPlan kPlans[kChainedKindCount] = {
-    {buildSum<4>, draw1, true}, {buildSum<3>, draw2, true}, {buildSum<4>, draw3, true}, {buildSum<3>, draw4, true},
-    {build5, draw5},
+    {buildSum<4>, draw1}, {buildSum<3>, draw2}, {buildSum<4>, draw3}, {buildSum<3>, draw4}, {build5, draw5},
     {build6, draw6},      {build7, draw7},      {build8, draw8},      {build9, draw9},      {build10, draw10},
     {build11, draw11},    {build12, draw12},    {build13, draw13},    {build14, draw14},    {build15, draw15},
     {build16, draw16},    {build16, draw17},    {build18, draw18},    {build19, draw19},    {build20, draw20},
     {build21, draw21},    {build22, draw22},    {build23, draw23},    {build24, draw24},    {build23, draw23},
 };
+
+// A sum of limit draws (kinds 1 to 4), whose build counts the accepted attempts itself.
+bool isSum(const KindPlan& plan) {
+    return plan.build == buildSum<3> || plan.build == buildSum<4>;
+}
 
 const KindPlan& planOf(QuestionKind kind) {
     if (!isChained(kind))
@@ -501,11 +504,12 @@ KindTables::KindTables(std::int64_t limit, Level level)
       halfLimitDraw(DrawWeights::halfLimit(limit)),
       levelDraw(DrawWeights::level(limit, level)) {}
 
-KindSampler::KindSampler(QuestionKind kind, std::int64_t limit, Level level) : kind_(kind), tables_(limit, level) {
+KindSampler::KindSampler(QuestionKind kind, std::int64_t limit, Level level)
+    : kind_(kind), tables_(limit, level) {
     const KindPlan& plan = planOf(kind);
     if (limit < 1) throw std::invalid_argument("KindSampler: limit below 1");
     plan.build(tables_);
-    if (!plan.sum) tables_.accepted = tables_.core.total();
+    if (!isSum(plan)) tables_.accepted = tables_.core.total();
     if (tables_.accepted == 0)
         throw std::invalid_argument("KindSampler: no attempt of kind " + std::to_string(number(kind)) +
                                     " can pass at limit " + std::to_string(limit));

@@ -22,7 +22,7 @@ public:
     void set(int slot, double value) { write(slot, value); }
     double operator[](int slot) { return read(slot); }  // the slot's value, read back
 
-    const int limit;   // L
+    const int limit;  // L
     const Level level;
     const bool retry;  // false in the first attempt of a generation
 

@@ -38,9 +38,15 @@ enum class QuestionKind : std::int32_t {
 // The kinds a learner can be asked: 1 to 29.
 inline constexpr int kQuestionKindCount = 29;
 
-constexpr std::int32_t number(Mode mode) { return static_cast<std::int32_t>(mode); }
-constexpr std::int32_t number(Level level) { return static_cast<std::int32_t>(level); }
-constexpr std::int32_t number(QuestionKind kind) { return static_cast<std::int32_t>(kind); }
+constexpr std::int32_t number(Mode mode) {
+    return static_cast<std::int32_t>(mode);
+}
+constexpr std::int32_t number(Level level) {
+    return static_cast<std::int32_t>(level);
+}
+constexpr std::int32_t number(QuestionKind kind) {
+    return static_cast<std::int32_t>(kind);
+}
 
 constexpr bool isChained(QuestionKind kind) {
     return kind >= QuestionKind::FirstChained && kind <= QuestionKind::LastChained;
@@ -53,7 +59,9 @@ constexpr bool isAskable(QuestionKind kind) {
 }
 
 // Chained kind n (1 to 25).
-constexpr QuestionKind chainedKind(std::int32_t n) { return static_cast<QuestionKind>(n); }
+constexpr QuestionKind chainedKind(std::int32_t n) {
+    return static_cast<QuestionKind>(n);
+}
 // How many chained kinds there are: chainedKind(1) to chainedKind(kChainedKindCount).
 inline constexpr int kChainedKindCount = number(QuestionKind::LastChained);
 

@@ -95,13 +95,15 @@ void KindChooser::close() {
 void KindChooser::galleryTick() {
     TrainingState& state = w_.state();
     state.galleryStep += 1;
-    if (state.galleryStep >= 1 && state.galleryStep <= kRows) showGalleryExample(chainedKind(state.galleryStep));
+    if (state.galleryStep >= 1 && state.galleryStep <= kRows)
+        showGalleryExample(chainedKind(state.galleryStep));
     if (state.galleryStep == kRows + 1) state.galleryStep = 0;
 }
 
 void KindChooser::showGalleryExample(QuestionKind kind) {
     try {
-        w_.label(arrayName("Label10", number(kind) - number(QuestionKind::FirstChained)))->setText(w_.session().makeExample(kind));
+        w_.label(arrayName("Label10", number(kind) - number(QuestionKind::FirstChained)))
+            ->setText(w_.session().makeExample(kind));
     } catch (const QuestionRefused&) {
         // A limit the kind cannot work with leaves the old example in place.
     }

@@ -22,7 +22,6 @@ const QString kWrongFace = QStringLiteral("facepicFrm/Picture3");
 constexpr GlyphRow::Shape kSmallRow{"Picture54", 22, 330, 120, 7080, 960, "Numberpicfrm/Picture", 18, false};
 constexpr GlyphRow::Shape kLargeRow{"Picture61", 12, 600, -240, -1, 870, "Numberpicfrm/Picture", 40, true};
 
-
 }  // namespace
 
 QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(window) {

@@ -20,9 +20,9 @@ struct AnsweredItem {
 };
 
 struct ExerciseOutcome {
-    Mode mode = Mode::None;                    // None: no exercise of a mode that keeps records
-    QuestionKind kind = QuestionKind::None;    // the puzzles: None; a parent's practice plan: PracticePlan
-    std::int32_t limit = 0;                    // number limit in force
+    Mode mode = Mode::None;                  // None: no exercise of a mode that keeps records
+    QuestionKind kind = QuestionKind::None;  // the puzzles: None; a parent's practice plan: PracticePlan
+    std::int32_t limit = 0;                  // number limit in force
     Level level = Level::Easy;
     std::int32_t durationMinutes = 10;
     std::string date;       // "yyyy-MM-dd", the local date the exercise ended

@@ -161,7 +161,8 @@ ProgressCsvNames ProgressCsvNames::translated() {
                     tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Hard"))};
     // Indexed by the kind's stored number, the puzzles' None first.
     for (int code = number(QuestionKind::None); code <= number(QuestionKind::PracticePlan); ++code) {
-        const KindName name = kindName(kindFromNumber(code).value_or(QuestionKind::None), KindNamePlace::Export);
+        const KindName name =
+            kindName(kindFromNumber(code).value_or(QuestionKind::None), KindNamePlace::Export);
         QString text = QCoreApplication::translate(name.context, name.text);
         names.kinds.push_back(name.isNumbered() ? text.arg(code) : text);
     }

@@ -170,8 +170,7 @@ void TrainingSession::setCounts(int answered, int wrong, int score) {
 
 void TrainingSession::litStarOfScore() {
     // Every hundred points light one more star of the 21; they stay lit until the next Start.
-    if (mode_ != Mode::Foundation || load_.score <= 0 || load_.score >= kPointsPerStar * (kStars - 1))
-        return;
+    if (mode_ != Mode::Foundation || load_.score <= 0 || load_.score >= kPointsPerStar * (kStars - 1)) return;
     const int star = load_.score / kPointsPerStar;
     if (load_.stars[star]) return;
     load_.stars[star] = true;
