@@ -71,7 +71,7 @@ TEST(ChainedKindsLaw, SamplerLawEqualsTheRetryLawOfTheLoop) {
                 if (limit < smallest || (limit == 17 && smallest >= 16)) continue;
                 if (limit > smallest + 1 && retryOutcomes(kind, limit, level) > outcomeBudget) continue;
                 const Setting s{limit, level};
-                const KindSampler sampler(kind, limit, level);
+                const KindSampler sampler(chainedKind(kind), limit, *levelFromNumber(level));
                 const Law loop = testing::retryAttempts(kind, limit, level).normalized();
                 expectSameLaw(loop, testing::samplerLaw(sampler), name(kind, s));
                 // the sampler's counts give the loop's share of passing retries

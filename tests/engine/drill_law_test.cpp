@@ -184,7 +184,7 @@ Tuple questionTuple(const std::string& text, const OperandStore& store) {
     return t;
 }
 
-using Builder = std::string (*)(int, bool, QuestionContext&);
+using Builder = std::string (*)(QuestionKind, bool, QuestionContext&);
 
 std::vector<Tuple> sample(Builder build, int kind, bool paper, int limit, int level, int n,
                           std::uint64_t seed) {
@@ -194,7 +194,7 @@ std::vector<Tuple> sample(Builder build, int kind, bool paper, int limit, int le
     std::vector<Tuple> out;
     out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const std::string text = build(kind, paper, ctx);
+        const std::string text = build(*kindFromNumber(kind), paper, ctx);
         out.push_back(questionTuple(text, store));
     }
     return out;

@@ -196,7 +196,7 @@ TEST(DrillTest, LevelChangesNothingInKindTwentySix) {
     RandomSource ra(3), rb(3);
     ra.setClock([] { return std::int64_t{1}; });
     rb.setClock([] { return std::int64_t{1}; });
-    QuestionContext easy{a, ra, 100, Level::Easy}, hard{b, rb, 100, 2};
+    QuestionContext easy{a, ra, 100, Level::Easy}, hard{b, rb, 100, Level::Hard};
     for (int i = 0; i < 500; ++i)
         ASSERT_EQ(buildDrill(QuestionKind::AdditionSubtraction, false, easy),
                   buildDrill(QuestionKind::AdditionSubtraction, false, hard));
