@@ -225,7 +225,7 @@ TEST_F(PracticeTest, APlanExerciseIsKeptAsThePracticePlanNotUnderTheKindChosenIn
         << spots.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(spots.contains(QStringLiteral("Addition and subtraction")))
         << spots.join(QStringLiteral(", ")).toStdString();
-    const std::vector<ExercisePoint> series = app().progress().exerciseSeries(app().learnerId(), 1);
+    const std::vector<ExercisePoint> series = app().progress().exerciseSeries(app().learnerId(), Mode::Foundation);
     ASSERT_EQ(series.size(), 1u);
     EXPECT_EQ(series[0].kind, QuestionKind::PracticePlan);
 
@@ -234,8 +234,8 @@ TEST_F(PracticeTest, APlanExerciseIsKeptAsThePracticePlanNotUnderTheKindChosenIn
     clickMain(QStringLiteral("Picture9"));
     answer(expected());
     clickMain(QStringLiteral("Picture10"));
-    ASSERT_EQ(app().progress().exerciseSeries(app().learnerId(), 1).size(), 2u);
-    EXPECT_EQ(app().progress().exerciseSeries(app().learnerId(), 1)[1].kind,
+    ASSERT_EQ(app().progress().exerciseSeries(app().learnerId(), Mode::Foundation).size(), 2u);
+    EXPECT_EQ(app().progress().exerciseSeries(app().learnerId(), Mode::Foundation)[1].kind,
               QuestionKind::AdditionSubtraction);
 }
 
