@@ -81,8 +81,9 @@ void firstAfterChange(benchmark::State& state, int kind, Setting s) {
         state.PauseTiming();
         auto kinds = std::make_unique<ChainedKinds>();
         state.ResumeTiming();
-        kinds->sampler(kind, s.limit, s.level);  // the build that the first failed attempt would need
-        kinds->generate(kind, ctx);
+        kinds->sampler(chainedKind(kind), s.limit, *levelFromNumber(s.level));  // the build that the first
+                                                                                // failed attempt would need
+        kinds->generate(chainedKind(kind), ctx);
         benchmark::DoNotOptimize(store.text(8));
         state.PauseTiming();
         kinds.reset();

@@ -15,7 +15,7 @@
 namespace mathdrill {
 namespace {
 
-using Builder = std::string (*)(int, bool, QuestionContext&);
+using Builder = std::string (*)(QuestionKind, bool, QuestionContext&);
 
 constexpr int kKinds[] = {26, 27, 28};
 constexpr int kLevels[] = {1, 2};
@@ -47,7 +47,7 @@ Timings timeQuestions(Builder build, int kind, int limit, int level, int passes)
         QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
         for (std::size_t i = 0; i < kQuestions; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(build(kind, false, ctx));
+            benchmark::DoNotOptimize(build(*kindFromNumber(kind), false, ctx));
             const double micros =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             if (pass == 0) first[i] = micros;
@@ -111,7 +111,7 @@ void paper(benchmark::State& state, Builder build, int kind, int limit, int leve
     OperandStore store;
     QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
     for (auto _ : state) {
-        for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(build(kind, true, ctx));
+        for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(build(*kindFromNumber(kind), true, ctx));
     }
 }
 

@@ -225,7 +225,8 @@ TEST_F(PracticeTest, APlanExerciseIsKeptAsThePracticePlanNotUnderTheKindChosenIn
         << spots.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(spots.contains(QStringLiteral("Addition and subtraction")))
         << spots.join(QStringLiteral(", ")).toStdString();
-    const std::vector<ExercisePoint> series = app().progress().exerciseSeries(app().learnerId(), Mode::Foundation);
+    const std::vector<ExercisePoint> series =
+        app().progress().exerciseSeries(app().learnerId(), Mode::Foundation);
     ASSERT_EQ(series.size(), 1u);
     EXPECT_EQ(series[0].kind, QuestionKind::PracticePlan);
 

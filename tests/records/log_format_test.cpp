@@ -76,7 +76,8 @@ TEST(LogFormatTest, LogFilesAreNamedByModeLogAndClock) {
         {Mode::Help, false, ""},
     };
     for (const auto& p : prefixes)
-        EXPECT_EQ(logFilePrefix(p.mode, p.complete), QLatin1String(p.prefix)) << number(p.mode) << " " << p.complete;
+        EXPECT_EQ(logFilePrefix(p.mode, p.complete), QLatin1String(p.prefix))
+            << number(p.mode) << " " << p.complete;
 
     const std::pair<const char*, const char*> names[] = {{"09:05:03", "TFPcompsave09h05m03s.txt"},
                                                          {"23:59:59", "TFPcompsave23h59m59s.txt"},
