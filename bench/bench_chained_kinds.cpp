@@ -35,15 +35,15 @@ void questions(benchmark::State& state, int kind, Setting s) {
     ChainedKinds kinds;
     RandomSource rng(static_cast<std::uint64_t>(kind) * 7919u + static_cast<std::uint64_t>(s.limit));
     OperandStore store;
-    QuestionContext ctx{store, rng, s.limit, s.level};
-    kinds.generate(kind, ctx);  // builds the tables
+    QuestionContext ctx{store, rng, s.limit, *levelFromNumber(s.level)};
+    kinds.generate(chainedKind(kind), ctx);  // builds the tables
     std::vector<double> micros(10000);
     std::vector<double> cpu(micros.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < micros.size(); ++i) {
             const double cpuStart = threadMicros();
             const auto start = std::chrono::steady_clock::now();
-            kinds.generate(kind, ctx);
+            kinds.generate(chainedKind(kind), ctx);
             micros[i] =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             cpu[i] = threadMicros() - cpuStart;
@@ -64,10 +64,10 @@ void paper(benchmark::State& state, int kind, Setting s) {
     ChainedKinds kinds;
     RandomSource rng(static_cast<std::uint64_t>(kind) * 104729u + static_cast<std::uint64_t>(s.limit));
     OperandStore store;
-    QuestionContext ctx{store, rng, s.limit, s.level};
-    kinds.generate(kind, ctx);
+    QuestionContext ctx{store, rng, s.limit, *levelFromNumber(s.level)};
+    kinds.generate(chainedKind(kind), ctx);
     for (auto _ : state) {
-        for (int i = 0; i < 20; ++i) kinds.generate(kind, ctx);
+        for (int i = 0; i < 20; ++i) kinds.generate(chainedKind(kind), ctx);
         benchmark::DoNotOptimize(store.text(8));
     }
 }
@@ -76,13 +76,14 @@ void paper(benchmark::State& state, int kind, Setting s) {
 void firstAfterChange(benchmark::State& state, int kind, Setting s) {
     RandomSource rng(static_cast<std::uint64_t>(kind) * 31u + static_cast<std::uint64_t>(s.limit));
     OperandStore store;
-    QuestionContext ctx{store, rng, s.limit, s.level};
+    QuestionContext ctx{store, rng, s.limit, *levelFromNumber(s.level)};
     for (auto _ : state) {
         state.PauseTiming();
         auto kinds = std::make_unique<ChainedKinds>();
         state.ResumeTiming();
-        kinds->sampler(kind, s.limit, s.level);  // the build that the first failed attempt would need
-        kinds->generate(kind, ctx);
+        kinds->sampler(chainedKind(kind), s.limit, *levelFromNumber(s.level));  // the build that the first
+                                                                                // failed attempt would need
+        kinds->generate(chainedKind(kind), ctx);
         benchmark::DoNotOptimize(store.text(8));
         state.PauseTiming();
         kinds.reset();
@@ -94,9 +95,9 @@ void firstAfterChange(benchmark::State& state, int kind, Setting s) {
 void reference(benchmark::State& state, int kind, Setting s) {
     RandomSource rng(static_cast<std::uint64_t>(kind) * 17u + static_cast<std::uint64_t>(s.limit));
     OperandStore store;
-    QuestionContext ctx{store, rng, s.limit, s.level};
+    QuestionContext ctx{store, rng, s.limit, *levelFromNumber(s.level)};
     for (auto _ : state) {
-        ChainedKinds::generateReference(kind, ctx);
+        ChainedKinds::generateReference(chainedKind(kind), ctx);
         benchmark::DoNotOptimize(store.text(8));
     }
 }
@@ -120,7 +121,7 @@ const bool kRegistered = [] {
             benchmark::RegisterBenchmark(("FirstAfterChange" + suffix(kind, s)).c_str(), firstAfterChange,
                                          kind, s)
                 ->Unit(benchmark::kMicrosecond);
-            if (probe.sampler(kind, s.limit, s.level).acceptance() >= 1e-5)
+            if (probe.sampler(chainedKind(kind), s.limit, *levelFromNumber(s.level)).acceptance() >= 1e-5)
                 benchmark::RegisterBenchmark(("Reference" + suffix(kind, s)).c_str(), reference, kind, s)
                     ->Unit(benchmark::kMicrosecond);
         }

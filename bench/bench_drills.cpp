@@ -15,7 +15,7 @@
 namespace mathdrill {
 namespace {
 
-using Builder = std::string (*)(int, bool, QuestionContext&);
+using Builder = std::string (*)(QuestionKind, bool, QuestionContext&);
 
 constexpr int kKinds[] = {26, 27, 28};
 constexpr int kLevels[] = {1, 2};
@@ -44,10 +44,10 @@ Timings timeQuestions(Builder build, int kind, int limit, int level, int passes)
             return std::int64_t{43200000};
         });
         OperandStore store;
-        QuestionContext ctx{store, rng, limit, level};
+        QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
         for (std::size_t i = 0; i < kQuestions; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(build(kind, false, ctx));
+            benchmark::DoNotOptimize(build(*kindFromNumber(kind), false, ctx));
             const double micros =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             if (pass == 0) first[i] = micros;
@@ -96,11 +96,11 @@ void customRange(benchmark::State& state, int kind, int level) {
 void afterChangeOfLimit(benchmark::State& state, int kind) {
     RandomSource rng(5);
     OperandStore store;
-    QuestionContext wide{store, rng, 10000, 2};
-    QuestionContext custom{store, rng, 9990, 2};
+    QuestionContext wide{store, rng, 10000, Level::Hard};
+    QuestionContext custom{store, rng, 9990, Level::Hard};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(buildDrill(kind, false, wide));
-        benchmark::DoNotOptimize(buildDrill(kind, false, custom));
+        benchmark::DoNotOptimize(buildDrill(*kindFromNumber(kind), false, wide));
+        benchmark::DoNotOptimize(buildDrill(*kindFromNumber(kind), false, custom));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 2));
 }
@@ -109,9 +109,9 @@ void afterChangeOfLimit(benchmark::State& state, int kind) {
 void paper(benchmark::State& state, Builder build, int kind, int limit, int level) {
     RandomSource rng(static_cast<std::uint64_t>(kind) * 104729u + static_cast<std::uint64_t>(limit + level));
     OperandStore store;
-    QuestionContext ctx{store, rng, limit, level};
+    QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
     for (auto _ : state) {
-        for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(build(kind, true, ctx));
+        for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(build(*kindFromNumber(kind), true, ctx));
     }
 }
 

@@ -49,7 +49,8 @@ void BM_ProgressWindowQueries(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         rows = 0;
-        for (int mode = 1; mode <= 3; ++mode) rows += store.exerciseSeries(history.learner, mode).size();
+        for (int mode = 1; mode <= 3; ++mode)
+            rows += store.exerciseSeries(history.learner, *mathdrill::modeFromNumber(mode)).size();
         rows += store.weakestKinds(history.learner).size();
         rows += store.weakestRanges(history.learner).size();
         const auto totals = store.totals(history.learner, today);
@@ -70,7 +71,7 @@ void BM_OneQuery(benchmark::State& state) {
     for (auto _ : state) {
         switch (static_cast<Query>(state.range(0))) {
             case Query::Series:
-                benchmark::DoNotOptimize(store.exerciseSeries(history.learner, 1));
+                benchmark::DoNotOptimize(store.exerciseSeries(history.learner, mathdrill::Mode::Foundation));
                 break;
             case Query::WeakestKinds:
                 benchmark::DoNotOptimize(store.weakestKinds(history.learner));

@@ -29,20 +29,23 @@ public:
     ExerciseOutcome exercise(QDate day, int minute) {
         ExerciseOutcome outcome;
         const int pick = draw(0, 99);
-        outcome.mode = pick < 80 ? 1 : pick < 95 ? 2 : 3;
-        outcome.kind = outcome.mode == 3 ? 0 : draw(1, 29);
+        outcome.mode = pick < 80 ? Mode::Foundation : pick < 95 ? Mode::Examination : Mode::Difficulty;
+        outcome.kind =
+            outcome.mode == Mode::Difficulty ? QuestionKind::None : static_cast<QuestionKind>(draw(1, 29));
         static constexpr int kLimits[] = {10, 20, 50, 100, 100, 100, 500, 1000};
         outcome.limit = kLimits[draw(0, 7)];
-        outcome.level = draw(1, 2);
+        outcome.level = draw(1, 2) == 1 ? Level::Easy : Level::Hard;
         outcome.durationMinutes = 10;
         outcome.date = day.toString(Qt::ISODate).toStdString();
         outcome.startTime =
             QTime(7, 0).addSecs(minute * 60).toString(QStringLiteral("hh:mm:ss")).toStdString();
         outcome.endTime =
             QTime(7, 10).addSecs(minute * 60).toString(QStringLiteral("hh:mm:ss")).toStdString();
-        const int answers = outcome.mode == 1 ? draw(40, 76) : outcome.mode == 2 ? 20 : 10;
+        const int answers = outcome.mode == Mode::Foundation    ? draw(40, 76)
+                            : outcome.mode == Mode::Examination ? 20
+                                                                : 10;
         for (int i = 0; i < answers; ++i) {
-            AnsweredItem item = outcome.mode == 3 ? puzzleRow() : question(outcome.limit);
+            AnsweredItem item = outcome.mode == Mode::Difficulty ? puzzleRow() : question(outcome.limit);
             item.right = draw(0, 99) >= 10;
             if (!item.right) item.answer = std::to_string(draw(0, outcome.limit));
             outcome.items.push_back(std::move(item));

@@ -50,6 +50,42 @@ foreach(source ${sources})
     list(APPEND faults "${source}: QSettings made or handed out outside the settings class (${line})")
   endforeach()
 endforeach()
+# Modes, levels and question kinds travel as the types of engine/vocabulary.h: a number standing for one
+# appears only there and in the store's schema, where the numbers are kept. Caught here: a comparison of a
+# kind, level or mode with a number (`kind == 27`, `level != 1`, `mode() == 2`), a number assigned to one
+# (`state.level = 2`), a numbered case in a switch on one (`switch (kind) { case 26:`), and a number
+# passed to a setter or reader of one (`setMode(1)`, `chooseLevel(2)`, `kindFromNumber(29)`,
+# `static_cast<QuestionKind>(26)`).
+set(vocabulary_literals
+  "[A-Za-z_0-9]*([Kk]ind|[Ll]evel|[Mm]ode)[A-Za-z_0-9]*(\\(\\))?[ \t]*(==|!=|<=|>=|<|>)[ \t]*[0-9]+"
+  "[0-9]+([ \t]*(==|!=|<=|>=)|[ \t]+(<|>))[ \t]*[A-Za-z_.>-]*([Kk]ind|[Ll]evel|[Mm]ode)[A-Za-z_0-9]*[ \t]*[^A-Za-z_0-9 \t(<]"
+  "[.>](questionKind|mixedKind|kind|level|mode)_?[ \t]*=[ \t]*[0-9]+"
+  "switch[ \t]*\\([^)\n]*([Kk]ind|[Ll]evel|[Mm]ode)[^)\n]*\\)[ \t\n]*[{][^}]*case[ \t]+[0-9]+[ \t]*:"
+  "(set|choose)(Current|Question)?(Mode|Kind|Level)[ \t]*\\([ \t]*[0-9]+[ \t]*[,)]"
+  "(mode|level|kind)FromNumber[ \t]*\\([ \t]*[0-9]+"
+  "static_cast<(Mode|Level|QuestionKind)>[ \t]*\\([ \t]*[0-9]+")
+foreach(source ${sources})
+  if(source STREQUAL "engine/vocabulary.h" OR source MATCHES "schema")
+    continue()
+  endif()
+  file(READ ${SRC}/${source} content)
+  string(REGEX REPLACE "//[^\n]*" "" content "${content}")
+  string(REPLACE ";" " " content "${content}")  # a match is one element of a list
+  foreach(pattern ${vocabulary_literals})
+    string(REGEX MATCHALL "${pattern}" hits "${content}")
+    foreach(hit ${hits})
+      string(REGEX REPLACE "[ \t\n]+" " " hit "${hit}")
+      string(LENGTH "${hit}" length)
+      if(length GREATER 80)
+        string(REGEX MATCH "case[ \t]+[0-9]+[ \t]*:" tail "${hit}")
+        string(SUBSTRING "${hit}" 0 40 head)
+        set(hit "${head} ... ${tail}")
+      endif()
+      list(APPEND faults "${source}: a kind, level or mode as a bare number (${hit}), not a type of engine/vocabulary.h")
+    endforeach()
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Layer rule broken:\n  ${text}")

@@ -177,11 +177,11 @@ QString App::mainClockText() const {
     return loadedMainWindow() ? session_->clockText() : QString();
 }
 
-std::int32_t App::currentMode() const {
+Mode App::currentMode() const {
     return session_->mode();
 }
 
-void App::setCurrentMode(std::int32_t mode) {
+void App::setCurrentMode(Mode mode) {
     session_->setMode(mode);
 }
 
@@ -244,7 +244,7 @@ QString App::colourOf(const Learner& learner) {
 
 void App::keepOutcome() {
     ExerciseOutcome outcome = session_->lastOutcome();
-    if (outcome.mode == 0) return;  // no exercise of a mode that keeps records
+    if (outcome.mode == Mode::None) return;  // no exercise of a mode that keeps records
     outcome.date = clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     if (const std::int64_t learner = learnerId(); learner != 0) progress().record(learner, outcome);
     // A busy or full file: the exercise waits, and is tried again without holding up the window.
@@ -275,7 +275,7 @@ void App::practiseMistakes() {
         main->lifecycle().stopExercise();
     }
     // The main window of another mode goes, as the menu button does; Foundation Practising loads afresh.
-    if (main && currentMode() != kFoundationPractising) backToMenu();
+    if (main && currentMode() != Mode::Foundation) backToMenu();
     if (!loadedMainWindow()) {
         chooseOption(static_cast<int>(StartOption::FoundationPractising));
     } else {
@@ -292,12 +292,12 @@ void App::practiseMistakes() {
 
 void App::reviewMarkedWork() {
     const ExerciseOutcome& outcome = session_->lastOutcome();
-    if (outcome.mode != kExaminationHall && outcome.mode != kDifficultyPractising) return;
+    if (outcome.mode != Mode::Examination && outcome.mode != Mode::Difficulty) return;
     if (!settings_.aids(learnerId()).reviewMarkedWork) return;
     ReviewWindow* review = reviewWindow();
     review->showItems(outcome.items);
     // The marked paper is kept with its marks from the review, its own panel being put away.
-    if (outcome.mode == kExaminationHall)
+    if (outcome.mode == Mode::Examination)
         review->setSaveAction([main = QPointer<FoundationWindow>(loadedMainWindow())] {
             return main ? main->paper().writePaper() : SaveResult{};
         });
@@ -313,13 +313,13 @@ void App::showProgress() {
 void App::chooseOption(int option) {
     switch (static_cast<StartOption>(option)) {
         case StartOption::FoundationPractising:
-            windows_->showMainWindow(kFoundationPractising);
+            windows_->showMainWindow(Mode::Foundation);
             break;
         case StartOption::ExaminationHall:
-            windows_->showMainWindow(kExaminationHall);
+            windows_->showMainWindow(Mode::Examination);
             break;
         case StartOption::DifficultyPractising:
-            windows_->showMainWindow(kDifficultyPractising);
+            windows_->showMainWindow(Mode::Difficulty);
             break;
         case StartOption::Help:
             windows_->showHelp();

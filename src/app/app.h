@@ -101,8 +101,8 @@ public:
     QWidget* backtext();
     QLabel* answerKey(int slot);
 
-    std::int32_t currentMode() const;
-    void setCurrentMode(std::int32_t mode);
+    Mode currentMode() const;
+    void setCurrentMode(Mode mode);
 
     OperandStore& store() { return store_; }
     RandomSource& rng() { return rng_; }

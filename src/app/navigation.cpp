@@ -121,15 +121,15 @@ QLabel* Navigation::answerKey(int slot) {
     return backtext()->findChild<QLabel*>(arrayName("Label1", slot));
 }
 
-void Navigation::showMainWindow(std::int32_t mode) {
+void Navigation::showMainWindow(Mode mode) {
     needs_.session.setMode(mode);
-    if (mode != kFoundationPractising) mainWindow()->setOverlayVisible(mode);
+    if (mode != Mode::Foundation) mainWindow()->setOverlayVisible(mode);
     mainWindow()->show();
     startWindow()->hide();
 }
 
 void Navigation::showHelp() {
-    needs_.session.setMode(kHelp);
+    needs_.session.setMode(Mode::Help);
     helpWindow()->show();
     startWindow()->hide();
 }

@@ -5,7 +5,7 @@
 // effects on others; it never connects one window to another itself.
 //
 //   Navigation windows(needs);
-//   windows.showMainWindow(kExaminationHall);   // the main window with the paper, the start menu hidden
+//   windows.showMainWindow(Mode::Examination);   // the main window with the paper, the start menu hidden
 //   windows.backToMenu();                        // the start menu; the main window and the logs unloaded
 
 #include <QLabel>
@@ -75,7 +75,7 @@ public:
     ProgressWindow* loadedProgressWindow() const { return progress_; }
 
     // The main window in a mode, in place of the start menu.
-    void showMainWindow(std::int32_t mode);
+    void showMainWindow(Mode mode);
     // The help window in place of the start menu.
     void showHelp();
     // The start menu; the main window and the logs are unloaded.

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "app/learner_chooser.h"
+#include "engine/kind_names.h"
 #include "model/game_clock.h"
 #include "model/progress_ranges.h"
 #include "model/settings_file.h"
@@ -54,22 +55,13 @@ QString durationText(std::int64_t seconds) {
         .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'));
 }
 
-// A kind as the settings panel names it where it has a name of its own; the chained kinds by number.
-QString kindText(int kind) {
-    switch (kind) {
-        case 0:
-            return QCoreApplication::translate("mathdrill::ProgressWindow", "Puzzles");
-        case QuestionKind::kAdditionSubtraction:
-            return QCoreApplication::translate("mathdrill::SettingsPanel", "Addition and subtraction");
-        case QuestionKind::kMultiplicationDivision:
-            return QCoreApplication::translate("mathdrill::SettingsPanel", "Multiplication and division");
-        case QuestionKind::kFourOperations:
-            return QCoreApplication::translate("mathdrill::SettingsPanel", "All four operations");
-        case QuestionKind::kPracticePlan:
-            return QCoreApplication::translate("mathdrill::PracticePanel", "Practice plan");
-        default:
-            return QCoreApplication::translate("mathdrill::ProgressWindow", "Question kind %1").arg(kind);
-    }
+// A kind as the progress window names it: the drills as the settings panel does, the chained kinds by
+// number.
+QString kindText(QuestionKind kind) {
+    const KindName name = kindName(kind, KindNamePlace::Progress);
+    if (name.isEmpty()) return {};
+    const QString text = QCoreApplication::translate(name.context, name.text);
+    return name.isNumbered() ? text.arg(number(kind)) : text;
 }
 
 QString shareText(double share) {
@@ -606,7 +598,7 @@ void ProgressWindow::refresh() {
 
     std::array<std::vector<ExercisePoint>, ProgressChart::kModes> byMode;
     for (int mode = 1; mode <= ProgressChart::kModes; ++mode)
-        byMode[mode - 1] = store_.exerciseSeries(learner, mode);
+        byMode[mode - 1] = store_.exerciseSeries(learner, *modeFromNumber(mode));
     chart_->setSeries(std::move(byMode));
 
     std::vector<std::pair<QString, WeakSpot>> rows;

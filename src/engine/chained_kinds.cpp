@@ -11,15 +11,10 @@ namespace mathdrill {
 
 namespace {
 
-int normalLevel(int level) {
-    return level == 1 ? 1 : 2;
-}
-
 // An attempt on the operand store: every value is written as its number text and read back from it.
 class StoreAttempt final : public RecipeAttempt {
 public:
-    StoreAttempt(QuestionContext& ctx, bool retry)
-        : RecipeAttempt(ctx.limit, normalLevel(ctx.level), retry), ctx_(ctx) {}
+    StoreAttempt(QuestionContext& ctx, bool retry) : RecipeAttempt(ctx.limit, ctx.level, retry), ctx_(ctx) {}
 
 protected:
     void drawInto(int slot, DrawRange range) override {
@@ -44,11 +39,11 @@ private:
     QuestionContext& ctx_;
 };
 
-const ChainedRecipe& workableRecipe(int kind, int limit) {
+const ChainedRecipe& workableRecipe(QuestionKind kind, int limit) {
     const ChainedRecipe& recipe = chainedRecipe(kind);
     if (limit < recipe.smallestLimit)
         throw std::invalid_argument(
-            "kind " + std::to_string(kind) + " has no acceptable question below limit " +
+            "kind " + std::to_string(number(kind)) + " has no acceptable question below limit " +
             std::to_string(recipe.smallestLimit) + " (asked for " + std::to_string(limit) + ")");
     return recipe;
 }
@@ -62,7 +57,7 @@ void reseedTimes(QuestionContext& ctx, int times) {
 ChainedKinds::ChainedKinds() = default;
 ChainedKinds::~ChainedKinds() = default;
 
-void ChainedKinds::generate(int kind, QuestionContext& ctx) {
+void ChainedKinds::generate(QuestionKind kind, QuestionContext& ctx) {
     const ChainedRecipe& recipe = workableRecipe(kind, ctx.limit);
     if (ctx.limit > kLargestLimit)
         throw std::invalid_argument("limit " + std::to_string(ctx.limit) +
@@ -82,7 +77,7 @@ void ChainedKinds::generate(int kind, QuestionContext& ctx) {
             ctx.store.write(slot, static_cast<double>(values[static_cast<std::size_t>(slot)]));
 }
 
-void ChainedKinds::generateReference(int kind, QuestionContext& ctx) {
+void ChainedKinds::generateReference(QuestionKind kind, QuestionContext& ctx) {
     const ChainedRecipe& recipe = workableRecipe(kind, ctx.limit);
     const ReseedCounts& reseeds = recipe.reseeds;
     reseedTimes(ctx, reseeds.beforeFirst);
@@ -97,7 +92,7 @@ void ChainedKinds::generateReference(int kind, QuestionContext& ctx) {
     }
 }
 
-std::string ChainedKinds::questionText(int kind, const OperandStore& store) {
+std::string ChainedKinds::questionText(QuestionKind kind, const OperandStore& store) {
     const char* format = chainedRecipe(kind).questionFormat;
     std::string text;
     for (const char* p = format; *p != '\0'; ++p) {
@@ -111,22 +106,23 @@ std::string ChainedKinds::questionText(int kind, const OperandStore& store) {
     return text;
 }
 
-int ChainedKinds::smallestWorkableLimit(int kind) {
+int ChainedKinds::smallestWorkableLimit(QuestionKind kind) {
     return chainedRecipe(kind).smallestLimit;
 }
 
-const KindSampler& ChainedKinds::sampler(int kind, int limit, int level) {
+const KindSampler& ChainedKinds::sampler(QuestionKind kind, int limit, Level level) {
     chainedRecipe(kind);  // validates the kind
-    level = normalLevel(level);
     auto found = settings_.begin();
     while (found != settings_.end() && ((*found)->limit != limit || (*found)->level != level)) ++found;
     if (found != settings_.begin() || found == settings_.end()) moveToFront(found, limit, level);
-    auto& slot = settings_.front()->kinds[static_cast<std::size_t>(kind - 1)];
+    auto& slot =
+        settings_.front()->kinds[static_cast<std::size_t>(number(kind) - number(QuestionKind::FirstChained))];
     if (!slot) slot = std::make_unique<KindSampler>(kind, limit, level);
     return *slot;
 }
 
-void ChainedKinds::moveToFront(std::vector<std::unique_ptr<Setting>>::iterator found, int limit, int level) {
+void ChainedKinds::moveToFront(std::vector<std::unique_ptr<Setting>>::iterator found, int limit,
+                               Level level) {
     std::unique_ptr<Setting> setting;
     if (found != settings_.end()) {
         setting = std::move(*found);
@@ -140,8 +136,8 @@ void ChainedKinds::moveToFront(std::vector<std::unique_ptr<Setting>>::iterator f
     settings_.insert(settings_.begin(), std::move(setting));
 }
 
-int drawMixedKind(RandomSource& rng) {
-    return static_cast<int>(25.0 * static_cast<double>(rng.uniformDraw()) + 1);
+QuestionKind drawMixedKind(RandomSource& rng) {
+    return chainedKind(static_cast<int>(kChainedKindCount * static_cast<double>(rng.uniformDraw()) + 1));
 }
 
 }  // namespace mathdrill

@@ -14,6 +14,7 @@
 #include "engine/kind_sampler.h"
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
+#include "engine/vocabulary.h"
 
 namespace mathdrill {
 
@@ -32,38 +33,38 @@ public:
     // kind 22 reads the A7 held in the store), in bounded time. Reseeds once. Throws
     // std::invalid_argument for a kind outside 1..25 or a limit below smallestWorkableLimit(kind) or above
     // kLargestLimit.
-    void generate(int kind, QuestionContext& ctx);
+    void generate(QuestionKind kind, QuestionContext& ctx);
 
     // The literal validity loop: draw, test, retry, with the kind's reseeds; no yields. Its run time grows
     // with 1 / acceptance. Throws std::invalid_argument as generate() does below the smallest limit.
-    static void generateReference(int kind, QuestionContext& ctx);
+    static void generateReference(QuestionKind kind, QuestionContext& ctx);
 
     // The kind's question text built from the store, such as "3X(12+17)=".
-    static std::string questionText(int kind, const OperandStore& store);
+    static std::string questionText(QuestionKind kind, const OperandStore& store);
 
     // Below this limit no attempt of the kind can pass, at either level.
-    static int smallestWorkableLimit(int kind);
+    static int smallestWorkableLimit(QuestionKind kind);
 
     // The sampler of the kind at a limit and level, built on first use and kept with the recent settings.
-    const KindSampler& sampler(int kind, int limit, int level);
+    const KindSampler& sampler(QuestionKind kind, int limit, Level level);
 
 private:
     // Tables of one (limit, level) setting, each kind's built when first needed.
     struct Setting {
         int limit;
-        int level;
-        std::array<std::unique_ptr<KindSampler>, 25> kinds;
+        Level level;
+        std::array<std::unique_ptr<KindSampler>, kChainedKindCount> kinds;
     };
     static constexpr std::size_t kKeptSettings = 3;
 
     // Puts the setting found (or a new one, when found is the end) first, dropping the oldest beyond the
     // kept number.
-    void moveToFront(std::vector<std::unique_ptr<Setting>>::iterator found, int limit, int level);
+    void moveToFront(std::vector<std::unique_ptr<Setting>>::iterator found, int limit, Level level);
 
     std::vector<std::unique_ptr<Setting>> settings_;  // most recently used first
 };
 
 // Kind 29's draw of a kind: floor(25 r + 1), 1 to 25 each equally likely.
-int drawMixedKind(RandomSource& rng);
+QuestionKind drawMixedKind(RandomSource& rng);
 
 }  // namespace mathdrill

@@ -99,7 +99,7 @@ bool attemptHEXN10(RecipeAttempt& a) {
         a.drawLevel(4);
         a.drawTen(5);
     } else {
-        if (a.level == 1) {
+        if (a.level == Level::Easy) {
             a.drawTen(2);
             a.drawTen(3);
         } else {
@@ -303,10 +303,10 @@ const ChainedRecipe kRecipes[kChainedKindCount] = {
 
 }  // namespace
 
-const ChainedRecipe& chainedRecipe(int kind) {
-    if (kind < 1 || kind > kChainedKindCount)
-        throw std::invalid_argument("no chained-calculation kind " + std::to_string(kind));
-    return kRecipes[kind - 1];
+const ChainedRecipe& chainedRecipe(QuestionKind kind) {
+    if (!isChained(kind))
+        throw std::invalid_argument("no chained-calculation kind " + std::to_string(number(kind)));
+    return kRecipes[number(kind) - number(QuestionKind::FirstChained)];
 }
 
 }  // namespace mathdrill

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/recipe_attempt.h"
+#include "engine/vocabulary.h"
 
 namespace mathdrill {
 
@@ -30,9 +31,7 @@ struct ChainedRecipe {
     bool writes(int slot) const { return (writtenSlots >> slot & 1) != 0; }
 };
 
-constexpr int kChainedKindCount = 25;
-
 // Throws std::invalid_argument for a kind outside 1..25.
-const ChainedRecipe& chainedRecipe(int kind);
+const ChainedRecipe& chainedRecipe(QuestionKind kind);
 
 }  // namespace mathdrill

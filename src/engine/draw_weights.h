@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/vocabulary.h"
+
 namespace mathdrill {
 
 class DrawWeights {
@@ -12,8 +14,10 @@ public:
     static DrawWeights limit(std::int64_t limit) { return {limit, false}; }
     static DrawWeights ten() { return {10, false}; }
     static DrawWeights halfLimit(std::int64_t limit) { return {(limit + 1) / 2, limit % 2 != 0}; }
-    // the level draw: a ten draw at level 1, a half-limit draw otherwise
-    static DrawWeights level(std::int64_t limit, int level) { return level == 1 ? ten() : halfLimit(limit); }
+    // the level draw: a ten draw at the easy level, a half-limit draw at the hard one
+    static DrawWeights level(std::int64_t limit, Level level) {
+        return level == Level::Easy ? ten() : halfLimit(limit);
+    }
 
     std::int64_t top() const { return top_; }  // the largest value; the smallest is 1
 

@@ -3,6 +3,7 @@
 
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
+#include "engine/vocabulary.h"
 
 namespace mathdrill {
 
@@ -11,14 +12,14 @@ struct QuestionContext {
     OperandStore& store;
     RandomSource& rng;
     int limit = 100;  // numberLimit, L
-    int level = 1;    // 1 easy, 2 hard
+    Level level = Level::Easy;
 
     int limitDraw() { return static_cast<int>(limit * static_cast<double>(rng.uniformDraw()) + 1); }
     // Kept in single precision on purpose: a double product sends a few draws next to each boundary to
     // the neighbouring value, which would change the questions that a seeded generator gives.
     int tenDraw() { return static_cast<int>(10.0f * rng.uniformDraw() + 1.0f); }
     int halfLimitDraw() { return static_cast<int>(limit / 2.0 * static_cast<double>(rng.uniformDraw()) + 1); }
-    int levelDraw() { return level == 1 ? tenDraw() : halfLimitDraw(); }
+    int levelDraw() { return level == Level::Easy ? tenDraw() : halfLimitDraw(); }
     void reseed() { rng.reseed(); }
 };
 

@@ -86,40 +86,36 @@ void checkLimit(int limit) {
 
 }  // namespace
 
-bool isDrillKind(int kind) {
-    return kind >= 26 && kind <= 28;
-}
-
-DrillOperation drillOperationFor(int kind, float r) {
+DrillOperation drillOperationFor(QuestionKind kind, float r) {
     // In double: in single precision 2r + 1 and 4r + 1 round up to 3 and 5 at the largest r.
     const double x = r;
     switch (kind) {
-        case 26:
+        case QuestionKind::AdditionSubtraction:
             return static_cast<DrillOperation>(static_cast<int>(2 * x + 1));
-        case 27:
+        case QuestionKind::MultiplicationDivision:
             return static_cast<DrillOperation>(static_cast<int>(2 * x + 1) + 2);
-        case 28:
+        case QuestionKind::FourOperations:
             return static_cast<DrillOperation>(static_cast<int>(4 * x + 1));
         default:
             throw std::invalid_argument("not a drill kind");
     }
 }
 
-DrillOperation drawDrillOperation(int kind, RandomSource& rng) {
-    if (!isDrillKind(kind)) throw std::invalid_argument("not a drill kind");
+DrillOperation drawDrillOperation(QuestionKind kind, RandomSource& rng) {
+    if (!isDrill(kind)) throw std::invalid_argument("not a drill kind");
     return drillOperationFor(kind, rng.uniformDraw());
 }
 
-std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx) {
+std::string buildDrill(QuestionKind kind, bool forPaper, QuestionContext& ctx) {
     checkLimit(ctx.limit);
     const DrillOperation op = drawDrillOperation(kind, ctx.rng);
-    const bool boundDividend = !(forPaper && kind == 27);
+    const bool boundDividend = !(forPaper && kind == QuestionKind::MultiplicationDivision);
     const bool productBelowLimit =
         op == DrillOperation::Multiplication || (op == DrillOperation::Division && boundDividend);
     // Hard products pass about 4 (1 + ln(L / 4)) / L of the attempts (one in 280 at L = 10000), so the
     // accepted pair is drawn directly from its law. Everything else passes at least two attempts in five at
     // every limit from 30 on, and the loop itself is exact and cheap there.
-    if (productBelowLimit && ctx.level != 1) {
+    if (productBelowLimit && ctx.level == Level::Hard) {
         RandomChoice choice(ctx.rng);
         const FactorPair pair = hardProducts(ctx.limit).draw(choice);
         writeAttempt(op, static_cast<double>(pair.first), static_cast<double>(pair.second), ctx.store);
@@ -130,10 +126,10 @@ std::string buildDrill(int kind, bool forPaper, QuestionContext& ctx) {
     return questionText(op, ctx.store);
 }
 
-std::string buildDrillReference(int kind, bool forPaper, QuestionContext& ctx) {
+std::string buildDrillReference(QuestionKind kind, bool forPaper, QuestionContext& ctx) {
     checkLimit(ctx.limit);
     const DrillOperation op = drawDrillOperation(kind, ctx.rng);
-    runLoop(op, !(forPaper && kind == 27), ctx);
+    runLoop(op, !(forPaper && kind == QuestionKind::MultiplicationDivision), ctx);
     return questionText(op, ctx.store);
 }
 

@@ -194,8 +194,9 @@ void draw9(const KindTables& t, ChoiceSource& c, SlotValues& v) {
 }
 
 void build10(KindTables& t) {
-    // retries: A2, A3 ten and A4 half-limit draws at level 1, all three half-limit at level 2; A5 limit
-    const DrawWeights& small = t.level == 1 ? t.tenDraw : t.halfLimitDraw;
+    // retries: A2, A3 ten and A4 half-limit draws at the easy level, all three half-limit at the hard one;
+    // A5 limit
+    const DrawWeights& small = t.level == Level::Easy ? t.tenDraw : t.halfLimitDraw;
     t.core = ProductTable(
         {drawFactor(small), drawFactor(small), drawFactor(t.halfLimitDraw), drawFactor(t.limitDraw)},
         t.limit - 1);
@@ -474,7 +475,7 @@ void draw24(const KindTables& t, ChoiceSource& c, SlotValues& v) {
     v[8] = p - e;
 }
 
-constexpr KindPlan kPlans[25] = {
+constexpr KindPlan kPlans[kChainedKindCount] = {
     {buildSum<4>, draw1}, {buildSum<3>, draw2}, {buildSum<4>, draw3}, {buildSum<3>, draw4}, {build5, draw5},
     {build6, draw6},      {build7, draw7},      {build8, draw8},      {build9, draw9},      {build10, draw10},
     {build11, draw11},    {build12, draw12},    {build13, draw13},    {build14, draw14},    {build15, draw15},
@@ -482,29 +483,35 @@ constexpr KindPlan kPlans[25] = {
     {build21, draw21},    {build22, draw22},    {build23, draw23},    {build24, draw24},    {build23, draw23},
 };
 
-const KindPlan& planOf(int kind) {
-    if (kind < 1 || kind > 25)
-        throw std::invalid_argument("KindSampler: no chained kind " + std::to_string(kind));
-    return kPlans[kind - 1];
+// A sum of limit draws (kinds 1 to 4), whose build counts the accepted attempts itself.
+bool isSum(const KindPlan& plan) {
+    return plan.build == buildSum<3> || plan.build == buildSum<4>;
+}
+
+const KindPlan& planOf(QuestionKind kind) {
+    if (!isChained(kind))
+        throw std::invalid_argument("KindSampler: no chained kind " + std::to_string(number(kind)));
+    return kPlans[number(kind) - number(QuestionKind::FirstChained)];
 }
 
 }  // namespace
 
-KindTables::KindTables(std::int64_t limit, int level)
+KindTables::KindTables(std::int64_t limit, Level level)
     : limit(limit),
-      level(level == 1 ? 1 : 2),
+      level(level),
       limitDraw(DrawWeights::limit(limit)),
       tenDraw(DrawWeights::ten()),
       halfLimitDraw(DrawWeights::halfLimit(limit)),
-      levelDraw(DrawWeights::level(limit, level == 1 ? 1 : 2)) {}
+      levelDraw(DrawWeights::level(limit, level)) {}
 
-KindSampler::KindSampler(int kind, std::int64_t limit, int level) : kind_(kind), tables_(limit, level) {
+KindSampler::KindSampler(QuestionKind kind, std::int64_t limit, Level level)
+    : kind_(kind), tables_(limit, level) {
     const KindPlan& plan = planOf(kind);
     if (limit < 1) throw std::invalid_argument("KindSampler: limit below 1");
     plan.build(tables_);
-    if (kind > 4) tables_.accepted = tables_.core.total();
+    if (!isSum(plan)) tables_.accepted = tables_.core.total();
     if (tables_.accepted == 0)
-        throw std::invalid_argument("KindSampler: no attempt of kind " + std::to_string(kind) +
+        throw std::invalid_argument("KindSampler: no attempt of kind " + std::to_string(number(kind)) +
                                     " can pass at limit " + std::to_string(limit));
 }
 

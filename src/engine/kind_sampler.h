@@ -11,6 +11,7 @@
 #include "engine/choice_source.h"
 #include "engine/draw_weights.h"
 #include "engine/product_table.h"
+#include "engine/vocabulary.h"
 
 namespace mathdrill {
 
@@ -19,10 +20,10 @@ using SlotValues = std::array<std::int64_t, 9>;
 
 // The tables one kind draws from at one setting; which of them a kind fills is its own business.
 struct KindTables {
-    KindTables(std::int64_t limit, int level);
+    KindTables(std::int64_t limit, Level level);
 
     std::int64_t limit;  // L
-    int level;           // 1 easy, 2 hard
+    Level level;
     DrawWeights limitDraw, tenDraw, halfLimitDraw, levelDraw;
     ProductTable core;                // the product at the heart of the question, with its completions
     ProductTable pairs;               // a second product bounded by what the first leaves (kinds 6, 21)
@@ -34,14 +35,14 @@ struct KindTables {
 class KindSampler {
 public:
     // Throws std::invalid_argument for a kind outside 1..25, and when no retry attempt can pass.
-    KindSampler(int kind, std::int64_t limit, int level);
+    KindSampler(QuestionKind kind, std::int64_t limit, Level level);
 
     // Fills the values of the slots that the kind writes (A8 the answer); other entries are left alone.
     void draw(ChoiceSource& choice, SlotValues& values) const;
 
-    int kind() const { return kind_; }
+    QuestionKind kind() const { return kind_; }
     std::int64_t limit() const { return tables_.limit; }
-    int level() const { return tables_.level; }
+    Level level() const { return tables_.level; }
 
     // Weight of the accepted retry attempts and of all of them; their ratio is the share that passes.
     std::uint64_t acceptedWeight() const { return tables_.accepted; }
@@ -49,7 +50,7 @@ public:
     double acceptance() const { return static_cast<double>(tables_.accepted / tables_.attempts); }
 
 private:
-    int kind_;
+    QuestionKind kind_;
     KindTables tables_;
 };
 

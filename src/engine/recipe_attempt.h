@@ -3,25 +3,27 @@
 // straight into its slot, and the slots, read back as values. The game runs attempts on the operand
 // store; tests also run them on plain values and walk every outcome of the draws.
 
+#include "engine/vocabulary.h"
+
 namespace mathdrill {
 
 enum class DrawRange { Limit, Ten, HalfLimit };
 
 class RecipeAttempt {
 public:
-    RecipeAttempt(int limit, int level, bool retry) : limit(limit), level(level), retry(retry) {}
+    RecipeAttempt(int limit, Level level, bool retry) : limit(limit), level(level), retry(retry) {}
     virtual ~RecipeAttempt() = default;
 
     void drawLimit(int slot) { drawInto(slot, DrawRange::Limit); }
     void drawTen(int slot) { drawInto(slot, DrawRange::Ten); }
     void drawHalfLimit(int slot) { drawInto(slot, DrawRange::HalfLimit); }
-    void drawLevel(int slot) { drawInto(slot, level == 1 ? DrawRange::Ten : DrawRange::HalfLimit); }
+    void drawLevel(int slot) { drawInto(slot, level == Level::Easy ? DrawRange::Ten : DrawRange::HalfLimit); }
 
     void set(int slot, double value) { write(slot, value); }
     double operator[](int slot) { return read(slot); }  // the slot's value, read back
 
-    const int limit;   // L
-    const int level;   // 1 easy, 2 hard
+    const int limit;  // L
+    const Level level;
     const bool retry;  // false in the first attempt of a generation
 
 protected:

@@ -14,14 +14,16 @@ enum class Mode : std::int32_t {
     Foundation = 1,   // Foundation Practising: one question at a time
     Examination = 2,  // Examination Hall: a paper of twenty questions
     Difficulty = 3,   // Difficulty Practising: ten number-sequence puzzles
+    Help = 4,         // the help window, chosen on the start menu: no exercise, nothing stored
 };
 
 enum class Level : std::int32_t { Easy = 1, Hard = 2 };
 
 // Kinds 1 to 25 are chained calculations (the chooser offers 1 to 21), 26 to 28 the two-operand drills,
 // 29 mixes the 25 chained kinds. 30 is not a kind to choose: the kind an exercise is kept under when a
-// parent's practice plan asked its questions.
+// parent's practice plan asked its questions. None (0) is the puzzles' kind: they have no question kind.
 enum class QuestionKind : std::int32_t {
+    None = 0,
     FirstChained = 1,
     LocksAnswerBox = 2,  // its generator also hides the question and locks the answer box
     LastChosen = 21,     // the last chained kind the chooser offers
@@ -36,9 +38,15 @@ enum class QuestionKind : std::int32_t {
 // The kinds a learner can be asked: 1 to 29.
 inline constexpr int kQuestionKindCount = 29;
 
-constexpr std::int32_t number(Mode mode) { return static_cast<std::int32_t>(mode); }
-constexpr std::int32_t number(Level level) { return static_cast<std::int32_t>(level); }
-constexpr std::int32_t number(QuestionKind kind) { return static_cast<std::int32_t>(kind); }
+constexpr std::int32_t number(Mode mode) {
+    return static_cast<std::int32_t>(mode);
+}
+constexpr std::int32_t number(Level level) {
+    return static_cast<std::int32_t>(level);
+}
+constexpr std::int32_t number(QuestionKind kind) {
+    return static_cast<std::int32_t>(kind);
+}
 
 constexpr bool isChained(QuestionKind kind) {
     return kind >= QuestionKind::FirstChained && kind <= QuestionKind::LastChained;
@@ -51,7 +59,11 @@ constexpr bool isAskable(QuestionKind kind) {
 }
 
 // Chained kind n (1 to 25).
-constexpr QuestionKind chainedKind(std::int32_t n) { return static_cast<QuestionKind>(n); }
+constexpr QuestionKind chainedKind(std::int32_t n) {
+    return static_cast<QuestionKind>(n);
+}
+// How many chained kinds there are: chainedKind(1) to chainedKind(kChainedKindCount).
+inline constexpr int kChainedKindCount = number(QuestionKind::LastChained);
 
 // Readers for stored numbers: nothing where the number names no such thing.
 constexpr std::optional<Mode> modeFromNumber(std::int32_t n) {

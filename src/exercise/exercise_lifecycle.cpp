@@ -295,11 +295,11 @@ void ExerciseLifecycle::showExerciseStarted() {
     w_.picture(QStringLiteral("practiseMistakes"))->hide();
     setLights(true);
     w_.label(QStringLiteral("Label3"))->setText(session.startTime());
-    if (session.mode() == kFoundationPractising) w_.picture(QStringLiteral("Picture19"))->show();
+    if (session.mode() == Mode::Foundation) w_.picture(QStringLiteral("Picture19"))->show();
     w_.picture(QStringLiteral("Picture9"))->setEnabled(false);
     // The puzzles keep Stop disabled until they are laid out: a Stop before the first stage would mark
     // the last exercise's puzzles.
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(session.mode() != kDifficultyPractising);
+    w_.picture(QStringLiteral("Picture10"))->setEnabled(session.mode() != Mode::Difficulty);
     w_.settings().setLocked(true);
 }
 

@@ -139,7 +139,7 @@ TrainingState& FoundationWindow::state() {
     return session_.state();
 }
 
-std::int32_t FoundationWindow::currentMode() const {
+Mode FoundationWindow::currentMode() const {
     return session_.mode();
 }
 
@@ -151,9 +151,9 @@ PictureButton* FoundationWindow::picture(const QString& name) const {
     return findChild<PictureButton*>(name);
 }
 
-void FoundationWindow::setOverlayVisible(std::int32_t mode) {
-    if (mode == kExaminationHall) picture(QStringLiteral("Picture43"))->show();
-    if (mode == kDifficultyPractising) picture(QStringLiteral("Picture50"))->show();
+void FoundationWindow::setOverlayVisible(Mode mode) {
+    if (mode == Mode::Examination) picture(QStringLiteral("Picture43"))->show();
+    if (mode == Mode::Difficulty) picture(QStringLiteral("Picture50"))->show();
 }
 
 void FoundationWindow::showRecordWindowClosed(RecordWindow which) {

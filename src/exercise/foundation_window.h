@@ -45,7 +45,7 @@ public:
     const GameClock& clock() const { return clock_; }
     const std::function<QString()>& saveFolder() const { return saveFolder_; }
     TrainingState& state();
-    std::int32_t currentMode() const;
+    Mode currentMode() const;
 
     QTimer* timer(Timer which) const { return timers_[static_cast<int>(which) - 1]; }
 
@@ -57,7 +57,7 @@ public:
     PictureButton* picture(const QString& name) const;
 
     // The title overlay of a mode: Picture43 for Examination Hall, Picture50 for Difficulty Practising.
-    void setOverlayVisible(std::int32_t mode);
+    void setOverlayVisible(Mode mode);
 
     // A record window was closed: its record button shows it as hidden.
     void showRecordWindowClosed(RecordWindow which);

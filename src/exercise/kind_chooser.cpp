@@ -73,13 +73,13 @@ void KindChooser::pick(int row) {
     w_.settings().unselectKindRadios();
     unselectAllRows();
     w_.picture(arrayName("Picture27", row))->setImage(kSelected);
-    w_.state().questionKind = row + 1;
+    w_.state().questionKind = chainedKind(row + 1);
     w_.picture(QStringLiteral("Picture25"))->hide();
     w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
 }
 
 void KindChooser::chooseAll() {
-    w_.state().questionKind = QuestionKind::kAll;
+    w_.state().questionKind = QuestionKind::All;
     w_.settings().unselectKindRadios();
     w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
     restartGallery();
@@ -95,13 +95,15 @@ void KindChooser::close() {
 void KindChooser::galleryTick() {
     TrainingState& state = w_.state();
     state.galleryStep += 1;
-    if (state.galleryStep >= 1 && state.galleryStep <= kRows) showGalleryExample(state.galleryStep);
+    if (state.galleryStep >= 1 && state.galleryStep <= kRows)
+        showGalleryExample(chainedKind(state.galleryStep));
     if (state.galleryStep == kRows + 1) state.galleryStep = 0;
 }
 
-void KindChooser::showGalleryExample(int kind) {
+void KindChooser::showGalleryExample(QuestionKind kind) {
     try {
-        w_.label(arrayName("Label10", kind - 1))->setText(w_.session().makeExample(kind));
+        w_.label(arrayName("Label10", number(kind) - number(QuestionKind::FirstChained)))
+            ->setText(w_.session().makeExample(kind));
     } catch (const QuestionRefused&) {
         // A limit the kind cannot work with leaves the old example in place.
     }

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "engine/vocabulary.h"
+
 namespace mathdrill {
 
 class FoundationWindow;
@@ -23,7 +25,7 @@ public:
     // nothing and restarts the cycle.
     void galleryTick();
     // OTHER1 to OTHER21: writes a fresh example of the kind into its row.
-    void showGalleryExample(int kind);
+    void showGalleryExample(QuestionKind kind);
 
 private:
     void restartGallery();

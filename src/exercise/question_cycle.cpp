@@ -22,7 +22,6 @@ const QString kWrongFace = QStringLiteral("facepicFrm/Picture3");
 constexpr GlyphRow::Shape kSmallRow{"Picture54", 22, 330, 120, 7080, 960, "Numberpicfrm/Picture", 18, false};
 constexpr GlyphRow::Shape kLargeRow{"Picture61", 12, 600, -240, -1, 870, "Numberpicfrm/Picture", 40, true};
 
-
 }  // namespace
 
 QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(window) {
@@ -66,7 +65,7 @@ QuestionCycle::~QuestionCycle() = default;
 void QuestionCycle::showQuestion() {
     const TrainingSession& session = w_.session();
     auto* question = w_.label(QStringLiteral("Label8"));
-    if (session.mode() == kFoundationPractising && QuestionKind::isKnown(session.state().questionKind)) {
+    if (session.mode() == Mode::Foundation && isAskable(session.state().questionKind)) {
         question->setText(session.question());
         question->hide();
         auto* answer = w_.control<QLineEdit>(QStringLiteral("Text1"));
@@ -81,11 +80,11 @@ void QuestionCycle::showQuestion() {
 void QuestionCycle::showQuestionTiles(const QString& text) {
     large_->clear();
     small_->clear();
-    const std::int32_t kind = w_.state().questionKind;
-    if (QuestionKind::isChained(kind) || kind == QuestionKind::kAll) {
+    const QuestionKind kind = w_.state().questionKind;
+    if (isChained(kind) || kind == QuestionKind::All) {
         w_.state().questionLength = static_cast<std::int32_t>(text.size());
         small_->draw(text);
-    } else if (QuestionKind::isDrill(kind)) {
+    } else if (isDrill(kind)) {
         w_.state().questionLength = static_cast<std::int32_t>(text.size());
         // A missed chained question asked again while a drill is chosen: the large row has no parentheses.
         if (w_.session().hasQuestionSource() && text.contains(QLatin1Char('(')))
@@ -106,7 +105,7 @@ void QuestionCycle::confirmAnswer(bool faces) {
     const QString answer = answerBox->text();
     faces_ = faces;
     // The box is emptied before the next question arrives, as the learner expects.
-    if (!w_.session().isRunning() || w_.session().mode() != kFoundationPractising) return;
+    if (!w_.session().isRunning() || w_.session().mode() != Mode::Foundation) return;
     answerBox->clear();
     answerBox->setFocus();
     w_.session().answerQuestion(answer);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "engine/kind_names.h"
 #include "engine/number_limit.h"
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
@@ -29,14 +30,27 @@ struct Radio {
     const char* tip;
 };
 
+// A kind radio, its tip the kind's name on the settings panel.
+struct KindRadio {
+    const char* name;
+    int left, top;
+    QuestionKind kind;
+};
+
 constexpr int kRadio = 255;  // every radio is 255 x 255 twips
 
-const Radio kKindRadios[] = {
-    {"Picture1", 380, 1320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Addition and subtraction")},
-    {"Picture2", 1260, 1320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Multiplication and division")},
-    {"Picture21", 2180, 1320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "All four operations")},
-    {"Picture22", 660, 1680, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Other Questions")},
+// Picture22 opens the chooser of the chained kinds.
+const KindRadio kKindRadios[] = {
+    {"Picture1", 380, 1320, QuestionKind::AdditionSubtraction},
+    {"Picture2", 1260, 1320, QuestionKind::MultiplicationDivision},
+    {"Picture21", 2180, 1320, QuestionKind::FourOperations},
+    {"Picture22", 660, 1680, QuestionKind::FirstChained},
 };
+
+void describeKind(PictureButton* button, QuestionKind kind) {
+    const KindName name = kindName(kind, KindNamePlace::SettingsPanel);
+    describeTranslated(button, name.context, name.text);
+}
 
 struct LimitRadio {
     const char* name;
@@ -80,22 +94,21 @@ const RecordButton kRecordButtons[] = {
 }  // namespace
 
 SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(window) {
-    for (const Radio& r : kKindRadios) {
+    for (const KindRadio& r : kKindRadios) {
         auto* radio =
             makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
-        describeTranslated(radio, "mathdrill::SettingsPanel", r.tip);
+        describeKind(radio, r.kind);
     }
     w_.picture(QStringLiteral("Picture1"))->setImage(kSelected);
     connect(w_.picture(QStringLiteral("Picture1")), &PictureButton::clicked, this,
-            [this] { chooseKind(QuestionKind::kAdditionSubtraction); });
+            [this] { chooseKind(QuestionKind::AdditionSubtraction); });
     connect(w_.picture(QStringLiteral("Picture2")), &PictureButton::clicked, this,
-            [this] { chooseKind(QuestionKind::kMultiplicationDivision); });
+            [this] { chooseKind(QuestionKind::MultiplicationDivision); });
     connect(w_.picture(QStringLiteral("Picture21")), &PictureButton::clicked, this,
-            [this] { chooseKind(QuestionKind::kFourOperations); });
-    describeTranslated(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
-                                   QStringLiteral("stapic/Picture38")),
-                       "mathdrill::SettingsPanel",
-                       QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "All: mix every kind"));
+            [this] { chooseKind(QuestionKind::FourOperations); });
+    describeKind(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
+                             QStringLiteral("stapic/Picture38")),
+                 QuestionKind::All);
 
     for (const LimitRadio& r : kLimitRadios) {
         const QString name = QLatin1String(r.name);
@@ -164,9 +177,9 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
             "mathdrill::SettingsPanel", r.tip);
     w_.picture(QStringLiteral("Picture28"))->setImage(kSelected);
     connect(w_.picture(QStringLiteral("Picture28")), &PictureButton::clicked, this,
-            [this] { chooseLevel(Level::kEasy); });
+            [this] { chooseLevel(Level::Easy); });
     connect(w_.picture(QStringLiteral("Picture29")), &PictureButton::clicked, this,
-            [this] { chooseLevel(Level::kHard); });
+            [this] { chooseLevel(Level::Hard); });
 
     const Radio durations[] = {
         {"Picture45", 7520, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "10 minutes")},
@@ -190,19 +203,19 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
 }
 
 void SettingsPanel::unselectKindRadios() {
-    for (const Radio& r : kKindRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
+    for (const KindRadio& r : kKindRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
 }
 
 void SettingsPanel::unselectLimitRadios() {
     for (const LimitRadio& r : kLimitRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
 }
 
-void SettingsPanel::chooseKind(int kind) {
+void SettingsPanel::chooseKind(QuestionKind kind) {
     w_.state().questionKind = kind;
     unselectKindRadios();
-    const char* radio = kind == QuestionKind::kAdditionSubtraction      ? "Picture1"
-                        : kind == QuestionKind::kMultiplicationDivision ? "Picture2"
-                                                                        : "Picture21";
+    const char* radio = kind == QuestionKind::AdditionSubtraction      ? "Picture1"
+                        : kind == QuestionKind::MultiplicationDivision ? "Picture2"
+                                                                       : "Picture21";
     w_.picture(QLatin1String(radio))->setImage(kSelected);
 }
 
@@ -214,9 +227,9 @@ void SettingsPanel::chooseLimit(const QString& radio, int limit) {
     w_.label(QStringLiteral("Label1"))->setText(QString::number(limit));
 }
 
-void SettingsPanel::chooseLevel(int level) {
-    w_.picture(QStringLiteral("Picture28"))->setImage(level == Level::kEasy ? kSelected : kUnselected);
-    w_.picture(QStringLiteral("Picture29"))->setImage(level == Level::kHard ? kSelected : kUnselected);
+void SettingsPanel::chooseLevel(Level level) {
+    w_.picture(QStringLiteral("Picture28"))->setImage(level == Level::Easy ? kSelected : kUnselected);
+    w_.picture(QStringLiteral("Picture29"))->setImage(level == Level::Hard ? kSelected : kUnselected);
     w_.state().level = level;
 }
 

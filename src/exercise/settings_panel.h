@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "engine/vocabulary.h"
+
 namespace mathdrill {
 
 class FoundationWindow;
@@ -19,9 +21,9 @@ public:
     // The seven limit radios unselected.
     void unselectLimitRadios();
 
-    void chooseKind(int kind);  // kind radios 26, 27, 28
+    void chooseKind(QuestionKind kind);  // the drills' radios
     void chooseLimit(const QString& radio, int limit);
-    void chooseLevel(int level);
+    void chooseLevel(Level level);
     void chooseDuration(int minutes);
     void openCustomPanel();
     void stepCustomLimit(int step);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/vocabulary.h"
+
 namespace mathdrill {
 
 struct AnsweredItem {
@@ -18,10 +20,10 @@ struct AnsweredItem {
 };
 
 struct ExerciseOutcome {
-    std::int32_t mode = 0;   // 1 Foundation Practising, 2 Examination Hall, 3 Difficulty Practising
-    std::int32_t kind = 0;   // question kind 1..29 (the puzzles: 0, a practice plan: 30)
-    std::int32_t limit = 0;  // number limit in force
-    std::int32_t level = 1;  // 1 easy, 2 hard
+    Mode mode = Mode::None;                  // None: no exercise of a mode that keeps records
+    QuestionKind kind = QuestionKind::None;  // the puzzles: None; a parent's practice plan: PracticePlan
+    std::int32_t limit = 0;                  // number limit in force
+    Level level = Level::Easy;
     std::int32_t durationMinutes = 10;
     std::string date;       // "yyyy-MM-dd", the local date the exercise ended
     std::string startTime;  // "hh:mm:ss"

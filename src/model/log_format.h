@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "model/training_state.h"
+#include "engine/vocabulary.h"
 
 namespace mathdrill {
 
@@ -43,11 +43,11 @@ inline QString puzzleLine(int puzzle, const QStringList& pieces) {
 }
 
 // The start of a log file's name: by mode and by log; empty where the mode saves no log file.
-inline QString logFilePrefix(std::int32_t mode, bool completeLog) {
+inline QString logFilePrefix(Mode mode, bool completeLog) {
     switch (mode) {
-        case kFoundationPractising:
+        case Mode::Foundation:
             return completeLog ? QStringLiteral("TFPcompsave") : QStringLiteral("TFPerrsave");
-        case kExaminationHall:
+        case Mode::Examination:
             return completeLog ? QStringLiteral("EHOMcompsave") : QStringLiteral("EHOMerrsave");
         default:
             return {};

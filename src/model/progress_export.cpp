@@ -12,8 +12,8 @@
 #include <QThread>
 #include <QVariant>
 
+#include "engine/kind_names.h"
 #include "model/progress_csv.h"
-#include "model/training_state.h"
 
 namespace mathdrill {
 
@@ -159,18 +159,13 @@ ProgressCsvNames ProgressCsvNames::translated() {
                    tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Difficulty Practising"))};
     names.levels = {tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Easy")),
                     tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Hard"))};
-    names.kinds.resize(QuestionKind::kPracticePlan + 1);
-    names.kinds[0] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Puzzles"));
-    for (int kind = QuestionKind::kFirstChained; kind <= QuestionKind::kLastChained; ++kind)
-        names.kinds[kind] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Other question %1")).arg(kind);
-    names.kinds[QuestionKind::kAdditionSubtraction] =
-        tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Addition and subtraction"));
-    names.kinds[QuestionKind::kMultiplicationDivision] =
-        tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Multiplication and division"));
-    names.kinds[QuestionKind::kFourOperations] =
-        tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "All four operations"));
-    names.kinds[QuestionKind::kAll] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "All"));
-    names.kinds[QuestionKind::kPracticePlan] = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Practice plan"));
+    // Indexed by the kind's stored number, the puzzles' None first.
+    for (int code = number(QuestionKind::None); code <= number(QuestionKind::PracticePlan); ++code) {
+        const KindName name =
+            kindName(kindFromNumber(code).value_or(QuestionKind::None), KindNamePlace::Export);
+        QString text = QCoreApplication::translate(name.context, name.text);
+        names.kinds.push_back(name.isNumbered() ? text.arg(code) : text);
+    }
     return names;
 }
 

@@ -184,10 +184,10 @@ QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
                                     {QStringLiteral("name"), learner.name},
                                     {QStringLiteral("colour"), learner.colour},
                                     {QStringLiteral("created"), learner.created.toString(Qt::ISODate)}}},
-                       {QStringLiteral("mode"), outcome.mode},
-                       {QStringLiteral("kind"), outcome.kind},
+                       {QStringLiteral("mode"), number(outcome.mode)},
+                       {QStringLiteral("kind"), number(outcome.kind)},
                        {QStringLiteral("limit"), outcome.limit},
-                       {QStringLiteral("level"), outcome.level},
+                       {QStringLiteral("level"), number(outcome.level)},
                        {QStringLiteral("durationMinutes"), outcome.durationMinutes},
                        {QStringLiteral("date"), QString::fromStdString(outcome.date)},
                        {QStringLiteral("startTime"), QString::fromStdString(outcome.startTime)},
@@ -206,10 +206,10 @@ std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& e
                     QDateTime::fromString(who.value(QStringLiteral("created")).toString(), Qt::ISODate)};
     if (learner.id <= 0) return std::nullopt;
     ExerciseOutcome outcome;
-    outcome.mode = entry.value(QStringLiteral("mode")).toInt();
-    outcome.kind = entry.value(QStringLiteral("kind")).toInt();
+    outcome.mode = modeFromNumber(entry.value(QStringLiteral("mode")).toInt()).value_or(Mode::None);
+    outcome.kind = kindFromNumber(entry.value(QStringLiteral("kind")).toInt()).value_or(QuestionKind::None);
     outcome.limit = entry.value(QStringLiteral("limit")).toInt();
-    outcome.level = entry.value(QStringLiteral("level")).toInt(1);
+    outcome.level = levelFromNumber(entry.value(QStringLiteral("level")).toInt(1)).value_or(Level::Easy);
     outcome.durationMinutes = entry.value(QStringLiteral("durationMinutes")).toInt(10);
     outcome.date = entry.value(QStringLiteral("date")).toString().toStdString();
     outcome.startTime = entry.value(QStringLiteral("startTime")).toString().toStdString();
@@ -686,10 +686,10 @@ struct ProgressStore::Impl {
                      "duration_minutes, date, start_time, end_time, seconds_spent, answered, "
                      "wrong, score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         exercise.addBindValue(QVariant::fromValue<qint64>(learnerId));
-        exercise.addBindValue(outcome.mode);
-        exercise.addBindValue(outcome.kind);
+        exercise.addBindValue(number(outcome.mode));
+        exercise.addBindValue(number(outcome.kind));
         exercise.addBindValue(outcome.limit);
-        exercise.addBindValue(outcome.level);
+        exercise.addBindValue(number(outcome.level));
         exercise.addBindValue(outcome.durationMinutes);
         exercise.addBindValue(dayText(date));
         exercise.addBindValue(text(outcome.startTime));
@@ -737,7 +737,7 @@ struct ProgressStore::Impl {
             groupRow.addBindValue(QVariant::fromValue<qint64>(learnerId));
             groupRow.addBindValue(dayText(date));
             groupRow.addBindValue(exerciseId);
-            groupRow.addBindValue(outcome.kind);
+            groupRow.addBindValue(number(outcome.kind));
             groupRow.addBindValue(static_cast<int>(range));
             groupRow.addBindValue(QVariant::fromValue<qint64>(group.questions));
             groupRow.addBindValue(QVariant::fromValue<qint64>(group.right));
@@ -1044,14 +1044,14 @@ ProgressStore::RecordResult ProgressStore::recordAll(std::int64_t learnerId,
     return impl_->record(learnerId, outcomes);
 }
 
-std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId, int mode, QDate from,
+std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId, Mode mode, QDate from,
                                                          QDate to) const {
     std::vector<ExercisePoint> series;
     if (!impl_->ready()) return series;
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kSeries));
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
-        query.addBindValue(mode);
+        query.addBindValue(number(mode));
         query.addBindValue(from.isValid() ? dayText(from) : QString::fromLatin1(kAllDatesFrom));
         query.addBindValue(to.isValid() ? dayText(to) : QString::fromLatin1(kAllDatesTo));
         run(query);
@@ -1061,7 +1061,7 @@ std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId,
             point.date = dayFromValue(query.value(1));
             point.start = clockFrom(query.value(2).toString());
             point.end = clockFrom(query.value(3).toString());
-            point.kind = query.value(4).toInt();
+            point.kind = kindFromNumber(query.value(4).toInt()).value_or(QuestionKind::None);
             point.score = query.value(5).toInt();
             point.answered = query.value(6).toInt();
             point.wrong = query.value(7).toInt();
@@ -1094,7 +1094,7 @@ std::vector<WeakSpot> weakSpots(QSqlQuery& query, bool byRange) {
         if (byRange) {
             spot.range = static_cast<OperandRange>(query.value(0).toInt());
         } else {
-            spot.kind = query.value(0).toInt();
+            spot.kind = kindFromNumber(query.value(0).toInt()).value_or(QuestionKind::None);
         }
         spot.questions = query.value(1).toLongLong();
         spot.right = query.value(2).toLongLong();

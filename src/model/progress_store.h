@@ -38,7 +38,7 @@ struct ExercisePoint {
     QDate date;
     QTime start;
     QTime end;
-    int kind = 0;
+    QuestionKind kind = QuestionKind::None;
     int score = 0;
     int answered = 0;
     int wrong = 0;
@@ -47,7 +47,7 @@ struct ExercisePoint {
 
 // The answers of one question kind or one operand range, added up.
 struct WeakSpot {
-    int kind = 0;                             // for weakestKinds (0: the puzzles)
+    QuestionKind kind = QuestionKind::None;   // for weakestKinds (None: the puzzles)
     OperandRange range = OperandRange::None;  // for weakestRanges
     std::int64_t questions = 0;
     std::int64_t right = 0;
@@ -128,7 +128,7 @@ public:
 
     // The exercises of one mode that have at least one answer, oldest first; `from` and `to` bound the dates
     // when valid. The totals and the weak spots likewise count only exercises with answers.
-    std::vector<ExercisePoint> exerciseSeries(std::int64_t learnerId, int mode, QDate from = {},
+    std::vector<ExercisePoint> exerciseSeries(std::int64_t learnerId, Mode mode, QDate from = {},
                                               QDate to = {}) const;
     // Question kinds and operand ranges, weakest first (the lowest share right, then the slowest).
     std::vector<WeakSpot> weakestKinds(std::int64_t learnerId, QDate from = {}) const;

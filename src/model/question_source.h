@@ -30,7 +30,7 @@ public:
     virtual QString note() const { return {}; }
     // The kind the exercise is kept under when the source replaces the kind in force; nothing when the
     // kind's own questions follow the source's.
-    virtual std::optional<std::int32_t> keptKind() const { return std::nullopt; }
+    virtual std::optional<QuestionKind> keptKind() const { return std::nullopt; }
 };
 
 // The learner's due missed questions, in the order given, each asked once; then nothing.
@@ -53,7 +53,7 @@ public:
     std::optional<SourcedQuestion> next() override;
     // Says that the plan's questions stand in for the kind chosen in the settings.
     QString note() const override;
-    std::optional<std::int32_t> keptKind() const override { return QuestionKind::kPracticePlan; }
+    std::optional<QuestionKind> keptKind() const override { return QuestionKind::PracticePlan; }
 
 private:
     PracticePlan plan_;

@@ -46,22 +46,22 @@ void TrainingSession::reset() {
 // ---------------------------------------------------------------------------------------------------
 // Questions
 
-QString TrainingSession::drillQuestion(std::int32_t kind, bool paper) {
+QString TrainingSession::drillQuestion(QuestionKind kind, bool paper) {
     QuestionContext ctx{store_, rng_, load_.state.numberLimit, load_.state.level};
     return QString::fromStdString(buildDrill(kind, paper, ctx));
 }
 
-QString TrainingSession::chainedQuestion(std::int32_t kind) {
-    if (kind == QuestionKind::kLocksAnswerBox) emit answerBoxLocked();
+QString TrainingSession::chainedQuestion(QuestionKind kind) {
+    if (kind == QuestionKind::LocksAnswerBox) emit answerBoxLocked();
     QuestionContext ctx{store_, rng_, load_.state.numberLimit, load_.state.level};
     kinds_.generate(kind, ctx);
     return QString::fromStdString(ChainedKinds::questionText(kind, store_));
 }
 
-void TrainingSession::presentSingleQuestion(std::int32_t kind) {
-    if (QuestionKind::isDrill(kind)) {
+void TrainingSession::presentSingleQuestion(QuestionKind kind) {
+    if (isDrill(kind)) {
         load_.question = drillQuestion(kind, false);
-    } else if (kind == QuestionKind::kAll) {
+    } else if (kind == QuestionKind::All) {
         // A kind drawn afresh for every question, presented as that kind.
         load_.state.mixedKind = drawMixedKind(rng_);
         presentSingleQuestion(load_.state.mixedKind);
@@ -70,14 +70,14 @@ void TrainingSession::presentSingleQuestion(std::int32_t kind) {
     }
 }
 
-void TrainingSession::presentPaper(std::int32_t kind) {
+void TrainingSession::presentPaper(QuestionKind kind) {
     for (int row = 0; row < PaperSheet::kRows; ++row) {
         QString text;
-        if (QuestionKind::isDrill(kind)) {
+        if (isDrill(kind)) {
             text = drillQuestion(kind, true);
         } else {
-            std::int32_t rowKind = kind;
-            if (kind == QuestionKind::kAll) rowKind = load_.state.mixedKind = drawMixedKind(rng_);
+            QuestionKind rowKind = kind;
+            if (kind == QuestionKind::All) rowKind = load_.state.mixedKind = drawMixedKind(rng_);
             text = chainedQuestion(rowKind);
         }
         load_.paper.setRow(row, text, numberTextOf(store_.read(8)));
@@ -86,7 +86,7 @@ void TrainingSession::presentPaper(std::int32_t kind) {
 }
 
 void TrainingSession::nextQuestion() {
-    if (load_.source && mode_ == kFoundationPractising) {
+    if (load_.source && mode_ == Mode::Foundation) {
         if (std::optional<SourcedQuestion> sourced = load_.source->next()) {
             load_.question = sourced->text;
             load_.expectedAnswer = sourced->expected;
@@ -95,13 +95,13 @@ void TrainingSession::nextQuestion() {
             return;
         }
     }
-    const std::int32_t kind = load_.state.questionKind;
-    if (QuestionKind::isKnown(kind) && (mode_ == kFoundationPractising || mode_ == kExaminationHall)) {
+    const QuestionKind kind = load_.state.questionKind;
+    if (isAskable(kind) && (mode_ == Mode::Foundation || mode_ == Mode::Examination)) {
         try {
-            if (mode_ == kFoundationPractising) {
+            if (mode_ == Mode::Foundation) {
                 presentSingleQuestion(kind);
                 load_.questionShown.start();
-            } else if (mode_ == kExaminationHall) {
+            } else if (mode_ == Mode::Examination) {
                 presentPaper(kind);
             }
         } catch (const std::invalid_argument& refusal) {
@@ -115,7 +115,7 @@ void TrainingSession::nextQuestion() {
 
 bool TrainingSession::answerQuestion(const QString& typed) {
     // Only the question on screen can be answered: none between exercises or in the other modes.
-    if (!load_.running || mode_ != kFoundationPractising) return false;
+    if (!load_.running || mode_ != Mode::Foundation) return false;
     const QString line = answerLine(load_.question, typed);
     completeLog_.appendLine(line);
     const bool right =
@@ -139,7 +139,7 @@ bool TrainingSession::answerQuestion(const QString& typed) {
     return right;
 }
 
-QString TrainingSession::makeExample(std::int32_t kind) {
+QString TrainingSession::makeExample(QuestionKind kind) {
     try {
         return chainedQuestion(kind);
     } catch (const std::invalid_argument& refusal) {
@@ -170,8 +170,7 @@ void TrainingSession::setCounts(int answered, int wrong, int score) {
 
 void TrainingSession::litStarOfScore() {
     // Every hundred points light one more star of the 21; they stay lit until the next Start.
-    if (mode_ != kFoundationPractising || load_.score <= 0 || load_.score >= kPointsPerStar * (kStars - 1))
-        return;
+    if (mode_ != Mode::Foundation || load_.score <= 0 || load_.score >= kPointsPerStar * (kStars - 1)) return;
     const int star = load_.score / kPointsPerStar;
     if (load_.stars[star]) return;
     load_.stars[star] = true;
@@ -202,13 +201,13 @@ void TrainingSession::startExercise(const QString& startTime) {
     load_.expectedAnswer = numberTextOf(store_.read(8));
     clearStars();
     load_.lastOutcome = ExerciseOutcome{};
-    if (mode_ == kFoundationPractising || mode_ == kExaminationHall || mode_ == kDifficultyPractising) {
+    if (mode_ == Mode::Foundation || mode_ == Mode::Examination || mode_ == Mode::Difficulty) {
         completeLog_.reset(kCompleteHeader);
         errorLog_.reset(kErrorHeader);
     }
-    if (mode_ == kExaminationHall) clearPaperAnswers();
+    if (mode_ == Mode::Examination) clearPaperAnswers();
     load_.source.reset();
-    if (mode_ == kFoundationPractising && sourceFactory_) load_.source = sourceFactory_();
+    if (mode_ == Mode::Foundation && sourceFactory_) load_.source = sourceFactory_();
     load_.sourceKind = load_.source ? load_.source->keptKind() : std::nullopt;
     try {
         nextQuestion();
@@ -223,7 +222,7 @@ void TrainingSession::startExercise(const QString& startTime) {
     setCounts(0, 0, load_.score);
     load_.running = true;
     if (load_.source && !load_.source->note().isEmpty()) emit questionSourceNote(load_.source->note());
-    if (mode_ == kDifficultyPractising) {
+    if (mode_ == Mode::Difficulty) {
         load_.buildingPuzzles = true;
         load_.state.puzzleStage = 0;
     }
@@ -243,14 +242,14 @@ void TrainingSession::stopExercise(const QString& endTime) {
     load_.source.reset();
     load_.endTime = endTime;
     switch (mode_) {
-        case kFoundationPractising:
+        case Mode::Foundation:
             recordExercise();
             break;
-        case kExaminationHall:
+        case Mode::Examination:
             markPaper();
             recordExercise();
             break;
-        case kDifficultyPractising:
+        case Mode::Difficulty:
             markPuzzles();
             recordExercise();
             break;
@@ -268,7 +267,7 @@ void TrainingSession::recordExercise() {
                  historyLine(number, load_.clockText, load_.startTime));
     load_.lastOutcome.mode = mode_;
     load_.lastOutcome.kind =
-        mode_ == kDifficultyPractising ? 0 : load_.sourceKind.value_or(load_.state.questionKind);
+        mode_ == Mode::Difficulty ? QuestionKind::None : load_.sourceKind.value_or(load_.state.questionKind);
     load_.lastOutcome.limit = load_.state.numberLimit;
     load_.lastOutcome.level = load_.state.level;
     load_.lastOutcome.durationMinutes = load_.durationMinutes;

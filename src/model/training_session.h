@@ -53,8 +53,8 @@ public:
     // Settings and working values.
     TrainingState& state() { return load_.state; }
     const TrainingState& state() const { return load_.state; }
-    std::int32_t mode() const { return mode_; }
-    void setMode(std::int32_t mode) { mode_ = mode; }
+    Mode mode() const { return mode_; }
+    void setMode(Mode mode) { mode_ = mode; }
     int durationMinutes() const { return load_.durationMinutes; }
     void setDurationMinutes(int minutes) { load_.durationMinutes = minutes; }
 
@@ -93,7 +93,7 @@ public:
 
     // The gallery of the kind chooser: a fresh example of a chained kind, made with the same store and
     // generator as the questions. Throws QuestionRefused when the limit gives the kind no question.
-    QString makeExample(std::int32_t kind);
+    QString makeExample(QuestionKind kind);
 
     // The main window's clock, as it last showed the time: file names and history lines take it.
     const QString& clockText() const { return load_.clockText; }
@@ -161,10 +161,10 @@ signals:
     void questionSourceNote(const QString& note);
 
 private:
-    void presentSingleQuestion(std::int32_t kind);
-    void presentPaper(std::int32_t kind);
-    QString chainedQuestion(std::int32_t kind);
-    QString drillQuestion(std::int32_t kind, bool paper);
+    void presentSingleQuestion(QuestionKind kind);
+    void presentPaper(QuestionKind kind);
+    QString chainedQuestion(QuestionKind kind);
+    QString drillQuestion(QuestionKind kind, bool paper);
     void markPaper();
     void markPuzzles();
     void setCounts(int answered, int wrong, int score);
@@ -178,7 +178,7 @@ private:
 
     // The mode is chosen before the main window loads, and the factory and the two logs are wired once;
     // reset() empties the logs.
-    std::int32_t mode_ = kNoMode;
+    Mode mode_ = Mode::None;
     QuestionSourceFactory sourceFactory_;
     AnswerLog completeLog_;
     AnswerLog errorLog_;
@@ -204,7 +204,7 @@ private:
         PuzzleSheet puzzles;
         bool buildingPuzzles = false;
         // The kind the exercise is kept under when its questions' source replaces the kind in force.
-        std::optional<std::int32_t> sourceKind;
+        std::optional<QuestionKind> sourceKind;
         ExerciseOutcome lastOutcome;
         QElapsedTimer questionShown;             // since the current question was shown
         std::unique_ptr<QuestionSource> source;  // for the exercise running, if any

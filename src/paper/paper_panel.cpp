@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "engine/kind_names.h"
 #include "engine/numbers.h"
 #include "model/training_session.h"
 #include "records/printable_sheet.h"
@@ -44,22 +45,10 @@ constexpr FontButton kFontButtons[] = {
 };
 
 // The kind in the sheet's words.
-QString kindName(SheetWords words, int kind) {
-    const auto say = [words](const char* source) {
-        return sheetWords(words, "mathdrill::PaperPanel", source);
-    };
-    switch (kind) {
-        case QuestionKind::kAdditionSubtraction:
-            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Addition and subtraction"));
-        case QuestionKind::kMultiplicationDivision:
-            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Multiplication and division"));
-        case QuestionKind::kFourOperations:
-            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "All four operations"));
-        case QuestionKind::kAll:
-            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "All (mixed questions)"));
-        default:
-            return say(QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "Other Questions, kind %1")).arg(kind);
-    }
+QString sheetKindName(SheetWords words, QuestionKind kind) {
+    const KindName name = kindName(kind, KindNamePlace::PaperSheet);
+    const QString text = sheetWords(words, name.context, name.text);
+    return name.isNumbered() ? text.arg(number(kind)) : text;
 }
 
 }  // namespace
@@ -131,18 +120,18 @@ QLineEdit* PaperPanel::box(int row) const {
 
 void PaperPanel::showPaper() {
     for (int i = 0; i < kRows; ++i) question(i)->setText(session_.paper().question(i));
-    if (session_.mode() == kExaminationHall) box(0)->setFocus();
+    if (session_.mode() == Mode::Examination) box(0)->setFocus();
 }
 
 void PaperPanel::showExerciseStarted() {
-    if (session_.mode() != kExaminationHall) return;
+    if (session_.mode() != Mode::Examination) return;
     panel_->show();
     clearSaveStatus(status_);
     box(0)->setFocus();
 }
 
 void PaperPanel::showExerciseStopped() {
-    if (session_.mode() != kExaminationHall) return;
+    if (session_.mode() != Mode::Examination) return;
     panel_->hide();
     // The answer boxes are hidden now: none keeps the focus.
     if (QWidget* focused = window_->focusWidget(); focused && !focused->isVisibleTo(window_))
@@ -181,9 +170,9 @@ PrintableSheet PaperPanel::printableSheet(SheetWords words) const {
     sheet.title = say(QT_TR_NOOP("Examination Hall"));
     sheet.details << say(QT_TR_NOOP("Date: %1   Time: %2")).arg(sheetDate(words, QDate::currentDate()), clock)
                   << say(QT_TR_NOOP("Questions: %1   Limit: %2   Level: %3"))
-                         .arg(kindName(words, state.questionKind))
+                         .arg(sheetKindName(words, state.questionKind))
                          .arg(state.numberLimit)
-                         .arg(state.level == 2 ? say(QT_TR_NOOP("Hard")) : say(QT_TR_NOOP("Easy")));
+                         .arg(state.level == Level::Hard ? say(QT_TR_NOOP("Hard")) : say(QT_TR_NOOP("Easy")));
     if (paper.isMarked()) sheet.details << say(QT_TR_NOOP("Score: %1")).arg(session_.score());
     for (int i = 0; i < kRows; ++i) {
         const QString answer = paper.answer(i);

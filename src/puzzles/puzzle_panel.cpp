@@ -165,7 +165,7 @@ QLineEdit* PuzzlePanel::box(const char* name) const {
 }
 
 void PuzzlePanel::showExerciseStarted() {
-    if (session_.mode() != kDifficultyPractising) return;
+    if (session_.mode() != Mode::Difficulty) return;
     // The boxes keep what was typed in the last exercise until the learner clears them.
     panel_->show();
     clearSaveStatus(status_);
@@ -173,7 +173,7 @@ void PuzzlePanel::showExerciseStarted() {
 }
 
 void PuzzlePanel::showExerciseStopped() {
-    if (session_.mode() != kDifficultyPractising) return;
+    if (session_.mode() != Mode::Difficulty) return;
     // Stopped while the puzzles were still being built: the building ends with the exercise.
     stageTimer_->stop();
     panel_->hide();

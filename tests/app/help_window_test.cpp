@@ -113,7 +113,7 @@ TEST_F(HelpWindowTest, LoadsCentredOnTopWithItsIntroductionInAWrappingArialLabel
     ASSERT_NE(help(), nullptr);
     EXPECT_TRUE(help()->isVisible());
     EXPECT_TRUE(form("start")->isHidden());
-    EXPECT_EQ(app().currentMode(), kHelp);
+    EXPECT_EQ(app().currentMode(), Mode::Help);
     EXPECT_TRUE(help()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(help()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(help()->size(), twipsSize(11400, 7200));

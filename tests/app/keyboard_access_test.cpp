@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
-#include <algorithm>
 #include <QKeySequence>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 #include "app/start_window.h"
@@ -43,7 +43,7 @@ TEST_P(StartMenuKeysTest, ArrowKeysLightAnOptionAndEnterOrSpaceChoosesIt) {
                   QStringLiteral("stapic/Picture%1").arg(option == row.option ? 2 * option : 2 * option - 1))
             << option;
     press(start(), row.keys.back());
-    const std::int32_t modes[] = {kFoundationPractising, kExaminationHall, kDifficultyPractising, kHelp};
+    const Mode modes[] = {Mode::Foundation, Mode::Examination, Mode::Difficulty, Mode::Help};
     EXPECT_EQ(app().currentMode(), modes[row.option - 1]);
     EXPECT_TRUE(start()->isHidden());
     EXPECT_NE(form(row.option == 4 ? "helpfrm" : "foundation"), nullptr);
@@ -51,14 +51,15 @@ TEST_P(StartMenuKeysTest, ArrowKeysLightAnOptionAndEnterOrSpaceChoosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, StartMenuKeysTest,
-    ::testing::Values(MenuKeysRow{"DownEnter", {Qt::Key_Down, Qt::Key_Return}, 1},
-                      MenuKeysRow{"DownDownReturn", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}, 2},
-                      MenuKeysRow{"RightRightRightSpace", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, 3},
-                      // Up from nothing lights the last option (Exit); up again, Help.
-                      MenuKeysRow{"UpUpEnter", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, 4},
-                      // Past the last option, round to the first.
-                      MenuKeysRow{"UpDownEnter", {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}, 1},
-                      MenuKeysRow{"DownLeftLeftLeftEnter", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, 4}),
+    ::testing::Values(
+        MenuKeysRow{"DownEnter", {Qt::Key_Down, Qt::Key_Return}, 1},
+        MenuKeysRow{"DownDownReturn", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}, 2},
+        MenuKeysRow{"RightRightRightSpace", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, 3},
+        // Up from nothing lights the last option (Exit); up again, Help.
+        MenuKeysRow{"UpUpEnter", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, 4},
+        // Past the last option, round to the first.
+        MenuKeysRow{"UpDownEnter", {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}, 1},
+        MenuKeysRow{"DownLeftLeftLeftEnter", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, 4}),
     [](const ::testing::TestParamInfo<MenuKeysRow>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardAccessTest, EnterWithNoOptionLitChoosesNothing) {
@@ -88,7 +89,7 @@ TEST_F(KeyboardAccessTest, AnOptionReachedByTabLightsUpAndEnterOnItChoosesIt) {
     QApplication::sendEvent(exam, &in);
     EXPECT_EQ(exam->image(), QStringLiteral("stapic/Picture4"));
     press(exam, Qt::Key_Return);
-    EXPECT_EQ(app().currentMode(), kExaminationHall);
+    EXPECT_EQ(app().currentMode(), Mode::Examination);
 }
 
 TEST_F(KeyboardAccessTest, APictureButtonWithTheKeyboardFocusShowsARing) {
@@ -130,12 +131,13 @@ TEST_P(MainWindowKeysTest, EachRecordWindowHasAKeyNamedInItsButtonsTooltip) {
     EXPECT_EQ(button->image(), QStringLiteral("stapic/Picture19"));  // the button shows its window open
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RecordWindows, MainWindowKeysTest,
-    ::testing::Values(MainKeyRow{"CompleteLog", Qt::Key_F7, "Picture14", "compWindow"},
-                      MainKeyRow{"ErrorLog", Qt::Key_F8, "Picture15", "Errorwindow"},
-                      MainKeyRow{"History", Qt::Key_F9, "Picture16", "List1window"}),
-    [](const ::testing::TestParamInfo<MainKeyRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RecordWindows, MainWindowKeysTest,
+                         ::testing::Values(MainKeyRow{"CompleteLog", Qt::Key_F7, "Picture14", "compWindow"},
+                                           MainKeyRow{"ErrorLog", Qt::Key_F8, "Picture15", "Errorwindow"},
+                                           MainKeyRow{"History", Qt::Key_F9, "Picture16", "List1window"}),
+                         [](const ::testing::TestParamInfo<MainKeyRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(KeyboardAccessTest, StartAndStopHaveKeysThatWorkFromTheAnswerBox) {
     chooseMode(1);
@@ -169,7 +171,8 @@ TEST_F(KeyboardAccessTest, TypingInTheAnswerBoxNeverPressesAButton) {
     QTest::keyClicks(box("foundation", QStringLiteral("Text1")), everythingTypeable());
     QTest::keyClick(box("foundation", QStringLiteral("Text1")), Qt::Key_Backspace);
     EXPECT_TRUE(running());
-    for (const char* window : {"compWindow", "Errorwindow", "List1window"}) EXPECT_FALSE(form(window)->isVisible()) << window;
+    for (const char* window : {"compWindow", "Errorwindow", "List1window"})
+        EXPECT_FALSE(form(window)->isVisible()) << window;
     EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("0"));
 }
 
@@ -184,7 +187,8 @@ TEST_F(KeyboardAccessTest, TypingInThePuzzleBoxesNeverPressesAButton) {
         QTest::keyClicks(puzzleBox, everythingTypeable());
     }
     EXPECT_TRUE(running());
-    for (const char* window : {"compWindow", "Errorwindow", "List1window"}) EXPECT_FALSE(form(window)->isVisible()) << window;
+    for (const char* window : {"compWindow", "Errorwindow", "List1window"})
+        EXPECT_FALSE(form(window)->isVisible()) << window;
 }
 
 }  // namespace

@@ -349,8 +349,8 @@ protected:
         } exercises[] = {{1, 40, 2, 1}, {1, 20, 0, 0}, {1, 10, 2, 0}, {2, 5, 2, 2}, {2, 1, 2, 0}};
         for (const auto& e : exercises) {
             ExerciseOutcome o;
-            o.mode = e.mode;
-            o.kind = 26;
+            o.mode = static_cast<Mode>(e.mode);
+            o.kind = QuestionKind::AdditionSubtraction;
             o.limit = 100;
             o.date = today.addDays(-e.daysAgo).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
             o.startTime = "10:00:00";

@@ -135,7 +135,7 @@ TEST_F(PracticeTest, PractiseMistakesFromTheProgressWindowLoadsFoundationPractis
     ASSERT_NE(foundation(), nullptr);
     EXPECT_TRUE(foundation()->isVisible());
     EXPECT_FALSE(form("start")->isVisible());
-    EXPECT_EQ(app().currentMode(), kFoundationPractising);
+    EXPECT_EQ(app().currentMode(), Mode::Foundation);
     ASSERT_TRUE(running());
     EXPECT_EQ(question(), missed);
     EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("0"));  // a fresh load of the main window
@@ -150,7 +150,7 @@ TEST_F(PracticeTest, PractiseMistakesFromAnotherModeStopsItsExerciseAndSwitchesT
     openPracticePanel();
     click("progressWindow", QStringLiteral("practiseMistakes"));
 
-    EXPECT_EQ(app().currentMode(), kFoundationPractising);
+    EXPECT_EQ(app().currentMode(), Mode::Foundation);
     ASSERT_TRUE(running());
     EXPECT_FALSE(control("foundation", QStringLiteral("Picture43"))->isVisible());  // no Examination title
     EXPECT_TRUE(shown("foundation", "Picture19"));
@@ -159,8 +159,8 @@ TEST_F(PracticeTest, PractiseMistakesFromAnotherModeStopsItsExerciseAndSwitchesT
 
 TEST_F(PracticeTest, AMissedQuestionWithParenthesesIsDrawnInTheSmallRowWhileADrillIsChosen) {
     ExerciseOutcome earlier;
-    earlier.mode = kFoundationPractising;
-    earlier.kind = 3;
+    earlier.mode = Mode::Foundation;
+    earlier.kind = chainedKind(3);
     earlier.date = today_.toString(Qt::ISODate).toStdString();
     earlier.items = {{"3X(12+17)=", "80", "87", false, 5000}};
     earlier.answered = earlier.wrong = 1;
@@ -225,18 +225,19 @@ TEST_F(PracticeTest, APlanExerciseIsKeptAsThePracticePlanNotUnderTheKindChosenIn
         << spots.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(spots.contains(QStringLiteral("Addition and subtraction")))
         << spots.join(QStringLiteral(", ")).toStdString();
-    const std::vector<ExercisePoint> series = app().progress().exerciseSeries(app().learnerId(), 1);
+    const std::vector<ExercisePoint> series =
+        app().progress().exerciseSeries(app().learnerId(), Mode::Foundation);
     ASSERT_EQ(series.size(), 1u);
-    EXPECT_EQ(series[0].kind, QuestionKind::kPracticePlan);
+    EXPECT_EQ(series[0].kind, QuestionKind::PracticePlan);
 
     // Out of use, the kind in force is kept again.
     checkBox(QStringLiteral("usePlan"))->setChecked(false);
     clickMain(QStringLiteral("Picture9"));
     answer(expected());
     clickMain(QStringLiteral("Picture10"));
-    ASSERT_EQ(app().progress().exerciseSeries(app().learnerId(), 1).size(), 2u);
-    EXPECT_EQ(app().progress().exerciseSeries(app().learnerId(), 1)[1].kind,
-              QuestionKind::kAdditionSubtraction);
+    ASSERT_EQ(app().progress().exerciseSeries(app().learnerId(), Mode::Foundation).size(), 2u);
+    EXPECT_EQ(app().progress().exerciseSeries(app().learnerId(), Mode::Foundation)[1].kind,
+              QuestionKind::AdditionSubtraction);
 }
 
 // The languages the main window says in, one line, that a plan's questions replace the kind chosen.

@@ -36,10 +36,10 @@ protected:
             std::vector<ExerciseOutcome> outcomes;
             for (int day : {1, 0}) {
                 ExerciseOutcome o;
-                o.mode = 1;
-                o.kind = 27;
+                o.mode = Mode::Foundation;
+                o.kind = QuestionKind::MultiplicationDivision;
                 o.limit = 20;
-                o.level = 2;
+                o.level = Level::Hard;
                 o.date = QDate::currentDate().addDays(-day).toString(Qt::ISODate).toStdString();
                 o.startTime = "10:00:00";
                 o.endTime = "10:05:00";

@@ -127,8 +127,8 @@ protected:
         const QDate today = QDate::currentDate();
         for (int day : {1, 0}) {
             ExerciseOutcome o;
-            o.mode = 1;
-            o.kind = 3;
+            o.mode = Mode::Foundation;
+            o.kind = chainedKind(3);
             o.limit = 20;
             o.date = today.addDays(-day).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
             o.startTime = "10:00:00";

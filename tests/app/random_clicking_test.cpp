@@ -119,7 +119,7 @@ protected:
             pressEnter(box);
         else
             press("foundation", QStringLiteral("Picture20"));
-        if (app().currentMode() == kFoundationPractising && value("Label5") == answered + 1) {
+        if (app().currentMode() == Mode::Foundation && value("Label5") == answered + 1) {
             ++answers_;
             EXPECT_EQ(value("Label6"), wrong + (right ? 0 : 1))
                 << "typed " << typed.toStdString() << " for " << expected.toStdString();
@@ -249,9 +249,9 @@ protected:
         if (chance(6)) return press("foundation", QStringLiteral("Picture10")) ? "Stop" : "no Stop";
         if (chance(15)) return tickTimers();
         switch (app().currentMode()) {
-            case kFoundationPractising:
+            case Mode::Foundation:
                 return answerQuestion();
-            case kExaminationHall:
+            case Mode::Examination:
                 return fillPaper();
             default:
                 return fillPuzzle();
@@ -271,7 +271,7 @@ protected:
         const double answered = value("Label5"), wrong = value("Label6");
         EXPECT_GE(answered, wrong);
         EXPECT_GE(wrong, 0);
-        if (app().currentMode() == kFoundationPractising)
+        if (app().currentMode() == Mode::Foundation)
             EXPECT_EQ(value("Label11"), 2 * (answered - wrong) - 2 * wrong)
                 << "score of " << answered << " answers, " << wrong << " wrong";
         auto* complete = qobject_cast<LogWindow*>(form("compWindow"));

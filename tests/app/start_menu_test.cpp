@@ -104,7 +104,7 @@ TEST_F(StartMenuLightTest, AnOptionChosenByKeyIsTheOnlyOneLitWhenTheLearnerComes
     // Down, Down, Enter: Examination Hall.
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         QTest::keyClick(QApplication::focusWidget(), key);
-    ASSERT_EQ(app().currentMode(), kExaminationHall);
+    ASSERT_EQ(app().currentMode(), Mode::Examination);
     comeBack(2);
     EXPECT_EQ(litOptions(), "2");
     // Then the mouse: over the background, then Difficulty Practising, chosen by a click.
@@ -118,10 +118,10 @@ TEST_F(StartMenuLightTest, AnOptionChosenByKeyIsTheOnlyOneLitWhenTheLearnerComes
 }
 
 TEST_F(StartMenuTest, EachModeOpensTheMainWindowWithItsOverlay) {
-    const std::tuple<int, std::int32_t, const char*, const char*> rows[] = {
-        {1, kFoundationPractising, nullptr, nullptr},
-        {2, kExaminationHall, "Picture43", "Picture50"},
-        {3, kDifficultyPractising, "Picture50", "Picture43"}};
+    const std::tuple<int, Mode, const char*, const char*> rows[] = {
+        {1, Mode::Foundation, nullptr, nullptr},
+        {2, Mode::Examination, "Picture43", "Picture50"},
+        {3, Mode::Difficulty, "Picture50", "Picture43"}};
     for (const auto& [option, mode, shown, hidden] : rows) {
         chooseMode(option);
         EXPECT_EQ(app().currentMode(), mode);
@@ -138,7 +138,7 @@ TEST_F(StartMenuTest, EachModeOpensTheMainWindowWithItsOverlay) {
 
 TEST_F(StartMenuTest, HelpOpensTheHelpWindowAndItsCloseComesBack) {
     chooseMode(4);
-    EXPECT_EQ(app().currentMode(), kHelp);
+    EXPECT_EQ(app().currentMode(), Mode::Help);
     ASSERT_NE(form("helpfrm"), nullptr);
     EXPECT_TRUE(form("helpfrm")->isVisible());
     EXPECT_TRUE(form("start")->isHidden());

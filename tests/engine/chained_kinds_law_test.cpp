@@ -65,13 +65,13 @@ long double retryOutcomes(int kind, int limit, int level) {
 TEST(ChainedKindsLaw, SamplerLawEqualsTheRetryLawOfTheLoop) {
     const long double outcomeBudget = testing::kSanitized ? 2.5e4 : 2.5e5;
     for (int kind = 1; kind <= kChainedKindCount; ++kind) {
-        const int smallest = ChainedKinds::smallestWorkableLimit(kind);
+        const int smallest = ChainedKinds::smallestWorkableLimit(chainedKind(kind));
         for (int level : {1, 2}) {
             for (int limit : {smallest, smallest + 1, 17, 20, 21, 24, 25, 30, 37}) {
                 if (limit < smallest || (limit == 17 && smallest >= 16)) continue;
                 if (limit > smallest + 1 && retryOutcomes(kind, limit, level) > outcomeBudget) continue;
                 const Setting s{limit, level};
-                const KindSampler sampler(kind, limit, level);
+                const KindSampler sampler(chainedKind(kind), limit, *levelFromNumber(level));
                 const Law loop = testing::retryAttempts(kind, limit, level).normalized();
                 expectSameLaw(loop, testing::samplerLaw(sampler), name(kind, s));
                 // the sampler's counts give the loop's share of passing retries
@@ -87,7 +87,7 @@ TEST(ChainedKindsLaw, SamplerLawEqualsTheRetryLawOfTheLoop) {
 // pass at both levels.
 TEST(ChainedKindsLaw, SmallestWorkableLimitsAreWhereAttemptsStartToPass) {
     for (int kind = 1; kind <= kChainedKindCount; ++kind) {
-        const int smallest = ChainedKinds::smallestWorkableLimit(kind);
+        const int smallest = ChainedKinds::smallestWorkableLimit(chainedKind(kind));
         for (int level : {1, 2}) {
             // kind 22 reads the A7 it starts from: try every value a level draw can leave there
             std::map<std::int64_t, long double> earlier{{0, 1}};
@@ -101,8 +101,11 @@ TEST(ChainedKindsLaw, SmallestWorkableLimitsAreWhereAttemptsStartToPass) {
                 EXPECT_EQ(passing, 0)
                     << "kind " << kind << " level " << level << (retry ? " retry" : " first");
             }
-            EXPECT_THROW(KindSampler(kind, smallest - 1, level), std::invalid_argument) << "kind " << kind;
-            EXPECT_GT(KindSampler(kind, smallest, level).acceptedWeight(), 0u) << "kind " << kind;
+            EXPECT_THROW(KindSampler(chainedKind(kind), smallest - 1, *levelFromNumber(level)),
+                         std::invalid_argument)
+                << "kind " << kind;
+            EXPECT_GT(KindSampler(chainedKind(kind), smallest, *levelFromNumber(level)).acceptedWeight(), 0u)
+                << "kind " << kind;
         }
     }
 }
@@ -165,7 +168,7 @@ TEST(ChainedKindsLaw, SharesOfPassingAttemptsAreTheKnownOnes) {
                 row.firstAttempt
                     ? static_cast<double>(
                           testing::enumerateAttempt(row.kind, s.limit, s.level, false).acceptance())
-                    : KindSampler(row.kind, s.limit, s.level).acceptance();
+                    : KindSampler(chainedKind(row.kind), s.limit, *levelFromNumber(s.level)).acceptance();
             EXPECT_EQ(std::lround(1 / share), row.oneIn[i])
                 << name(row.kind, s) << (row.firstAttempt ? " first attempt" : "");
         }
@@ -184,7 +187,7 @@ TEST(ChainedKindsLaw, SharesAtTheLargestCustomLimitAreTheKnownOnes) {
                            {18, 15.0e3, 16.2e3}, {22, 4.0e5, 4.4e5},   {21, 7.8e5, 8.6e5},
                            {20, 9.1e5, 9.9e5}};
     for (const Known& q : known) {
-        const double oneIn = 1 / KindSampler(q.kind, 9990, 2).acceptance();
+        const double oneIn = 1 / KindSampler(chainedKind(q.kind), 9990, Level::Hard).acceptance();
         EXPECT_GE(oneIn, q.low) << "kind " << q.kind;
         EXPECT_LE(oneIn, q.high) << "kind " << q.kind;
     }
@@ -221,13 +224,13 @@ std::vector<Tuple> generatorSample(Scenario sc, Setting s, int n, std::uint64_t 
     RandomSource rng(seed);
     rng.setClock([] { return std::int64_t{43200000}; });
     OperandStore store;
-    QuestionContext ctx{store, rng, s.limit, s.level};
-    if (sc.before == Before::Kind22) kinds.generate(22, ctx);  // so that A7 holds a kind-22 draw
+    QuestionContext ctx{store, rng, s.limit, *levelFromNumber(s.level)};
+    if (sc.before == Before::Kind22) kinds.generate(chainedKind(22), ctx);  // so that A7 holds a kind-22 draw
     std::vector<Tuple> sample;
     for (int i = 0; i < n; ++i) {
         if (sc.before == Before::ProgramStart) store = OperandStore{};
-        if (sc.before == Before::Kind20) kinds.generate(20, ctx);
-        kinds.generate(sc.kind, ctx);
+        if (sc.before == Before::Kind20) kinds.generate(chainedKind(20), ctx);
+        kinds.generate(chainedKind(sc.kind), ctx);
         SlotValues values{};
         for (int slot = 1; slot <= 8; ++slot)
             values[static_cast<std::size_t>(slot)] = static_cast<std::int64_t>(store.read(slot));
@@ -290,12 +293,14 @@ TEST_P(GeneratorAgainstTheLoop, SamplesFollowTheLawOfTheLoop) {
         const std::vector<int> slots = [&] {
             std::vector<int> v{0};
             for (int slot = 1; slot <= 8; ++slot)
-                if (chainedRecipe(sc.kind).writes(slot)) v.push_back(slot);
+                if (chainedRecipe(chainedKind(sc.kind)).writes(slot)) v.push_back(slot);
             return v;
         }();
-        double attemptsPerQuestion = 1 / kinds.sampler(sc.kind, s.limit, s.level).acceptance();
+        double attemptsPerQuestion =
+            1 / kinds.sampler(chainedKind(sc.kind), s.limit, *levelFromNumber(s.level)).acceptance();
         if (sc.before == Before::Kind20)
-            attemptsPerQuestion += 1 / kinds.sampler(20, s.limit, s.level).acceptance();
+            attemptsPerQuestion +=
+                1 / kinds.sampler(chainedKind(20), s.limit, *levelFromNumber(s.level)).acceptance();
         // walking an outcome costs about as much as two attempts of the loop
         if (walk <= walkBudget && (walk <= 5e4 || 2 * walk <= n * attemptsPerQuestion)) {
             const Law law = testing::generationLaw(sc.kind, s.limit, s.level, heldA7Law(sc, s));
@@ -357,8 +362,10 @@ TEST(ChainedKindsLaw, FirstAttemptsAndRetriesMixAsInTheLoop) {
     for (const auto& [sc, s] : cases) {
         const std::string where =
             describe(sc) + " at L=" + std::to_string(s.limit) + " level " + std::to_string(s.level);
-        const Law retries = s.limit <= 37 ? testing::retryAttempts(sc.kind, s.limit, s.level).normalized()
-                                          : testing::samplerLaw(KindSampler(sc.kind, s.limit, s.level));
+        const Law retries =
+            s.limit <= 37
+                ? testing::retryAttempts(sc.kind, s.limit, s.level).normalized()
+                : testing::samplerLaw(KindSampler(chainedKind(sc.kind), s.limit, *levelFromNumber(s.level)));
         const Law generation = testing::generationLaw(sc.kind, s.limit, s.level, heldA7Law(sc, s), &retries);
         // bin 0: only first attempts give it; 1: likelier than in retries; 2: rarer; 3: as likely
         auto binOf = [&](const Tuple& t) {

@@ -137,7 +137,7 @@ TEST(ChainedKindsTest, QuestionTextsShowTheSlotsInTheKindsForms) {
     for (const TextCase& c : kTextCases) {
         OperandStore store;
         for (auto [slot, value] : c.slots) store.write(slot, value);
-        EXPECT_EQ(ChainedKinds::questionText(c.kind, store), c.text) << "kind " << c.kind;
+        EXPECT_EQ(ChainedKinds::questionText(chainedKind(c.kind), store), c.text) << "kind " << c.kind;
         EXPECT_EQ(QuestionEvaluator(c.text).value(), c.answer) << "kind " << c.kind;
     }
 }
@@ -147,7 +147,7 @@ TEST(ChainedKindsTest, QuestionTextShowsTheNumberTextOfTheValueReadBack) {
     store.setText(2, " 7");
     store.setText(3, "6abc");
     store.setText(4, "15");
-    EXPECT_EQ(ChainedKinds::questionText(5, store), "7X6+15=");
+    EXPECT_EQ(ChainedKinds::questionText(chainedKind(5), store), "7X6+15=");
 }
 
 // Ranges of what every question of a kind shows and hides, from the kinds' draws and tests.
@@ -266,8 +266,8 @@ void expectKindRelations(int kind, const OperandStore& s, int limit, int level) 
 // divisions, shown numbers within the kind's ranges, and untouched slots that the kind does not write.
 void expectQuestionObeysItsKind(int kind, const OperandStore& store, int limit, int level,
                                 const std::array<std::string, 9>& before) {
-    const ChainedRecipe& recipe = chainedRecipe(kind);
-    const std::string text = ChainedKinds::questionText(kind, store);
+    const ChainedRecipe& recipe = chainedRecipe(chainedKind(kind));
+    const std::string text = ChainedKinds::questionText(chainedKind(kind), store);
     SCOPED_TRACE("kind " + std::to_string(kind) + " L=" + std::to_string(limit) + " level " +
                  std::to_string(level) + ": " + text + " A8=" + store.text(8));
     const double answer = store.read(8);
@@ -299,7 +299,8 @@ void expectQuestionObeysItsKind(int kind, const OperandStore& store, int limit, 
 std::array<std::string, 9> markUnwrittenSlots(int kind, OperandStore& store) {
     std::array<std::string, 9> before{};
     for (int slot = 1; slot <= 8; ++slot) {
-        if (!chainedRecipe(kind).writes(slot)) store.setText(slot, "kept " + std::to_string(slot));
+        if (!chainedRecipe(chainedKind(kind)).writes(slot))
+            store.setText(slot, "kept " + std::to_string(slot));
         before[static_cast<std::size_t>(slot)] = store.text(slot);
     }
     return before;
@@ -314,10 +315,10 @@ TEST_P(ChainedKindProperties, EveryQuestionObeysItsKind) {
     for (int limit : {30, 100, 1000, 9990, 10000}) {
         for (int level : {1, 2}) {
             OperandStore store;
-            QuestionContext ctx{store, rng, limit, level};
+            QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
             for (int i = 0; i < 150; ++i) {
                 const auto before = markUnwrittenSlots(kind, store);
-                kinds.generate(kind, ctx);
+                kinds.generate(chainedKind(kind), ctx);
                 expectQuestionObeysItsKind(kind, store, limit, level, before);
                 if (::testing::Test::HasFailure()) return;
             }
@@ -333,13 +334,14 @@ TEST_P(ChainedKindProperties, EveryQuestionOfTheLoopObeysItsKind) {
     ChainedKinds kinds;
     for (int limit : {30, 37, 100}) {
         for (int level : {1, 2}) {
-            if (kinds.sampler(kind, limit, level).acceptance() < (kSanitized ? 1.0 / 300 : 1.0 / 3000))
+            if (kinds.sampler(chainedKind(kind), limit, *levelFromNumber(level)).acceptance() <
+                (kSanitized ? 1.0 / 300 : 1.0 / 3000))
                 continue;
             OperandStore store;
-            QuestionContext ctx{store, rng, limit, level};
+            QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
             for (int i = 0; i < (kSanitized ? 10 : 40); ++i) {
                 const auto before = markUnwrittenSlots(kind, store);
-                ChainedKinds::generateReference(kind, ctx);
+                ChainedKinds::generateReference(chainedKind(kind), ctx);
                 expectQuestionObeysItsKind(kind, store, limit, level, before);
                 if (::testing::Test::HasFailure()) return;
             }
@@ -350,22 +352,22 @@ TEST_P(ChainedKindProperties, EveryQuestionOfTheLoopObeysItsKind) {
 // At the smallest workable limit both generators work at both levels; one below, both refuse.
 TEST_P(ChainedKindProperties, RefusesLimitsBelowItsSmallestWorkableLimit) {
     const int kind = GetParam();
-    const int smallest = ChainedKinds::smallestWorkableLimit(kind);
+    const int smallest = ChainedKinds::smallestWorkableLimit(chainedKind(kind));
     ChainedKinds kinds;
     RandomSource rng(3000 + kind);
     OperandStore store;
     for (int level : {1, 2}) {
-        QuestionContext below{store, rng, smallest - 1, level};
-        EXPECT_THROW(kinds.generate(kind, below), std::invalid_argument) << "level " << level;
-        EXPECT_THROW(ChainedKinds::generateReference(kind, below), std::invalid_argument)
+        QuestionContext below{store, rng, smallest - 1, *levelFromNumber(level)};
+        EXPECT_THROW(kinds.generate(chainedKind(kind), below), std::invalid_argument) << "level " << level;
+        EXPECT_THROW(ChainedKinds::generateReference(chainedKind(kind), below), std::invalid_argument)
             << "level " << level;
-        QuestionContext at{store, rng, smallest, level};
+        QuestionContext at{store, rng, smallest, *levelFromNumber(level)};
         for (int i = 0; i < 20; ++i) {
             const auto before = markUnwrittenSlots(kind, store);
-            kinds.generate(kind, at);
+            kinds.generate(chainedKind(kind), at);
             expectQuestionObeysItsKind(kind, store, smallest, level, before);
         }
-        ChainedKinds::generateReference(kind, at);  // ends: some attempt passes
+        ChainedKinds::generateReference(chainedKind(kind), at);  // ends: some attempt passes
     }
 }
 
@@ -375,21 +377,22 @@ TEST(ChainedKindsTest, RefusesKindsOutsideOneToTwentyFive) {
     ChainedKinds kinds;
     RandomSource rng(5);
     OperandStore store;
-    QuestionContext ctx{store, rng, 100, 1};
+    QuestionContext ctx{store, rng, 100, Level::Easy};
     for (int kind : {0, 26, 29, -1}) {
-        EXPECT_THROW(kinds.generate(kind, ctx), std::invalid_argument) << kind;
-        EXPECT_THROW(ChainedKinds::generateReference(kind, ctx), std::invalid_argument) << kind;
-        EXPECT_THROW(ChainedKinds::questionText(kind, store), std::invalid_argument) << kind;
-        EXPECT_THROW(ChainedKinds::smallestWorkableLimit(kind), std::invalid_argument) << kind;
+        EXPECT_THROW(kinds.generate(chainedKind(kind), ctx), std::invalid_argument) << kind;
+        EXPECT_THROW(ChainedKinds::generateReference(chainedKind(kind), ctx), std::invalid_argument) << kind;
+        EXPECT_THROW(ChainedKinds::questionText(chainedKind(kind), store), std::invalid_argument) << kind;
+        EXPECT_THROW(ChainedKinds::smallestWorkableLimit(chainedKind(kind)), std::invalid_argument) << kind;
     }
-    QuestionContext huge{store, rng, ChainedKinds::kLargestLimit + 1, 2};
-    EXPECT_THROW(kinds.generate(9, huge), std::invalid_argument);
+    QuestionContext huge{store, rng, ChainedKinds::kLargestLimit + 1, Level::Hard};
+    EXPECT_THROW(kinds.generate(chainedKind(9), huge), std::invalid_argument);
 }
 
 TEST(ChainedKindsTest, SmallestWorkableLimitsOfEveryKind) {
     const int expected[] = {5, 4, 5, 4, 7, 9, 11, 9, 17, 17, 11, 9, 5, 4, 3, 9, 9, 7, 3, 9, 7, 7, 5, 5, 5};
     for (int kind = 1; kind <= 25; ++kind)
-        EXPECT_EQ(ChainedKinds::smallestWorkableLimit(kind), expected[kind - 1]) << "kind " << kind;
+        EXPECT_EQ(ChainedKinds::smallestWorkableLimit(chainedKind(kind)), expected[kind - 1])
+            << "kind " << kind;
 }
 
 TEST(ChainedKindsTest, EveryGenerationReseeds) {
@@ -398,10 +401,10 @@ TEST(ChainedKindsTest, EveryGenerationReseeds) {
     int clockReads = 0;
     rng.setClock([&clockReads] { return std::int64_t{++clockReads}; });
     OperandStore store;
-    QuestionContext ctx{store, rng, 100, 2};
+    QuestionContext ctx{store, rng, 100, Level::Hard};
     for (int kind = 1; kind <= 25; ++kind) {
         const int before = clockReads;
-        kinds.generate(kind, ctx);
+        kinds.generate(chainedKind(kind), ctx);
         EXPECT_GE(clockReads, before + 1) << "kind " << kind;
     }
 }
@@ -410,13 +413,13 @@ TEST(ChainedKindsTest, EveryGenerationReseeds) {
 // settings; the mixed kinds use all 25 of one setting.
 TEST(ChainedKindsTest, KeepsTheSamplersOfRecentSettings) {
     ChainedKinds kinds;
-    const KindSampler* first = &kinds.sampler(9, 10000, 2);
-    for (int kind = 1; kind <= 25; ++kind) kinds.sampler(kind, 10000, 2);
-    kinds.sampler(9, 100, 1);
-    kinds.sampler(9, 9990, 2);
-    EXPECT_EQ(&kinds.sampler(9, 10000, 2), first);
-    EXPECT_EQ(kinds.sampler(9, 10000, 2).limit(), 10000);
-    EXPECT_EQ(kinds.sampler(9, 100, 1).level(), 1);
+    const KindSampler* first = &kinds.sampler(chainedKind(9), 10000, Level::Hard);
+    for (int kind = 1; kind <= 25; ++kind) kinds.sampler(chainedKind(kind), 10000, Level::Hard);
+    kinds.sampler(chainedKind(9), 100, Level::Easy);
+    kinds.sampler(chainedKind(9), 9990, Level::Hard);
+    EXPECT_EQ(&kinds.sampler(chainedKind(9), 10000, Level::Hard), first);
+    EXPECT_EQ(kinds.sampler(chainedKind(9), 10000, Level::Hard).limit(), 10000);
+    EXPECT_EQ(kinds.sampler(chainedKind(9), 100, Level::Easy).level(), Level::Easy);
 }
 
 TEST(ChainedKindsTest, MixedKindDrawCoversOneToTwentyFiveEvenly) {
@@ -424,7 +427,7 @@ TEST(ChainedKindsTest, MixedKindDrawCoversOneToTwentyFiveEvenly) {
     std::array<int, 26> counts{};
     const int n = 250000;
     for (int i = 0; i < n; ++i) {
-        const int kind = drawMixedKind(rng);
+        const int kind = number(drawMixedKind(rng));
         ASSERT_GE(kind, 1);
         ASSERT_LE(kind, 25);
         ++counts[static_cast<std::size_t>(kind)];

@@ -39,7 +39,7 @@ DrawLaw drawLaw(DrawRange range, int limit) {
 }
 
 Tuple tupleOf(int kind, const std::array<double, 9>& slots) {
-    const ChainedRecipe& recipe = chainedRecipe(kind);
+    const ChainedRecipe& recipe = chainedRecipe(chainedKind(kind));
     Tuple t{};
     for (int s = 1; s <= 8; ++s) {
         if (!recipe.writes(s)) continue;
@@ -54,7 +54,8 @@ Tuple tupleOf(int kind, const std::array<double, 9>& slots) {
 // before anything reads it stays at one value and counts with the total weight of its range.
 class EnumeratingAttempt final : public RecipeAttempt {
 public:
-    EnumeratingAttempt(int limit, int level, bool retry, double heldA7) : RecipeAttempt(limit, level, retry) {
+    EnumeratingAttempt(int limit, int level, bool retry, double heldA7)
+        : RecipeAttempt(limit, *levelFromNumber(level), retry) {
         initial_.fill(0);
         initial_[7] = heldA7;
     }
@@ -255,7 +256,7 @@ Law Law::normalized() const {
 }
 
 Law enumerateAttempt(int kind, int limit, int level, bool retry, double heldA7) {
-    const ChainedRecipe& recipe = chainedRecipe(kind);
+    const ChainedRecipe& recipe = chainedRecipe(chainedKind(kind));
     EnumeratingAttempt attempt(limit, level, retry, heldA7);
     Law law;
     do {
@@ -274,7 +275,7 @@ Law enumerateAttempt(int kind, int limit, int level, bool retry, double heldA7) 
 long double attemptOutcomes(int kind, int limit, int level, bool retry) {
     EnumeratingAttempt attempt(limit, level, retry, 0);
     attempt.begin();
-    chainedRecipe(kind).attempt(attempt);
+    chainedRecipe(chainedKind(kind)).attempt(attempt);
     return attempt.outcomes();
 }
 
@@ -285,7 +286,7 @@ Law samplerLaw(const KindSampler& sampler) {
         choices.begin();
         SlotValues values{};
         sampler.draw(choices, values);
-        law.weights[writtenTuple(sampler.kind(), values)] += choices.probability();
+        law.weights[writtenTuple(number(sampler.kind()), values)] += choices.probability();
         law.accepted += choices.probability();
     } while (choices.advance());
     law.attempts = 1;
@@ -313,9 +314,9 @@ std::map<std::int64_t, long double> marginal(const Law& law, int slot) {
 }
 
 Tuple runLoop(int kind, int limit, int level, RandomSource& rng, double& heldA7) {
-    const ChainedRecipe& recipe = chainedRecipe(kind);
+    const ChainedRecipe& recipe = chainedRecipe(chainedKind(kind));
     OperandStore unused;
-    QuestionContext ctx{unused, rng, limit, level};
+    QuestionContext ctx{unused, rng, limit, *levelFromNumber(level)};
     std::array<double, 9> slots{};
     slots[7] = heldA7;
     PlainAttempt first(ctx, false, slots);
@@ -327,7 +328,7 @@ Tuple runLoop(int kind, int limit, int level, RandomSource& rng, double& heldA7)
 }
 
 Tuple writtenTuple(int kind, const SlotValues& values) {
-    const ChainedRecipe& recipe = chainedRecipe(kind);
+    const ChainedRecipe& recipe = chainedRecipe(chainedKind(kind));
     Tuple t{};
     for (int s = 1; s <= 8; ++s)
         if (recipe.writes(s)) t[static_cast<std::size_t>(s - 1)] = values[static_cast<std::size_t>(s)];

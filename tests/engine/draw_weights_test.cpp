@@ -25,12 +25,12 @@ TEST(DrawWeightsTest, WeightsAreTheLawOfTheDraws) {
         {"half-limit 37", 37, DrawWeights::halfLimit(37), &QuestionContext::halfLimitDraw},
         {"half-limit 25", 25, DrawWeights::halfLimit(25), &QuestionContext::halfLimitDraw},
         {"half-limit 30", 30, DrawWeights::halfLimit(30), &QuestionContext::halfLimitDraw},
-        {"level 1", 37, DrawWeights::level(37, 1), &QuestionContext::levelDraw},
+        {"level 1", 37, DrawWeights::level(37, Level::Easy), &QuestionContext::levelDraw},
     };
     for (const DrawCase& c : cases) {
         OperandStore store;
         RandomSource rng(77);
-        QuestionContext ctx{store, rng, c.limit, c.name == std::string("level 1") ? 1 : 2};
+        QuestionContext ctx{store, rng, c.limit, *levelFromNumber(c.name == std::string("level 1") ? 1 : 2)};
         const int n = 300000;
         std::vector<int> counts(static_cast<std::size_t>(c.weights.top() + 2), 0);
         for (int i = 0; i < n; ++i) {

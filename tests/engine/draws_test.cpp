@@ -20,7 +20,7 @@ class DrawRangeTest : public ::testing::TestWithParam<DrawRange> {};
 TEST_P(DrawRangeTest, CoversExactlyItsRange) {
     OperandStore store;
     RandomSource rng(42);
-    QuestionContext ctx{store, rng, GetParam().limit, GetParam().level};
+    QuestionContext ctx{store, rng, GetParam().limit, *levelFromNumber(GetParam().level)};
     std::set<int> seen;
     for (int i = 0; i < 200000; ++i) seen.insert((ctx.*GetParam().draw)());
     EXPECT_EQ(*seen.begin(), GetParam().low);
@@ -28,15 +28,14 @@ TEST_P(DrawRangeTest, CoversExactlyItsRange) {
     EXPECT_EQ(static_cast<int>(seen.size()), GetParam().high - GetParam().low + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, DrawRangeTest,
-    ::testing::Values(DrawRange{100, 1, &QuestionContext::limitDraw, 1, 100},
-                      DrawRange{50, 1, &QuestionContext::halfLimitDraw, 1, 25},
-                      DrawRange{25, 1, &QuestionContext::halfLimitDraw, 1, 13},
-                      DrawRange{10000, 1, &QuestionContext::tenDraw, 1, 10},
-                      DrawRange{30, 1, &QuestionContext::tenDraw, 1, 10},
-                      DrawRange{100, 1, &QuestionContext::levelDraw, 1, 10},
-                      DrawRange{100, 2, &QuestionContext::levelDraw, 1, 50}));
+INSTANTIATE_TEST_SUITE_P(Draws, DrawRangeTest,
+                         ::testing::Values(DrawRange{100, 1, &QuestionContext::limitDraw, 1, 100},
+                                           DrawRange{50, 1, &QuestionContext::halfLimitDraw, 1, 25},
+                                           DrawRange{25, 1, &QuestionContext::halfLimitDraw, 1, 13},
+                                           DrawRange{10000, 1, &QuestionContext::tenDraw, 1, 10},
+                                           DrawRange{30, 1, &QuestionContext::tenDraw, 1, 10},
+                                           DrawRange{100, 1, &QuestionContext::levelDraw, 1, 10},
+                                           DrawRange{100, 2, &QuestionContext::levelDraw, 1, 50}));
 
 TEST(OperandStoreTest, UnwrittenSlotsReadZeroAndWrittenSlotsRoundTrip) {
     OperandStore store;

@@ -132,8 +132,8 @@ TEST(DrillLawTest, DirectProductDrawHasTheLoopsLawPairByPair) {
     for (std::int64_t limit : limits)
         for (int level : {1, 2}) {
             const PairLaw loop = loopPairLaw(limit, level);
-            const DrillProductSampler sampler(DrawWeights::halfLimit(limit), DrawWeights::level(limit, level),
-                                              limit);
+            const DrillProductSampler sampler(DrawWeights::halfLimit(limit),
+                                              DrawWeights::level(limit, *levelFromNumber(level)), limit);
             EXPECT_EQ(sampler.acceptedWeight(), loop.accepted) << where(limit, level);
             EXPECT_EQ(sampler.attemptWeight(), loop.attempts) << where(limit, level);
             ChoiceWalker walker;
@@ -184,17 +184,17 @@ Tuple questionTuple(const std::string& text, const OperandStore& store) {
     return t;
 }
 
-using Builder = std::string (*)(int, bool, QuestionContext&);
+using Builder = std::string (*)(QuestionKind, bool, QuestionContext&);
 
 std::vector<Tuple> sample(Builder build, int kind, bool paper, int limit, int level, int n,
                           std::uint64_t seed) {
     OperandStore store;
     RandomSource rng(seed);
-    QuestionContext ctx{store, rng, limit, level};
+    QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
     std::vector<Tuple> out;
     out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const std::string text = build(kind, paper, ctx);
+        const std::string text = build(*kindFromNumber(kind), paper, ctx);
         out.push_back(questionTuple(text, store));
     }
     return out;
@@ -278,9 +278,9 @@ TEST(DrillLawTest, HardProductsTakeOneAttemptAndEveryQuestionReseeds) {
             RandomSource rng(limit);
             int reseeds = 0;
             rng.setClock([&reseeds] { return std::int64_t{++reseeds}; });
-            QuestionContext ctx{store, rng, limit, r.level};
+            QuestionContext ctx{store, rng, limit, *levelFromNumber(r.level)};
             const int questions = 300;
-            for (int i = 0; i < questions; ++i) buildDrill(r.kind, r.paper, ctx);
+            for (int i = 0; i < questions; ++i) buildDrill(*kindFromNumber(r.kind), r.paper, ctx);
             const std::string name = "kind " + std::to_string(r.kind) + " " + where(limit, r.level);
             if (r.oneAttempt)
                 EXPECT_EQ(reseeds, questions) << name;

@@ -55,10 +55,10 @@ TEST_P(DrillPropertyTest, EveryQuestionHasAWholePositiveAnswerBelowTheLimit) {
     const DrillCase c = GetParam();
     OperandStore store;
     RandomSource rng(c.kind * 1000 + c.limit + c.level);
-    QuestionContext ctx{store, rng, c.limit, c.level};
+    QuestionContext ctx{store, rng, c.limit, *levelFromNumber(c.level)};
     std::set<char> ops;
     for (int i = 0; i < 4000; ++i) {
-        const std::string text = buildDrill(c.kind, c.paper, ctx);
+        const std::string text = buildDrill(*kindFromNumber(c.kind), c.paper, ctx);
         const Parsed p = parse(text);
         ops.insert(p.op);
         const double answer = store.read(8);
@@ -110,7 +110,8 @@ TEST(DrillTest, TheOperationDrawSplitsEveryUniformNumberEvenly) {
     for (const auto& [kind, operations] : kinds) {
         std::array<int, 6> counts{};
         for (int k = 0; k < kSteps; ++k) {
-            const int op = static_cast<int>(drillOperationFor(kind, static_cast<float>(k) / kSteps));
+            const int op =
+                static_cast<int>(drillOperationFor(*kindFromNumber(kind), static_cast<float>(k) / kSteps));
             ASSERT_TRUE(op >= 1 && op <= 4) << "kind " << kind << ", r = " << k << " / 2^24";
             ++counts[static_cast<std::size_t>(op)];
         }
@@ -123,9 +124,9 @@ TEST(DrillTest, TheOperationDrawSplitsEveryUniformNumberEvenly) {
 TEST(DrillTest, AdditionNeverReachesTheLimitWhileSubtractionMayStartAtIt) {
     OperandStore store;
     RandomSource rng(11);
-    QuestionContext ctx{store, rng, 100, 1};
+    QuestionContext ctx{store, rng, 100, Level::Easy};
     std::set<std::string> seen;
-    for (int i = 0; i < 60000; ++i) seen.insert(buildDrill(26, false, ctx));
+    for (int i = 0; i < 60000; ++i) seen.insert(buildDrill(QuestionKind::AdditionSubtraction, false, ctx));
     EXPECT_EQ(seen.count("50+50="), 0u);
     EXPECT_EQ(seen.count("100-50="), 1u);
     EXPECT_EQ(seen.count("49+50="), 1u);
@@ -140,10 +141,10 @@ TEST(DrillTest, KindTwentySevenOnThePaperMayShowADividendAboveTheLimit) {
     for (const Row& r : {Row{100, 1, 500}, Row{10000, 2, 5000.0 * 5000}, Row{9990, 1, 49950}}) {
         OperandStore store;
         RandomSource rng(5);
-        QuestionContext ctx{store, rng, r.limit, r.level};
+        QuestionContext ctx{store, rng, r.limit, *levelFromNumber(r.level)};
         double largest = 0;
         for (int i = 0; i < 20000; ++i) {
-            const Parsed p = parse(buildDrill(27, true, ctx));
+            const Parsed p = parse(buildDrill(QuestionKind::MultiplicationDivision, true, ctx));
             if (p.op == '/') largest = std::max(largest, p.left);
         }
         EXPECT_GT(largest, r.limit) << r.limit;
@@ -160,8 +161,8 @@ TEST(DrillTest, HardProductsFollowEveryChangeOfLimit) {
     std::map<int, double> largestProduct;
     for (int round = 0; round < 500; ++round) {
         const int limit = limits[round % 5];
-        QuestionContext ctx{store, rng, limit, 2};
-        const std::string text = buildDrill(27, false, ctx);
+        QuestionContext ctx{store, rng, limit, Level::Hard};
+        const std::string text = buildDrill(QuestionKind::MultiplicationDivision, false, ctx);
         const double product = store.read(2) * store.read(3);
         ASSERT_LT(product, limit) << text << " at " << limit;
         ASSERT_LE(store.read(2), (limit + 1) / 2) << text << " at " << limit;
@@ -177,9 +178,9 @@ TEST(DrillTest, SlotsOutsideTheOperationKeepTheirTexts) {
     OperandStore store;
     for (int slot : {1, 4, 5, 6, 7}) store.setText(slot, "keep" + std::to_string(slot));
     RandomSource rng(9);
-    QuestionContext ctx{store, rng, 100, 1};
+    QuestionContext ctx{store, rng, 100, Level::Easy};
     for (int i = 0; i < 200; ++i) {
-        const Parsed p = parse(buildDrill(27, false, ctx));
+        const Parsed p = parse(buildDrill(QuestionKind::MultiplicationDivision, false, ctx));
         for (int slot : {1, 5, 6, 7}) ASSERT_EQ(store.text(slot), "keep" + std::to_string(slot));
         if (p.op == 'X') {
             // multiplication leaves A4 as the last division or the original text
@@ -195,8 +196,10 @@ TEST(DrillTest, LevelChangesNothingInKindTwentySix) {
     RandomSource ra(3), rb(3);
     ra.setClock([] { return std::int64_t{1}; });
     rb.setClock([] { return std::int64_t{1}; });
-    QuestionContext easy{a, ra, 100, 1}, hard{b, rb, 100, 2};
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(buildDrill(26, false, easy), buildDrill(26, false, hard));
+    QuestionContext easy{a, ra, 100, Level::Easy}, hard{b, rb, 100, Level::Hard};
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(buildDrill(QuestionKind::AdditionSubtraction, false, easy),
+                  buildDrill(QuestionKind::AdditionSubtraction, false, hard));
 }
 
 }  // namespace

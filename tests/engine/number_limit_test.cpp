@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The range promises that the engine never refuses a limit inside it.
 TEST(NumberLimitRangeTest, EveryKindAndThePuzzlesWorkAcrossTheWholeRange) {
     for (int kind = 1; kind <= 25; ++kind) {
-        EXPECT_LE(ChainedKinds::smallestWorkableLimit(kind), kSmallestNumberLimit) << "kind " << kind;
+        EXPECT_LE(ChainedKinds::smallestWorkableLimit(chainedKind(kind)), kSmallestNumberLimit)
+            << "kind " << kind;
     }
     EXPECT_GE(ChainedKinds::kLargestLimit, kLargestNumberLimit);
     EXPECT_LE(kSmallestPuzzleLimit, kSmallestNumberLimit);
@@ -53,10 +54,11 @@ TEST(NumberLimitRangeTest, EveryKindAndThePuzzlesWorkAcrossTheWholeRange) {
     ChainedKinds kinds;
     for (const std::int32_t limit : {kSmallestNumberLimit, kLargestNumberLimit}) {
         for (const int level : {1, 2}) {
-            QuestionContext ctx{store, rng, limit, level};
-            for (int kind = 26; kind <= 28; ++kind) EXPECT_NO_THROW(buildDrill(kind, false, ctx)) << kind;
+            QuestionContext ctx{store, rng, limit, *levelFromNumber(level)};
+            for (int kind = 26; kind <= 28; ++kind)
+                EXPECT_NO_THROW(buildDrill(*kindFromNumber(kind), false, ctx)) << kind;
             for (int kind = 1; kind <= 25; ++kind) {
-                EXPECT_NO_THROW(kinds.generate(kind, ctx)) << "kind " << kind << " at " << limit;
+                EXPECT_NO_THROW(kinds.generate(chainedKind(kind), ctx)) << "kind " << kind << " at " << limit;
             }
         }
         SequenceParameters params;

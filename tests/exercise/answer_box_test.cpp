@@ -45,7 +45,7 @@ protected:
 
 struct Ending {
     const char* name;
-    int mode;
+    Mode mode;
     const char* box;
     bool byCountdown;
 };
@@ -58,9 +58,9 @@ class EndedExerciseTest : public AnswerBoxTest, public ::testing::WithParamInter
 
 TEST_P(EndedExerciseTest, TheHiddenAnswerBoxTakesNothingAndHasNoFocus) {
     const Ending& e = GetParam();
-    chooseMode(e.mode);
+    chooseMode(number(e.mode));
     start();
-    if (e.mode == kDifficultyPractising) buildPuzzles();
+    if (e.mode == Mode::Difficulty) buildPuzzles();
     QLineEdit* answer = box("foundation", QLatin1String(e.box));
     ASSERT_NE(answer, nullptr);
     QTest::keyClicks(answer, QStringLiteral("12"));
@@ -85,18 +85,19 @@ TEST_P(EndedExerciseTest, TheHiddenAnswerBoxTakesNothingAndHasNoFocus) {
     EXPECT_EQ(answer->text().toStdString(), typed.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMode, EndedExerciseTest,
-    ::testing::Values(Ending{"FoundationByStop", kFoundationPractising, "Text1", false},
-                      Ending{"FoundationByCountdown", kFoundationPractising, "Text1", true},
-                      Ending{"PaperByStop", kExaminationHall, "Text3(0)", false},
-                      Ending{"PaperByCountdown", kExaminationHall, "Text3(19)", true},
-                      Ending{"PuzzlesByStop", kDifficultyPractising, "Text4", false},
-                      Ending{"PuzzlesByCountdown", kDifficultyPractising, "Text21", true}),
-    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryMode, EndedExerciseTest,
+                         ::testing::Values(Ending{"FoundationByStop", Mode::Foundation, "Text1", false},
+                                           Ending{"FoundationByCountdown", Mode::Foundation, "Text1", true},
+                                           Ending{"PaperByStop", Mode::Examination, "Text3(0)", false},
+                                           Ending{"PaperByCountdown", Mode::Examination, "Text3(19)", true},
+                                           Ending{"PuzzlesByStop", Mode::Difficulty, "Text4", false},
+                                           Ending{"PuzzlesByCountdown", Mode::Difficulty, "Text21", true}),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AnswerBoxTest, PuzzleBoxesCarryIntoTheNextExerciseOnlyWhatWasTypedBeforeStop) {
-    chooseMode(kDifficultyPractising);
+    chooseMode(number(Mode::Difficulty));
     start();
     buildPuzzles();
     QLineEdit* first = box("foundation", QStringLiteral("Text4"));
@@ -108,7 +109,7 @@ TEST_F(AnswerBoxTest, PuzzleBoxesCarryIntoTheNextExerciseOnlyWhatWasTypedBeforeS
 }
 
 TEST_F(AnswerBoxTest, TheAnswerBoxWorksAgainInTheNextExercise) {
-    chooseMode(kFoundationPractising);
+    chooseMode(number(Mode::Foundation));
     start();
     clickMain(QStringLiteral("Picture10"));
     start();
@@ -148,7 +149,7 @@ public:
 
 TEST_P(DoubleClickTest, ADoubleClickActsOnce) {
     const DoubleClickCase& c = GetParam();
-    chooseMode(kFoundationPractising);
+    chooseMode(number(Mode::Foundation));
     c.before(*this);
     const double was = numericReading(text(QLatin1String(c.counter)).toStdString());
     doubleClick(QLatin1String(c.button));
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(PictureButtons, DoubleClickTest, ::testing::ValuesIn(kD
 // ---- pasted text ------------------------------------------------------------------------------------
 
 TEST_F(AnswerBoxTest, APastedLineBreakCannotForgeALogLine) {
-    chooseMode(kFoundationPractising);
+    chooseMode(number(Mode::Foundation));
     start();
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
     const QString question = text(QStringLiteral("Label8"));
@@ -196,7 +197,7 @@ TEST_F(AnswerBoxTest, APastedLineBreakCannotForgeALogLine) {
 }
 
 TEST_F(AnswerBoxTest, AHugePasteLeavesAnAnswerTheBoxCanShow) {
-    chooseMode(kFoundationPractising);
+    chooseMode(number(Mode::Foundation));
     start();
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
     pasteFromClipboard(answer, QString(32767, QLatin1Char('7')));

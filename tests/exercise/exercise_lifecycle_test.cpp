@@ -59,7 +59,7 @@ TEST_F(ExerciseLifecycleTest, TheAllButtonIsHiddenButNotDisabledDuringAnExercise
     EXPECT_FALSE(all->isHidden());
     EXPECT_TRUE(all->isEnabled());
     clickMain(QStringLiteral("Picture41"));
-    EXPECT_EQ(static_cast<FoundationWindow*>(foundation())->state().questionKind, 29);
+    EXPECT_EQ(number(static_cast<FoundationWindow*>(foundation())->state().questionKind), 29);
 }
 
 // Delete edits the answer like the arrows move in it: it is no keystroke of a character, also where the

@@ -15,8 +15,8 @@ namespace {
 class FocusAfterExerciseTest : public GameTest {
 protected:
     // The main window of a mode, active as it is when the learner plays in it.
-    void openActive(int mode) {
-        chooseMode(mode);
+    void openActive(Mode mode) {
+        chooseMode(number(mode));
         foundation()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(foundation()));
     }
@@ -47,7 +47,7 @@ protected:
 
 struct Ending {
     const char* name;
-    int mode;
+    Mode mode;
     bool byCountdown;
 };
 
@@ -61,7 +61,7 @@ protected:
         const Ending& e = GetParam();
         openActive(e.mode);
         start();
-        if (e.mode == kDifficultyPractising) buildPuzzles();
+        if (e.mode == Mode::Difficulty) buildPuzzles();
         ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "an answer box has the focus";
         if (e.byCountdown)
             runCountdownOut();
@@ -104,19 +104,19 @@ TEST_P(ExerciseEndFocusTest, TabFromTheWindowStillReachesTheViewSizeButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ExerciseEndFocusTest,
-                         ::testing::Values(Ending{"FoundationByStop", kFoundationPractising, false},
-                                           Ending{"FoundationByCountdown", kFoundationPractising, true},
-                                           Ending{"PaperMarkedByStop", kExaminationHall, false},
-                                           Ending{"PaperMarkedByCountdown", kExaminationHall, true},
-                                           Ending{"PuzzlesMarkedByStop", kDifficultyPractising, false},
-                                           Ending{"PuzzlesMarkedByCountdown", kDifficultyPractising, true}),
+                         ::testing::Values(Ending{"FoundationByStop", Mode::Foundation, false},
+                                           Ending{"FoundationByCountdown", Mode::Foundation, true},
+                                           Ending{"PaperMarkedByStop", Mode::Examination, false},
+                                           Ending{"PaperMarkedByCountdown", Mode::Examination, true},
+                                           Ending{"PuzzlesMarkedByStop", Mode::Difficulty, false},
+                                           Ending{"PuzzlesMarkedByCountdown", Mode::Difficulty, true}),
                          [](const ::testing::TestParamInfo<Ending>& info) {
                              return std::string(info.param.name);
                          });
 
 struct TabFrom {
     const char* name;
-    int mode;
+    Mode mode;
     const char* box;
 };
 
@@ -130,7 +130,7 @@ TEST_P(TabInAnswerBoxTest, TabAndBacktabStayAmongTheAnswerBoxes) {
     const TabFrom& t = GetParam();
     openActive(t.mode);
     start();
-    if (t.mode == kDifficultyPractising) buildPuzzles();
+    if (t.mode == Mode::Difficulty) buildPuzzles();
     QLineEdit* from = box("foundation", QLatin1String(t.box));
     ASSERT_NE(from, nullptr);
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
@@ -146,17 +146,17 @@ TEST_P(TabInAnswerBoxTest, TabAndBacktabStayAmongTheAnswerBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, TabInAnswerBoxTest,
-                         ::testing::Values(TabFrom{"AnswerBox", kFoundationPractising, "Text1"},
-                                           TabFrom{"FirstPaperBox", kExaminationHall, "Text3(0)"},
-                                           TabFrom{"LastPaperBox", kExaminationHall, "Text3(19)"},
-                                           TabFrom{"FirstPuzzleBox", kDifficultyPractising, "Text4"},
-                                           TabFrom{"LastPuzzleBox", kDifficultyPractising, "Text21"}),
+                         ::testing::Values(TabFrom{"AnswerBox", Mode::Foundation, "Text1"},
+                                           TabFrom{"FirstPaperBox", Mode::Examination, "Text3(0)"},
+                                           TabFrom{"LastPaperBox", Mode::Examination, "Text3(19)"},
+                                           TabFrom{"FirstPuzzleBox", Mode::Difficulty, "Text4"},
+                                           TabFrom{"LastPuzzleBox", Mode::Difficulty, "Text21"}),
                          [](const ::testing::TestParamInfo<TabFrom>& info) {
                              return std::string(info.param.name);
                          });
 
 TEST_F(FocusAfterExerciseTest, TabInTheAnswerBoxKeepsTheAnswerBox) {
-    openActive(kFoundationPractising);
+    openActive(Mode::Foundation);
     start();
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
     QTest::keyClick(answer, Qt::Key_Tab);
@@ -169,7 +169,7 @@ TEST_F(FocusAfterExerciseTest, TabInTheAnswerBoxKeepsTheAnswerBox) {
 }
 
 TEST_F(FocusAfterExerciseTest, TheMainWindowOpensWithNoButtonFocused) {
-    openActive(kFoundationPractising);
+    openActive(Mode::Foundation);
     EXPECT_TRUE(focusOffTheButtons()) << focusName();
 }
 

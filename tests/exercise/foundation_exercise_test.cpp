@@ -30,21 +30,25 @@ TEST_F(FoundationExerciseTest, MainWindowLoadsWithItsDefaults) {
     chooseMode(1);
     EXPECT_TRUE(form("start")->isHidden());
     ASSERT_NE(foundation(), nullptr);
-    EXPECT_EQ(app().currentMode(), kFoundationPractising);
+    EXPECT_EQ(app().currentMode(), Mode::Foundation);
     const std::pair<const char*, const char*> captions[] = {
-        {"Label1", "100"}, {"Label2", "00:00:00"}, {"Label3", "00:00:00"}, {"Label4", "00:00:00"},
-        {"Label5", "0"},   {"Label6", "0"},        {"Label7", "0"},        {"Label11", "0"},
-        {"Label13", "100"}, {"Label15", "00:00:00"}, {"Label17", "0"},     {"Label19", "0"}};
-    for (const auto& [name, value] : captions) EXPECT_EQ(text(QLatin1String(name)), QLatin1String(value)) << name;
-    for (const char* hidden : {"Picture19", "Picture25", "Picture30", "Picture42", "Picture43", "Picture46", "Picture47",
-                               "Picture50", "Picture51"})
+        {"Label1", "100"},  {"Label2", "00:00:00"},  {"Label3", "00:00:00"}, {"Label4", "00:00:00"},
+        {"Label5", "0"},    {"Label6", "0"},         {"Label7", "0"},        {"Label11", "0"},
+        {"Label13", "100"}, {"Label15", "00:00:00"}, {"Label17", "0"},       {"Label19", "0"}};
+    for (const auto& [name, value] : captions)
+        EXPECT_EQ(text(QLatin1String(name)), QLatin1String(value)) << name;
+    for (const char* hidden : {"Picture19", "Picture25", "Picture30", "Picture42", "Picture43", "Picture46",
+                               "Picture47", "Picture50", "Picture51"})
         EXPECT_TRUE(picture("foundation", QLatin1String(hidden))->isHidden()) << hidden;
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture9"))->isEnabled());
     EXPECT_FALSE(picture("foundation", QStringLiteral("Picture10"))->isEnabled());
-    EXPECT_EQ(picture("foundation", QStringLiteral("Picture17"))->image(), QStringLiteral("stapic/Picture26"));
-    EXPECT_EQ(picture("foundation", QStringLiteral("Picture18"))->image(), QStringLiteral("stapic/Picture25"));
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture17"))->image(),
+              QStringLiteral("stapic/Picture26"));
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture18"))->image(),
+              QStringLiteral("stapic/Picture25"));
     for (const char* selected : {"Picture1", "Picture4", "Picture28", "Picture45"})
-        EXPECT_EQ(picture("foundation", QLatin1String(selected))->image(), QStringLiteral("stapic/Picture18")) << selected;
+        EXPECT_EQ(picture("foundation", QLatin1String(selected))->image(), QStringLiteral("stapic/Picture18"))
+            << selected;
     EXPECT_EQ(timer("Timer1")->interval(), 60);
     EXPECT_TRUE(timer("Timer1")->isActive());
     EXPECT_TRUE(timer("Timer2")->isActive());
@@ -74,7 +78,8 @@ TEST_F(FoundationExerciseTest, AWholeExerciseCountsScoresAndLogsEveryAnswer) {
     const QString wrong = QString::number(numericReading(expected().toStdString()) + 1);
     typeAnswer(wrong);
     pressEnter(box("foundation", QStringLiteral("Text1")));
-    EXPECT_EQ(picture("foundation", QStringLiteral("Picture24"))->image(), QStringLiteral("facepicFrm/Picture1"));
+    EXPECT_EQ(picture("foundation", QStringLiteral("Picture24"))->image(),
+              QStringLiteral("facepicFrm/Picture1"));
     const QString q3 = question(), a3 = expected();
     typeAnswer(a3);
     clickMain(QStringLiteral("Picture20"));
@@ -84,7 +89,8 @@ TEST_F(FoundationExerciseTest, AWholeExerciseCountsScoresAndLogsEveryAnswer) {
     EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("Label11")), QStringLiteral("0"));
-    EXPECT_EQ(completeLog(), QStringLiteral("Complete:\r\n%1%2\r\n%3%4\r\n%5%6\r\n%7").arg(q1, a1, q2, wrong, q3, a3, q4));
+    EXPECT_EQ(completeLog(),
+              QStringLiteral("Complete:\r\n%1%2\r\n%3%4\r\n%5%6\r\n%7").arg(q1, a1, q2, wrong, q3, a3, q4));
     EXPECT_EQ(errorLog(), QStringLiteral("Error:\r\n%1%2\r\n%3").arg(q2, wrong, q4));
     EXPECT_TRUE(starVisible(0));  // lit at the score 2 and never hidden by a falling score
 
@@ -94,9 +100,13 @@ TEST_F(FoundationExerciseTest, AWholeExerciseCountsScoresAndLogsEveryAnswer) {
     EXPECT_EQ(text(QStringLiteral("Label4")), QStringLiteral("10:25:31"));
     EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("1"));
     EXPECT_FALSE(picture("foundation", QStringLiteral("Picture47"))->isHidden());
-    const std::pair<const char*, const char*> results[] = {
-        {"Label15", "10:15:35"}, {"Label16", "10:25:31"}, {"Label17", "4"}, {"Label18", "2"}, {"Label19", "0"}};
-    for (const auto& [name, value] : results) EXPECT_EQ(text(QLatin1String(name)), QLatin1String(value)) << name;
+    const std::pair<const char*, const char*> results[] = {{"Label15", "10:15:35"},
+                                                           {"Label16", "10:25:31"},
+                                                           {"Label17", "4"},
+                                                           {"Label18", "2"},
+                                                           {"Label19", "0"}};
+    for (const auto& [name, value] : results)
+        EXPECT_EQ(text(QLatin1String(name)), QLatin1String(value)) << name;
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture19"))->isHidden());
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture9"))->isEnabled());
     EXPECT_EQ(app().records().at(0), completeLog() + QStringLiteral("\r\n") + errorLog());
@@ -148,14 +158,14 @@ TEST_F(FoundationExerciseTest, TheCountdownEndsTheExerciseOnIts596thTick) {
 
 TEST_F(FoundationExerciseTest, StartLocksTheSettingsAndStopReleasesThem) {
     startFoundation();
-    for (const char* name : {"Picture1", "Picture2", "Picture21", "Picture22", "Picture3", "Picture8", "Picture13",
-                             "Picture12", "Picture28", "Picture29", "Picture44", "Picture45"})
+    for (const char* name : {"Picture1", "Picture2", "Picture21", "Picture22", "Picture3", "Picture8",
+                             "Picture13", "Picture12", "Picture28", "Picture29", "Picture44", "Picture45"})
         EXPECT_FALSE(picture("foundation", QLatin1String(name))->isEnabled()) << name;
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture41"))->isHidden());
     EXPECT_FALSE(timer("Timer2")->isActive());
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture14"))->isEnabled());
     clickMain(QStringLiteral("Picture29"));  // a locked radio gives no click
-    EXPECT_EQ(static_cast<FoundationWindow*>(foundation())->state().level, 1);
+    EXPECT_EQ(number(static_cast<FoundationWindow*>(foundation())->state().level), 1);
     clickMain(QStringLiteral("Picture10"));
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture29"))->isEnabled());
     EXPECT_FALSE(picture("foundation", QStringLiteral("Picture41"))->isHidden());
@@ -176,7 +186,7 @@ TEST_F(FoundationExerciseTest, TheMenuButtonDropsTheExerciseAndAReloadStartsAfre
     ASSERT_NE(foundation(), nullptr);
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture43"))->isHidden());
     auto* w = static_cast<FoundationWindow*>(foundation());
-    EXPECT_EQ(w->state().questionKind, 26);
+    EXPECT_EQ(number(w->state().questionKind), 26);
     EXPECT_EQ(w->state().numberLimit, 100);
     EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("0"));
 }
@@ -196,12 +206,14 @@ public:
 private:
     double sum() {
         double v = product();
-        while (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) v = s_[pos_++] == '+' ? v + product() : v - product();
+        while (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-'))
+            v = s_[pos_++] == '+' ? v + product() : v - product();
         return v;
     }
     double product() {
         double v = factor();
-        while (pos_ < s_.size() && (s_[pos_] == 'X' || s_[pos_] == '/')) v = s_[pos_++] == 'X' ? v * factor() : v / factor();
+        while (pos_ < s_.size() && (s_[pos_] == 'X' || s_[pos_] == '/'))
+            v = s_[pos_++] == 'X' ? v * factor() : v / factor();
         return v;
     }
     double factor() {
@@ -230,20 +242,22 @@ protected:
             clickMain(QStringLiteral("Picture22"));
             clickMain(arrayName("Picture27", kind - 1));
         }
-        ASSERT_EQ(w->state().questionKind, kind);
+        ASSERT_EQ(number(w->state().questionKind), kind);
         clickMain(QStringLiteral("Picture9"));
         int right = 0, wrong = 0;
         for (int i = 0; i < 40; ++i) {
             const QString question = text(QStringLiteral("Label8"));
             ASSERT_TRUE(question.endsWith('='));
             const double answer = Evaluator(question.chopped(1)).value();
-            ASSERT_EQ(QString::number(answer, 'f', 0), text(QStringLiteral("Label12"))) << question.toStdString();
+            ASSERT_EQ(QString::number(answer, 'f', 0), text(QStringLiteral("Label12")))
+                << question.toStdString();
             ASSERT_TRUE(box("foundation", QStringLiteral("Text1"))->isEnabled());
             ASSERT_TRUE(label(QStringLiteral("Label8"))->isHidden());
             int shown = 0;
-            for (int cell = 0; cell < 22; ++cell) shown += !picture("foundation", arrayName("Picture54", cell))->isHidden();
+            for (int cell = 0; cell < 22; ++cell)
+                shown += !picture("foundation", arrayName("Picture54", cell))->isHidden();
             ASSERT_EQ(shown, question.size());
-            if (kind != 29) ASSERT_EQ(w->state().questionKind, kind);
+            if (kind != 29) ASSERT_EQ(number(w->state().questionKind), kind);
             const bool answerRight = i % 3 != 0;
             typeAnswer(QString::number(answerRight ? answer : answer + 1, 'f', 0));
             pressEnter(box("foundation", QStringLiteral("Text1")));
@@ -255,11 +269,17 @@ protected:
     }
 };
 
-TEST_F(ChainedExerciseTest, KindTwelveQuestionsAreCheckedRightAndWrong) { playWith(12); }
+TEST_F(ChainedExerciseTest, KindTwelveQuestionsAreCheckedRightAndWrong) {
+    playWith(12);
+}
 
-TEST_F(ChainedExerciseTest, AllMixesKindsAndChecksEachByItsOwnAnswer) { playWith(29); }
+TEST_F(ChainedExerciseTest, AllMixesKindsAndChecksEachByItsOwnAnswer) {
+    playWith(29);
+}
 
-TEST_F(ChainedExerciseTest, KindTwoLeavesTheAnswerBoxReadyAfterEachQuestion) { playWith(2); }
+TEST_F(ChainedExerciseTest, KindTwoLeavesTheAnswerBoxReadyAfterEachQuestion) {
+    playWith(2);
+}
 
 }  // namespace
 }  // namespace mathdrill::testing

@@ -12,7 +12,7 @@ protected:
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     void drawQuestion(int kind, const QString& question) {
-        window().state().questionKind = kind;
+        window().state().questionKind = static_cast<QuestionKind>(kind);
         window().questions().showQuestionTiles(question);
     }
     PictureButton* small(int i) { return picture("foundation", arrayName("Picture54", i)); }

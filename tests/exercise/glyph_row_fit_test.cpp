@@ -34,7 +34,7 @@ TEST_P(GlyphRowFitTest, EveryTileOfEveryLengthLiesInsideThePanel) {
     const RowCase& row = GetParam();
     QWidget* panel = picture("foundation", QStringLiteral("Picture19"));
     const QRect inside = panel->rect();
-    window().state().questionKind = row.kind;
+    window().state().questionKind = static_cast<QuestionKind>(row.kind);
     for (int length = 1; length <= 40; ++length) {
         window().questions().showQuestionTiles(questionOfLength(length));
         int previousRight = -1;

@@ -1,6 +1,7 @@
+#include "exercise/kind_chooser.h"
+
 #include <QRegularExpression>
 
-#include "exercise/kind_chooser.h"
 #include "support/game_fixture.h"
 
 namespace mathdrill::testing {
@@ -31,7 +32,7 @@ protected:
 TEST_F(KindChooserTest, OpeningShowsTheExamplesWithoutChangingTheKind) {
     clickMain(QStringLiteral("Picture22"));
     EXPECT_FALSE(picture("foundation", QStringLiteral("Picture25"))->isHidden());
-    EXPECT_EQ(window().state().questionKind, 26);
+    EXPECT_EQ(number(window().state().questionKind), 26);
     EXPECT_EQ(picture("foundation", QStringLiteral("Picture1"))->image(), kSelected);
     EXPECT_EQ(picture("foundation", QStringLiteral("Picture22"))->image(), kUnselected);
     EXPECT_TRUE(timer("Timer2")->isActive());
@@ -49,14 +50,17 @@ TEST_F(KindChooserTest, TickKWritesRowKAndTickTwentyTwoWritesNothing) {
         for (int row = 0; row < KindChooser::kRows; ++row) example(row)->setText(QStringLiteral("before"));
         tick();
         for (int row = 0; row < KindChooser::kRows; ++row) {
-            if (row == k - 1) EXPECT_TRUE(example(row)->text().endsWith('=')) << k;
-            else EXPECT_EQ(example(row)->text(), QStringLiteral("before")) << k << " " << row;
+            if (row == k - 1)
+                EXPECT_TRUE(example(row)->text().endsWith('=')) << k;
+            else
+                EXPECT_EQ(example(row)->text(), QStringLiteral("before")) << k << " " << row;
         }
     }
     for (int row = 0; row < KindChooser::kRows; ++row) example(row)->setText(QStringLiteral("before"));
     tick();
     EXPECT_EQ(window().state().galleryStep, 0);
-    for (int row = 0; row < KindChooser::kRows; ++row) EXPECT_EQ(example(row)->text(), QStringLiteral("before"));
+    for (int row = 0; row < KindChooser::kRows; ++row)
+        EXPECT_EQ(example(row)->text(), QStringLiteral("before"));
     tick();
     EXPECT_NE(example(0)->text(), QStringLiteral("before"));
 }
@@ -65,7 +69,7 @@ TEST_F(KindChooserTest, PickingARowChoosesItsKind) {
     for (int row : {0, 4, 20}) {
         clickMain(QStringLiteral("Picture22"));
         clickMain(arrayName("Picture27", row));
-        EXPECT_EQ(window().state().questionKind, row + 1);
+        EXPECT_EQ(number(window().state().questionKind), row + 1);
         EXPECT_TRUE(picture("foundation", QStringLiteral("Picture25"))->isHidden());
         EXPECT_EQ(picture("foundation", QStringLiteral("Picture22"))->image(), kSelected);
         EXPECT_EQ(picture("foundation", QStringLiteral("Picture1"))->image(), kUnselected);
@@ -80,7 +84,7 @@ TEST_F(KindChooserTest, ARowPickStaysSelectedInTheChooserAfterADrillKind) {
     clickMain(arrayName("Picture27", 4));
     clickMain(QStringLiteral("Picture1"));
     clickMain(QStringLiteral("Picture22"));
-    EXPECT_EQ(window().state().questionKind, 26);
+    EXPECT_EQ(number(window().state().questionKind), 26);
     EXPECT_EQ(picture("foundation", QStringLiteral("Picture22"))->image(), kUnselected);
     EXPECT_EQ(rowImage(4), kSelected);
 }
@@ -90,10 +94,11 @@ TEST_F(KindChooserTest, AllMixesEveryKindWithNoRowSelected) {
     clickMain(arrayName("Picture27", 2));
     clickMain(QStringLiteral("Picture26"));
     clickMain(QStringLiteral("Picture41"));
-    EXPECT_EQ(window().state().questionKind, 29);
+    EXPECT_EQ(number(window().state().questionKind), 29);
     EXPECT_EQ(selectedRows(), 0);
     EXPECT_EQ(picture("foundation", QStringLiteral("Picture22"))->image(), kSelected);
-    EXPECT_TRUE(picture("foundation", QStringLiteral("Picture25"))->isHidden());  // All neither shows nor hides it
+    EXPECT_TRUE(
+        picture("foundation", QStringLiteral("Picture25"))->isHidden());  // All neither shows nor hides it
     EXPECT_TRUE(timer("Timer2")->isActive());
 }
 
@@ -118,14 +123,16 @@ TEST_F(KindChooserTest, TheNextCycleShowsANewLimit) {
     tick(22);
     static const QRegularExpression number(QStringLiteral("\\d+"));
     for (int row = 0; row < KindChooser::kRows; ++row) {
-        for (const auto& m : number.globalMatch(example(row)->text())) EXPECT_LE(m.captured().toInt(), 50) << row;
+        for (const auto& m : number.globalMatch(example(row)->text()))
+            EXPECT_LE(m.captured().toInt(), 50) << row;
     }
-    clickMain(QStringLiteral("Picture8"));  // limit 10000
+    clickMain(QStringLiteral("Picture8"));   // limit 10000
     clickMain(QStringLiteral("Picture29"));  // hard
     tick(22);
     int largest = 0;
     for (int row = 0; row < KindChooser::kRows; ++row)
-        for (const auto& m : number.globalMatch(example(row)->text())) largest = std::max(largest, m.captured().toInt());
+        for (const auto& m : number.globalMatch(example(row)->text()))
+            largest = std::max(largest, m.captured().toInt());
     EXPECT_GT(largest, 50);
 }
 

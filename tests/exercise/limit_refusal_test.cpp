@@ -39,7 +39,7 @@ protected:
 TEST_P(LimitRefusalTest, StartRefusesTheLimitInOneLineAndStaysStopped) {
     const RefusedStart& row = GetParam();
     chooseMode(row.mode);
-    window().state().questionKind = row.kind;
+    window().state().questionKind = static_cast<QuestionKind>(row.kind);
     window().state().numberLimit = row.limit;  // what a future setting could hand over
     clickMain(QStringLiteral("Picture9"));
     expectStopped();

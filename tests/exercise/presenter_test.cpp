@@ -19,7 +19,7 @@ protected:
             clickMain(QStringLiteral("Picture22"));
             clickMain(arrayName("Picture27", kind - 1));
         }
-        ASSERT_EQ(window().state().questionKind, kind);
+        ASSERT_EQ(number(window().state().questionKind), kind);
     }
     QLabel* question() { return label(QStringLiteral("Label8")); }
     QLineEdit* answerBox() { return box("foundation", QStringLiteral("Text1")); }
@@ -55,11 +55,13 @@ TEST_F(PresenterTest, APaperOfKindTwoLeavesTheQuestionHiddenAndTheAnswerBoxDisab
     EXPECT_EQ(foundation()->focusWidget(), box("foundation", arrayName("Text3", 0)));
 }
 
-// In Difficulty Practising the presenters draw nothing and change no control; the next question step still copies A8.
+// In Difficulty Practising the presenters draw nothing and change no control; the next question step still
+// copies A8.
 TEST_F(PresenterTest, InDifficultyPractisingNoPresenterDrawsOrWrites) {
     chooseMode(3);
     for (int kind : {26, 28, 2, 12, 29}) {
-        window().state().questionKind = kind;  // the overlay of this mode covers the kind radios
+        window().state().questionKind =
+            static_cast<QuestionKind>(kind);  // the overlay of this mode covers the kind radios
         for (int slot = 1; slot <= 8; ++slot) app().store().setText(slot, std::to_string(40 + slot));
         question()->setText(QStringLiteral("left="));
         label(arrayName("Label14", 0))->setText(QStringLiteral("paper="));

@@ -27,26 +27,28 @@ protected:
 };
 
 TEST_F(SettingsPanelTest, LimitRadiosSetTheLimitAndItsDisplay) {
-    const std::tuple<const char*, int, const char*> rows[] = {{"Picture3", 50, "50"},     {"Picture4", 100, "100"},
-                                                              {"Picture5", 200, "200"},   {"Picture6", 500, "500"},
-                                                              {"Picture7", 1000, "1000"}, {"Picture8", 10000, "10000"}};
+    const std::tuple<const char*, int, const char*> rows[] = {
+        {"Picture3", 50, "50"},   {"Picture4", 100, "100"},   {"Picture5", 200, "200"},
+        {"Picture6", 500, "500"}, {"Picture7", 1000, "1000"}, {"Picture8", 10000, "10000"}};
     for (const auto& [radio, limit, shown] : rows) {
         clickMain(QLatin1String(radio));
         EXPECT_EQ(window().state().numberLimit, limit);
         EXPECT_EQ(text(QStringLiteral("Label1")), QLatin1String(shown));
         EXPECT_EQ(image(radio), kSelected);
-        EXPECT_EQ(selectedCount({"Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture8", "Picture13"}), 1);
+        EXPECT_EQ(selectedCount(
+                      {"Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture8", "Picture13"}),
+                  1);
     }
 }
 
 TEST_F(SettingsPanelTest, KindLevelAndDurationGroupsKeepOneSelectedMember) {
     clickMain(QStringLiteral("Picture2"));
-    EXPECT_EQ(window().state().questionKind, 27);
+    EXPECT_EQ(number(window().state().questionKind), 27);
     clickMain(QStringLiteral("Picture21"));
-    EXPECT_EQ(window().state().questionKind, 28);
+    EXPECT_EQ(number(window().state().questionKind), 28);
     EXPECT_EQ(selectedCount({"Picture1", "Picture2", "Picture21", "Picture22"}), 1);
     clickMain(QStringLiteral("Picture29"));
-    EXPECT_EQ(window().state().level, 2);
+    EXPECT_EQ(number(window().state().level), 2);
     EXPECT_EQ(selectedCount({"Picture28", "Picture29"}), 1);
     clickMain(QStringLiteral("Picture44"));
     EXPECT_EQ(timer("Timer3")->interval(), 2000);

@@ -23,7 +23,7 @@ protected:
     PractiseMistakesTest() : session(operands, rng, kinds, history) {
         rng.setClock([] { return std::int64_t{36000000}; });
         session.reset();
-        session.setMode(kFoundationPractising);
+        session.setMode(Mode::Foundation);
     }
     void SetUp() override {
         ProgressStoreTest::SetUp();
@@ -164,12 +164,12 @@ TEST_F(PractiseMistakesTest, APlanExerciseIsKeptAndWeighedAsThePracticePlanNotAs
                                           : session.expectedAnswer() + QStringLiteral("1"));
     session.stopExercise(QStringLiteral("10:05:00"));
     ExerciseOutcome outcome = session.lastOutcome();
-    EXPECT_EQ(outcome.kind, QuestionKind::kPracticePlan);
+    EXPECT_EQ(outcome.kind, QuestionKind::PracticePlan);
     outcome.date = kDay0.toString(Qt::ISODate).toStdString();
     ASSERT_EQ(store->record(learner, outcome), ProgressStore::RecordResult::Stored);
     const std::vector<WeakSpot> kinds = store->weakestKinds(learner);
     ASSERT_EQ(kinds.size(), 1u);
-    EXPECT_EQ(kinds[0].kind, QuestionKind::kPracticePlan);
+    EXPECT_EQ(kinds[0].kind, QuestionKind::PracticePlan);
     EXPECT_EQ(kinds[0].questions, 9);
 
     // The next exercise without a plan is kept under the kind in force again.
@@ -177,7 +177,7 @@ TEST_F(PractiseMistakesTest, APlanExerciseIsKeptAndWeighedAsThePracticePlanNotAs
     session.startExercise(QStringLiteral("10:10:00"));
     session.answerQuestion(session.expectedAnswer());
     session.stopExercise(QStringLiteral("10:11:00"));
-    EXPECT_EQ(session.lastOutcome().kind, QuestionKind::kAdditionSubtraction);
+    EXPECT_EQ(session.lastOutcome().kind, QuestionKind::AdditionSubtraction);
 }
 
 // A parent's choices are kept per learner, and nothing is chosen until someone chooses it.

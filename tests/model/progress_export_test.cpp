@@ -50,7 +50,7 @@ TEST_F(ProgressExportTest, ModeKindAndLevelAreNamedBesideTheirCodes) {
     auto store = open();
     const std::int64_t learner = firstLearner(*store);
     ExerciseOutcome drill = exerciseOn(kDay0, {rightAnswer("7+8=", "15")}, 1, 26);
-    drill.level = 2;
+    drill.level = Level::Hard;
     ExerciseOutcome puzzles = exerciseOn(kDay0.addDays(1), {rightAnswer("1 3 (?) 7", "5")}, 3, 0);
     ExerciseOutcome chained = exerciseOn(kDay0.addDays(2), {rightAnswer("2X3+4=", "10")}, 2, 5);
     for (const ExerciseOutcome& o : {drill, puzzles, chained}) store->record(learner, o);

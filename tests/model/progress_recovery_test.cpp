@@ -55,7 +55,7 @@ TEST_P(MidRunDamageTest, FreshFileTakesOverTheLearnersAndWhatWaits) {
             break;
         case ByTheProgressWindow:
             store_->totals(ada_, kDay0);
-            store_->exerciseSeries(ada_, 1);
+            store_->exerciseSeries(ada_, Mode::Foundation);
             EXPECT_EQ(store_->record(ada_, oneAnswer(2)), RecordResult::Stored);
             break;
         case ByTheExport:
@@ -189,9 +189,9 @@ TEST_P(WaitingAtClosingTest, IsKeptBesideTheStoreAndWrittenAtTheNextStart) {
     EXPECT_EQ(next->waitingCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(next->waitingFilePath()));
     EXPECT_EQ(next->totals(ada, kDay0.addDays(2)).exercises, 3);
-    const std::vector<ExercisePoint> exams = next->exerciseSeries(ada, 2);
+    const std::vector<ExercisePoint> exams = next->exerciseSeries(ada, Mode::Examination);
     ASSERT_EQ(exams.size(), 1u);
-    EXPECT_EQ(exams[0].kind, 12);
+    EXPECT_EQ(number(exams[0].kind), 12);
     EXPECT_EQ(exams[0].answered, 400);
     EXPECT_EQ(exams[0].wrong, 400);
     EXPECT_EQ(next->dueMistakes(ada, kDay0.addDays(2), 1000).size(), 400u);
@@ -301,7 +301,7 @@ TEST_F(ProgressStoreTest, ExerciseWithoutAnswersStaysInTheHistoryButCountsNowher
     ASSERT_EQ(store->record(learner, exerciseOn(kDay0, {})), RecordResult::Stored);
     ASSERT_EQ(store->record(learner, exerciseOn(kDay0.addDays(1), {})), RecordResult::Stored);
 
-    const std::vector<ExercisePoint> series = store->exerciseSeries(learner, 1);
+    const std::vector<ExercisePoint> series = store->exerciseSeries(learner, Mode::Foundation);
     ASSERT_EQ(series.size(), 1u);
     EXPECT_EQ(series[0].answered, 1);
     const ProgressTotals totals = store->totals(learner, kDay0.addDays(1));

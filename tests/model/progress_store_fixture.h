@@ -31,9 +31,10 @@ inline AnsweredItem wrongAnswer(std::string question, std::string typed, std::st
 }
 
 inline ExerciseOutcome exerciseOn(QDate day, std::vector<AnsweredItem> items, int mode = 1, int kind = 26) {
+    // mode and kind by the numbers the store keeps
     ExerciseOutcome outcome;
-    outcome.mode = mode;
-    outcome.kind = kind;
+    outcome.mode = static_cast<Mode>(mode);
+    outcome.kind = static_cast<QuestionKind>(kind);
     outcome.limit = 100;
     outcome.date = day.toString(Qt::ISODate).toStdString();
     outcome.startTime = "10:00:00";

@@ -114,18 +114,18 @@ TEST_F(ProgressStoreTest, RecordKeepsTheExerciseAndEveryAnswer) {
                     AnsweredItem{"9-3=", "6", "6", true, -1}},
                    2, 7);
     outcome.limit = 1000;
-    outcome.level = 2;
+    outcome.level = Level::Hard;
     outcome.durationMinutes = 20;
     outcome.startTime = "09:00:05";
     outcome.endTime = "09:12:35";
     EXPECT_EQ(store->record(learner, outcome), ProgressStore::RecordResult::Stored);
 
-    const auto series = store->exerciseSeries(learner, 2);
+    const auto series = store->exerciseSeries(learner, Mode::Examination);
     ASSERT_EQ(series.size(), 1u);
     EXPECT_EQ(series[0].date, kDay0);
     EXPECT_EQ(series[0].start, QTime(9, 0, 5));
     EXPECT_EQ(series[0].end, QTime(9, 12, 35));
-    EXPECT_EQ(series[0].kind, 7);
+    EXPECT_EQ(number(series[0].kind), 7);
     EXPECT_EQ(series[0].answered, 3);
     EXPECT_EQ(series[0].wrong, 1);
     EXPECT_EQ(series[0].score, 2);
@@ -166,8 +166,8 @@ TEST_F(ProgressStoreTest, EachLearnersRecordsStaySeparate) {
 
     EXPECT_EQ(store->totals(ada, kDay0.addDays(5)).exercises, 1);
     EXPECT_EQ(store->totals(ben, kDay0.addDays(5)).exercises, 2);
-    EXPECT_EQ(store->exerciseSeries(ada, 2).size(), 0u);
-    EXPECT_EQ(store->exerciseSeries(ben, 2).size(), 1u);
+    EXPECT_EQ(store->exerciseSeries(ada, Mode::Examination).size(), 0u);
+    EXPECT_EQ(store->exerciseSeries(ben, Mode::Examination).size(), 1u);
     ASSERT_EQ(store->weakestKinds(ada).size(), 1u);
     EXPECT_EQ(store->weakestKinds(ada)[0].questions, 2);
 
@@ -222,16 +222,16 @@ TEST_F(ProgressStoreTest, SeriesIsOneModeInTimeOrderWithinTheDates) {
     store->record(learner, at(kDay0.addDays(1), "12:00:00", 3, 10, 2));
 
     // The exercise of 09:15 had no answers: it is not charted.
-    const auto all = store->exerciseSeries(learner, 1);
+    const auto all = store->exerciseSeries(learner, Mode::Foundation);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].start, QTime(17, 30));
     EXPECT_DOUBLE_EQ(all[0].shareRight.value_or(-1), 0.75);
     EXPECT_EQ(all[1].date, kDay0.addDays(2));
     EXPECT_DOUBLE_EQ(all[1].shareRight.value_or(-1), 0.5);
 
-    EXPECT_EQ(store->exerciseSeries(learner, 1, kDay0.addDays(1)).size(), 1u);
-    EXPECT_EQ(store->exerciseSeries(learner, 1, {}, kDay0).size(), 1u);
-    EXPECT_EQ(store->exerciseSeries(learner, 3).size(), 1u);
+    EXPECT_EQ(store->exerciseSeries(learner, Mode::Foundation, kDay0.addDays(1)).size(), 1u);
+    EXPECT_EQ(store->exerciseSeries(learner, Mode::Foundation, {}, kDay0).size(), 1u);
+    EXPECT_EQ(store->exerciseSeries(learner, Mode::Difficulty).size(), 1u);
 }
 
 TEST_F(ProgressStoreTest, WeakestKindsComeFirstWithTheirShareAndTime) {
@@ -252,20 +252,20 @@ TEST_F(ProgressStoreTest, WeakestKindsComeFirstWithTheirShareAndTime) {
 
     const auto kinds = store->weakestKinds(learner);
     ASSERT_EQ(kinds.size(), 4u);
-    EXPECT_EQ(kinds[0].kind, 0);
+    EXPECT_EQ(number(kinds[0].kind), 0);
     EXPECT_EQ(kinds[0].questions, 1);
     EXPECT_FALSE(kinds[0].averageMs);
-    EXPECT_EQ(kinds[1].kind, 5);
+    EXPECT_EQ(number(kinds[1].kind), 5);
     EXPECT_DOUBLE_EQ(kinds[1].shareRight, 0.5);
     EXPECT_DOUBLE_EQ(kinds[1].averageMs.value_or(0), 8000);
-    EXPECT_EQ(kinds[2].kind, 12);
-    EXPECT_EQ(kinds[3].kind, 26);
+    EXPECT_EQ(number(kinds[2].kind), 12);
+    EXPECT_EQ(number(kinds[3].kind), 26);
     EXPECT_DOUBLE_EQ(kinds[3].shareRight, 1.0);
     EXPECT_DOUBLE_EQ(kinds[3].averageMs.value_or(0), 600);
 
     const auto sinceSecondDay = store->weakestKinds(learner, kDay0.addDays(1));
     ASSERT_EQ(sinceSecondDay.size(), 1u);
-    EXPECT_EQ(sinceSecondDay[0].kind, 0);
+    EXPECT_EQ(number(sinceSecondDay[0].kind), 0);
 }
 
 TEST_F(ProgressStoreTest, WeakestRangesGroupByTheLargestOperandAndLeavePuzzlesOut) {

@@ -20,7 +20,7 @@ protected:
         session.reset();
     }
 
-    void start(std::int32_t mode) {
+    void start(Mode mode) {
         session.setMode(mode);
         session.startExercise(QStringLiteral("10:15:35"));
     }
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(SessionTest, RightAnswerScoresTwoWrongAnswerCostsTwoAndIsLoggedTwice) {
-    start(kFoundationPractising);
+    start(Mode::Foundation);
     const QString first = session.question();
     const QString right = expected();
     EXPECT_TRUE(session.answerQuestion(right));
@@ -52,16 +52,16 @@ TEST_F(SessionTest, RightAnswerScoresTwoWrongAnswerCostsTwoAndIsLoggedTwice) {
 }
 
 TEST_F(SessionTest, AnswersAreComparedAsNumbers) {
-    start(kFoundationPractising);
+    start(Mode::Foundation);
     // An empty answer reads as 0, a leading zero changes nothing.
     EXPECT_TRUE(session.answerQuestion(QStringLiteral("0") + expected()));
     EXPECT_EQ(session.score(), 2);
 }
 
 TEST_F(SessionTest, NoAnswerIsTakenOutsideARunningFoundationExercise) {
-    session.setMode(kFoundationPractising);
+    session.setMode(Mode::Foundation);
     EXPECT_FALSE(session.answerQuestion(QStringLiteral("5")));
-    start(kFoundationPractising);
+    start(Mode::Foundation);
     session.setClockText(QStringLiteral("10:20:00"));
     session.stopExercise(QStringLiteral("10:20:00"));
     const QString logAfterStop = session.completeLog().text();
@@ -71,7 +71,7 @@ TEST_F(SessionTest, NoAnswerIsTakenOutsideARunningFoundationExercise) {
 }
 
 TEST_F(SessionTest, EveryHundredPointsLightsTheNextStarUntilTwoThousand) {
-    start(kFoundationPractising);
+    start(Mode::Foundation);
     session.answerQuestion(expected());
     EXPECT_TRUE(session.starLit(0));  // 2 points
     for (int i = 1; i < 50; ++i) session.answerQuestion(expected());
@@ -83,7 +83,7 @@ TEST_F(SessionTest, EveryHundredPointsLightsTheNextStarUntilTwoThousand) {
 
 TEST_F(SessionTest, StopRecordsTheLogsAndAddsAHistoryLine) {
     QSignalSpy lines(&history, &ExerciseHistory::lineAdded);
-    start(kFoundationPractising);
+    start(Mode::Foundation);
     session.answerQuestion(wrongAnswer());
     session.setClockText(QStringLiteral("10:25:31"));
     session.stopExercise(QStringLiteral("10:25:31"));
@@ -99,7 +99,7 @@ TEST_F(SessionTest, StopRecordsTheLogsAndAddsAHistoryLine) {
 }
 
 TEST_F(SessionTest, PaperMarkingTakesFiveForEachWrongRowAndLightsAStarForEachRightOne) {
-    start(kExaminationHall);
+    start(Mode::Examination);
     for (int row = 0; row < PaperSheet::kRows; ++row)
         session.setPaperAnswer(
             row, row % 4 == 0 ? session.paper().key(row) + QStringLiteral("1") : session.paper().key(row));
@@ -115,7 +115,7 @@ TEST_F(SessionTest, PaperMarkingTakesFiveForEachWrongRowAndLightsAStarForEachRig
 
 TEST_F(SessionTest, PuzzleMarkingTakesTenForEachWrongPuzzleAndLightsTwoStarsForEachRightOne) {
     session.state().numberLimit = 100;
-    start(kDifficultyPractising);
+    start(Mode::Difficulty);
     int stages = 0;
     while (session.puzzleStageTick()) ++stages;
     EXPECT_EQ(stages, PuzzleSheet::kPuzzles);
@@ -150,7 +150,7 @@ TEST_F(SessionTest, PuzzleLinesFollowTheShapeOfEachPuzzle) {
 TEST_F(SessionTest, PuzzlesBelowTheirWorkableLimitAreRefusedNotMarkedRight) {
     QSignalSpy refused(&session, &TrainingSession::questionRefused);
     session.state().numberLimit = 10;
-    session.setMode(kDifficultyPractising);
+    session.setMode(Mode::Difficulty);
     EXPECT_THROW(session.startExercise(QStringLiteral("10:00:00")), QuestionRefused);
     EXPECT_FALSE(session.isRunning());
     EXPECT_FALSE(session.puzzleStageTick());
@@ -160,12 +160,13 @@ TEST_F(SessionTest, PuzzlesBelowTheirWorkableLimitAreRefusedNotMarkedRight) {
 TEST_F(SessionTest, ALimitNoKindAcceptsIsRefusedAndLeavesTheExerciseStopped) {
     const std::int32_t badLimits[] = {0, 1, 10001, -1};
     for (std::int32_t limit : badLimits) {
-        for (std::int32_t kind : {1, 26, 29}) {
+        for (QuestionKind kind :
+             {QuestionKind::FirstChained, QuestionKind::AdditionSubtraction, QuestionKind::All}) {
             session.state().numberLimit = limit;
             session.state().questionKind = kind;
-            session.setMode(kFoundationPractising);
+            session.setMode(Mode::Foundation);
             EXPECT_THROW(session.startExercise(QStringLiteral("10:00:00")), QuestionRefused)
-                << limit << " " << kind;
+                << limit << " " << number(kind);
             EXPECT_FALSE(session.isRunning());
         }
     }
@@ -179,15 +180,15 @@ TEST_F(SessionTest, TheCountdownEndsOnItsFiveHundredAndNinetySixthTick) {
 }
 
 TEST_F(SessionTest, LoadingTheWindowAgainEmptiesLogsHistoryCountsThePaperAndThePuzzles) {
-    start(kExaminationHall);
+    start(Mode::Examination);
     session.setPaperAnswer(3, expected());
     session.stopExercise(QStringLiteral("10:20:00"));
-    start(kDifficultyPractising);
+    start(Mode::Difficulty);
     while (session.puzzleStageTick()) {
     }
     session.setPuzzleTyped(1, 0, session.puzzles().key(1, 0));
     session.stopExercise(QStringLiteral("10:22:00"));
-    start(kFoundationPractising);
+    start(Mode::Foundation);
     session.answerQuestion(expected());
     session.setClockText(QStringLiteral("10:25:31"));
     session.stopExercise(QStringLiteral("10:25:31"));
@@ -197,8 +198,8 @@ TEST_F(SessionTest, LoadingTheWindowAgainEmptiesLogsHistoryCountsThePaperAndTheP
     EXPECT_EQ(session.exerciseNumber(), 0);
     EXPECT_EQ(session.score(), 0);
     EXPECT_EQ(session.clockText(), QStringLiteral("00:00:00"));
-    EXPECT_EQ(session.state().questionKind, QuestionKind::kAdditionSubtraction);
-    EXPECT_EQ(session.lastOutcome().mode, kNoMode);
+    EXPECT_EQ(session.state().questionKind, QuestionKind::AdditionSubtraction);
+    EXPECT_EQ(session.lastOutcome().mode, Mode::None);
     // The paper and the puzzles as a first load has them: nothing typed, no question, no key.
     const PaperSheet freshPaper;
     const PuzzleSheet freshPuzzles;

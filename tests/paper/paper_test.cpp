@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "model/training_session.h"
 #include "paper/pdf_tools.h"
 #include "records/history_window.h"
 #include "records/log_window.h"
-#include "model/training_session.h"
 #include "support/game_fixture.h"
 #include "ui/twips.h"
 
@@ -111,8 +111,8 @@ TEST_P(PaperKindTest, StartWritesTwentyQuestionsWithTheirAnswersAndEmptiesTheBox
     if (GetParam().radio)
         clickMain(QLatin1String(GetParam().radio));
     else
-        window()->state().questionKind = GetParam().kind;
-    ASSERT_EQ(window()->state().questionKind, GetParam().kind);
+        window()->state().questionKind = static_cast<QuestionKind>(GetParam().kind);
+    ASSERT_EQ(number(window()->state().questionKind), GetParam().kind);
 
     // Leftovers of an earlier paper: typed answers and shown stars.
     startPaper();

@@ -14,7 +14,7 @@ class PuzzleAnswerBoxTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(kDifficultyPractising);
+        chooseMode(number(Mode::Difficulty));
         clickMain(QStringLiteral("Picture9"));
         for (int i = 0; i < 11; ++i) timer("Timer4")->timeout({});
     }

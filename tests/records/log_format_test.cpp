@@ -62,21 +62,22 @@ TEST(LogFormatTest, AHistoryLineShowsNumberThenStopTimeThenStartTime) {
 
 TEST(LogFormatTest, LogFilesAreNamedByModeLogAndClock) {
     const struct {
-        std::int32_t mode;
+        Mode mode;
         bool complete;
         const char* prefix;
     } prefixes[] = {
-        {kFoundationPractising, true, "TFPcompsave"},
-        {kFoundationPractising, false, "TFPerrsave"},
-        {kExaminationHall, true, "EHOMcompsave"},
-        {kExaminationHall, false, "EHOMerrsave"},
-        {kDifficultyPractising, true, ""},
-        {kDifficultyPractising, false, ""},
-        {kNoMode, true, ""},
-        {kHelp, false, ""},
+        {Mode::Foundation, true, "TFPcompsave"},
+        {Mode::Foundation, false, "TFPerrsave"},
+        {Mode::Examination, true, "EHOMcompsave"},
+        {Mode::Examination, false, "EHOMerrsave"},
+        {Mode::Difficulty, true, ""},
+        {Mode::Difficulty, false, ""},
+        {Mode::None, true, ""},
+        {Mode::Help, false, ""},
     };
     for (const auto& p : prefixes)
-        EXPECT_EQ(logFilePrefix(p.mode, p.complete), QLatin1String(p.prefix)) << p.mode << " " << p.complete;
+        EXPECT_EQ(logFilePrefix(p.mode, p.complete), QLatin1String(p.prefix))
+            << number(p.mode) << " " << p.complete;
 
     const std::pair<const char*, const char*> names[] = {{"09:05:03", "TFPcompsave09h05m03s.txt"},
                                                          {"23:59:59", "TFPcompsave23h59m59s.txt"},

@@ -115,13 +115,13 @@ void prepareProgress(const QString& dataHome, const QString& settingsFolder) {
         if (day % 7 == 3) continue;  // a day off each week
         for (int e = 0; e < 2; ++e) {
             mathdrill::ExerciseOutcome o;
-            o.mode = e == 0 || day % 5 == 0 ? 1 : 2;
-            o.kind = 26;
+            o.mode = e == 0 || day % 5 == 0 ? mathdrill::Mode::Foundation : mathdrill::Mode::Examination;
+            o.kind = mathdrill::QuestionKind::AdditionSubtraction;
             o.limit = 100;
             o.date = today.addDays(-day).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
             o.startTime = e == 0 ? "16:00:00" : "16:30:00";
             o.endTime = e == 0 ? "16:10:00" : "16:40:00";
-            const int answered = o.mode == 1 ? 30 + (41 - day) / 2 : 20;
+            const int answered = o.mode == mathdrill::Mode::Foundation ? 30 + (41 - day) / 2 : 20;
             const int wrong = std::max(1, (day * 3 + e * 5) % 9 - (41 - day) / 8);
             for (int i = 0; i < answered; ++i) {
                 const int a = 3 + (i * 7 + day) % 40;
