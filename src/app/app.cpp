@@ -366,7 +366,7 @@ std::unique_ptr<QuestionSource> App::questionSourceForExercise() {
 void App::practiseMistakes() {
     if (foundation_ && session_->isRunning()) {
         // Stop is locked while the puzzles are laid out: the exercise cannot end yet.
-        if (!foundation_->picture(QStringLiteral("Picture10"))->isEnabled()) return;
+        if (session_->isBuildingPuzzles()) return;
         foundation_->lifecycle().stopExercise();
     }
     // The main window of another mode goes, as the menu button does; Foundation Practising loads afresh.
@@ -432,7 +432,7 @@ QWidget* App::backtext() {
 }
 
 QLabel* App::answerKey(int slot) {
-    return backtext()->findChild<QLabel*>(arrayName("Label1", slot));
+    return qobject_cast<QLabel*>(backtext()->children().at(slot));
 }
 
 void App::retire(QWidget* window) {

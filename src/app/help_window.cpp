@@ -8,7 +8,6 @@
 #include "app/app.h"
 #include "app/language_setting.h"
 #include "app/support_page.h"
-#include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/hand_cursor.h"
 #include "ui/picture_button.h"
@@ -253,6 +252,7 @@ HelpWindow::HelpWindow(App& app)
         const HelpTopic& topic = kTopics[i];
         topics[i] = makeButton(this, topic.button, QRect(360, topic.top, 2460, 1500), topic.image, topic.name,
                                topic.tip);
+        topics[i]->setPressedImage(QStringLiteral("helpPIC/Picture%1").arg(2 * i + 2));
         connect(topics[i], &PictureButton::clicked, this, [this, i] { showTopic(static_cast<int>(i)); });
     }
     auto* support = makeButton(this, "Picture10", QRect(8400, 6600, 2130, 300), "helpfrm/Picture10",
@@ -262,7 +262,7 @@ HelpWindow::HelpWindow(App& app)
         makeButton(this, "Picture1", QRect(10890, 90, 405, 405), "helpfrm/Picture2",
                    QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Close"),
                    QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Close help and go back to the start menu"));
-    applyButtonImages(this);
+    close->setPressedImage(QStringLiteral("helpfrm/Picture3"));
     connect(support, &PictureButton::clicked, this, &HelpWindow::showSupport);
     connect(close, &PictureButton::clicked, this, [this] { app_.closeHelp(); });
     setCloseHandler([this] { app_.closeHelp(); });
