@@ -342,10 +342,6 @@
             <source>Ready</source>
             <translation>Bereit</translation>
         </message>
-        <message>
-            <source>My progress</source>
-            <translation>Mein Fortschritt</translation>
-        </message>
     </context>
     <context>
         <name>mathdrill::FoundationWindow</name>
@@ -987,6 +983,13 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>Your answer</source>
             <translation>Deine Antwort</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ResultsCard</name>
+        <message>
+            <source>My progress</source>
+            <translation>Mein Fortschritt</translation>
         </message>
     </context>
     <context>

@@ -342,10 +342,6 @@
             <source>Ready</source>
             <translation>Listo</translation>
         </message>
-        <message>
-            <source>My progress</source>
-            <translation>Mi progreso</translation>
-        </message>
     </context>
     <context>
         <name>mathdrill::FoundationWindow</name>
@@ -987,6 +983,13 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>Your answer</source>
             <translation>Tu respuesta</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ResultsCard</name>
+        <message>
+            <source>My progress</source>
+            <translation>Mi progreso</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 # Checks the one-way dependency of the source folders: every project include of a file must name a folder
-# that the file's own folder may use, and the engine includes no Qt at all.
+# that the file's own folder may use, and the engine includes no Qt at all. Checks too that each control
+# of a window is named only where it is made.
 #   cmake -DSRC=<repo>/src -P check_layers.cmake
 
 # folder -> the folders its files may include (besides their own)
@@ -82,6 +83,48 @@ foreach(source ${sources})
         set(hit "${head} ... ${tail}")
       endif()
       list(APPEND faults "${source}: a kind, level or mode as a bare number (${hit}), not a type of engine/vocabulary.h")
+# Each control of a window is named once, where it is made; no part finds another's control by its name.
+# A control's object-name literal ("Picture9", "Label13", "Text3", "Image13", or an element such as
+# "Label9(21)") may stand only in the line that makes the control (as the name given to a make… function, to
+# setObjectName or to arrayName) or as the name in a row of a table of controls ({"Picture3", ...}), and
+# at most once in the files that build one window: the main window's parts (exercise, paper, puzzles)
+# together, any other file on its own. The kit (ui) names no window's control at all.
+set(control_name "\"(Picture|Label|Text|Image)[0-9]+(\\([0-9]+\\))?\"")
+set(maker "(make[A-Z][A-Za-z]*|setObjectName|arrayName)[ \t]*\\(")
+foreach(source ${sources})
+  string(REGEX MATCH "^[^/]+" folder "${source}")
+  if(folder MATCHES "^(exercise|paper|puzzles)$")
+    set(window "main_window")
+  else()
+    string(MAKE_C_IDENTIFIER "${source}" window)
+  endif()
+  file(STRINGS ${SRC}/${source} lines REGEX "\"(Picture|Label|Text|Image)[0-9]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    string(REGEX MATCHALL "${control_name}" names "${code}")
+    if(NOT names)
+      continue()
+    endif()
+    string(STRIP "${code}" line)
+    string(REPLACE ";" "" line "${line}")
+    if(folder STREQUAL "ui")
+      list(APPEND faults "${source}: the kit names a window's control (${line})")
+      continue()
+    endif()
+    string(REGEX MATCHALL "{[ \t]*${control_name}" table_names "${code}")
+    string(REPLACE "{" "" table_names "${table_names}")
+    string(REGEX REPLACE "[ \t]" "" table_names "${table_names}")
+    foreach(name IN LISTS names)
+      list(FIND table_names "${name}" in_table)
+      if(NOT code MATCHES "${maker}" AND NOT code MATCHES "^[ \t]*{" AND in_table EQUAL -1)
+        list(APPEND faults "${source}: control ${name} named where it is not made (${line})")
+      endif()
+      string(MAKE_C_IDENTIFIER "${window}_${name}" key)
+      if(DEFINED named_${key})
+        list(APPEND faults "${source}: control ${name} named again (first in ${named_${key}}): ${line}")
+      else()
+        set(named_${key} "${source}")
+      endif()
     endforeach()
   endforeach()
 endforeach()

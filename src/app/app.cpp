@@ -271,7 +271,7 @@ void App::practiseMistakes() {
     FoundationWindow* main = loadedMainWindow();
     if (main && session_->isRunning()) {
         // Stop is locked while the puzzles are laid out: the exercise cannot end yet.
-        if (!main->picture(QStringLiteral("Picture10"))->isEnabled()) return;
+        if (session_->isBuildingPuzzles()) return;
         main->lifecycle().stopExercise();
     }
     // The main window of another mode goes, as the menu button does; Foundation Practising loads afresh.

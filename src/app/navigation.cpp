@@ -118,7 +118,7 @@ QWidget* Navigation::backtext() {
 }
 
 QLabel* Navigation::answerKey(int slot) {
-    return backtext()->findChild<QLabel*>(arrayName("Label1", slot));
+    return qobject_cast<QLabel*>(backtext()->children().at(slot));
 }
 
 void Navigation::showMainWindow(Mode mode) {

@@ -1,6 +1,7 @@
 #include "exercise/exercise_lifecycle.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -9,11 +10,15 @@
 
 #include "engine/numbers.h"
 #include "exercise/foundation_window.h"
-#include "exercise/results_heading.h"
+#include "exercise/kind_chooser.h"
+#include "exercise/question_cycle.h"
+#include "exercise/results_card.h"
 #include "exercise/settings_panel.h"
 #include "model/countdown.h"
 #include "model/game_clock.h"
 #include "model/training_session.h"
+#include "paper/paper_panel.h"
+#include "puzzles/puzzle_panel.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -26,132 +31,77 @@ namespace {
 
 const QString kLit = QStringLiteral("stapic/Picture25");
 const QString kDark = QStringLiteral("stapic/Picture26");
+// The countdown bar: its picture is drawn at its full width and cut by the bar's width, which starts at
+// 135 twips and grows by 3 a tick to 1920 at the countdown's last tick.
 constexpr int kBarImageWidth = 1935;
+constexpr double kBarStartTwips = 135;
+constexpr double kBarStepTwips = 3;
 
 QString numberTextOf(int value) {
     return QString::fromStdString(numberText(value));
 }
 
-struct Caption {
-    const char* name;
-    QRect place;
-    const char* text;
-};
-
-// Counters, times and the score: centred Verdana 9 pt on a transparent background.
-const Caption kWindowCaptions[] = {
-    {"Label5", {2280, 3980, 795, 225}, "0"},         {"Label6", {2280, 4340, 795, 225}, "0"},
-    {"Label7", {2280, 4690, 795, 225}, "0"},         {"Label11", {8840, 480, 735, 240}, "0"},
-    {"Label2", {4370, 6720, 1575, 240}, "00:00:00"}, {"Label3", {6960, 6720, 1575, 240}, "00:00:00"},
-    {"Label4", {9600, 6720, 1575, 240}, "00:00:00"},
-};
-
 // The exercise number stands in the same column as the two counts above it, right edge and all; a
 // number too wide for it widens it to the left, away from the record button on its right.
 constexpr QRect kExerciseNumberPlace{2280, 4690, 795, 225};
 
-// The heading of the results card, and the picture in its lower right corner.
-constexpr QRect kResultsHeadingPlace{300, 165, 3735, 465};
-constexpr QRect kResultsBadgePlace{3360, 1890, 720, 840};
-constexpr QRect kResultsProgressPlace{180, 1950, 570, 570};
-constexpr int kHeadingLargestPixels = 21;
-constexpr int kHeadingSmallestPixels = 11;
-// Centred under the results card, its top over the card's bottom margin.
-constexpr QRect kPractiseMistakesPlace{6247, 4290, 2640, 390};
-
-const Caption kResultCaptions[] = {
-    {"Label15", {1920, 780, 1575, 240}, "00:00:00"}, {"Label16", {1920, 1200, 1575, 240}, "00:00:00"},
-    {"Label17", {2880, 1600, 795, 240}, "0"},        {"Label18", {2400, 2025, 795, 240}, "0"},
-    {"Label19", {1560, 2400, 795, 240}, "0"},
-};
-
 }  // namespace
 
 ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window), w_(window) {
+    // Counters, times and the score: centred Verdana 9 pt on a transparent background.
     const QFont verdana = controlFont(QStringLiteral("Verdana"), 9);
-    for (const Caption& c : kWindowCaptions)
-        makeLabel(&w_, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana);
-    for (int i = 0; i < TrainingSession::kStars; ++i)
-        makePicture(&w_, arrayName("Image13", i), QRect(3720 + 234 * i, 480, 165, 180),
-                    QStringLiteral("skin/Image13"), false)
-            ->hide();
-
-    const struct {
-        const char* name;
-        int top;
-        const char* image;
-        const char* tip;
-    } buttons[] = {
-        {"Picture9", 5480, "stapic/Picture11", QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Start")},
-        {"Picture10", 5820, "stapic/Picture13", QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Stop")},
-        {"Picture11", 6160, "stapic/Picture15",
-         QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Back to the menu")}};
-    for (const auto& b : buttons) {
-        auto* button =
-            makePicture(&w_, QLatin1String(b.name), QRect(480, b.top, 2670, 300), QLatin1String(b.image));
-        describeTranslated(button, "mathdrill::ExerciseLifecycle", b.tip);
+    const QString zero = QStringLiteral("0");
+    const QString noTime = QStringLiteral("00:00:00");
+    answered_ = makeLabel(&w_, QStringLiteral("Label5"), {2280, 3980, 795, 225}, zero, verdana);
+    wrong_ = makeLabel(&w_, QStringLiteral("Label6"), {2280, 4340, 795, 225}, zero, verdana);
+    exerciseNumber_ = makeLabel(&w_, QStringLiteral("Label7"), kExerciseNumberPlace, zero, verdana);
+    score_ = makeLabel(&w_, QStringLiteral("Label11"), {8840, 480, 735, 240}, zero, verdana);
+    clock_ = makeLabel(&w_, QStringLiteral("Label2"), {4370, 6720, 1575, 240}, noTime, verdana);
+    startTime_ = makeLabel(&w_, QStringLiteral("Label3"), {6960, 6720, 1575, 240}, noTime, verdana);
+    endTime_ = makeLabel(&w_, QStringLiteral("Label4"), {9600, 6720, 1575, 240}, noTime, verdana);
+    for (int i = 0; i < TrainingSession::kStars; ++i) {
+        stars_[i] = makePicture(&w_, arrayName("Image13", i), QRect(3720 + 234 * i, 480, 165, 180),
+                                QStringLiteral("skin/Image13"), false);
+        stars_[i]->hide();
     }
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
-    connect(w_.picture(QStringLiteral("Picture9")), &PictureButton::clicked, this,
-            &ExerciseLifecycle::startExercise);
-    connect(w_.picture(QStringLiteral("Picture10")), &PictureButton::clicked, this,
-            &ExerciseLifecycle::stopExercise);
-    connect(w_.picture(QStringLiteral("Picture11")), &PictureButton::clicked, &w_,
-            &FoundationWindow::menuRequested);
 
-    auto* running = makePicture(&w_, QStringLiteral("Picture17"), QRect(10260, 470, 255, 255), kDark, false);
-    followLanguage(running, [running] { running->setToolTip(tr("An exercise is running")); });
-    auto* idle = makePicture(&w_, QStringLiteral("Picture18"), QRect(10880, 470, 255, 255), kLit, false);
-    followLanguage(idle, [idle] { idle->setToolTip(tr("Ready")); });
+    const QRect buttonPlace(480, 0, 2670, 300);
+    start_ = makeButton(&w_, QStringLiteral("Picture9"), buttonPlace.translated(0, 5480),
+                        QStringLiteral("stapic/Picture11"), QStringLiteral("stapic/Picture12"));
+    describeTranslated(start_, "mathdrill::ExerciseLifecycle",
+                       QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Start"));
+    stop_ = makeButton(&w_, QStringLiteral("Picture10"), buttonPlace.translated(0, 5820),
+                       QStringLiteral("stapic/Picture13"), QStringLiteral("stapic/Picture14"));
+    describeTranslated(stop_, "mathdrill::ExerciseLifecycle",
+                       QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Stop"));
+    auto* menu = makeButton(&w_, QStringLiteral("Picture11"), buttonPlace.translated(0, 6160),
+                            QStringLiteral("stapic/Picture15"), QStringLiteral("stapic/Picture16"));
+    describeTranslated(menu, "mathdrill::ExerciseLifecycle",
+                       QT_TRANSLATE_NOOP("mathdrill::ExerciseLifecycle", "Back to the menu"));
+    // Function keys, which no answer box takes, for a learner who cannot use a mouse well.
+    start_->setKeyboardShortcut(QKeySequence(Qt::Key_F5));
+    stop_->setKeyboardShortcut(QKeySequence(Qt::Key_F6));
+    stop_->setEnabled(false);
+    connect(start_, &PictureButton::clicked, this, &ExerciseLifecycle::startExercise);
+    connect(stop_, &PictureButton::clicked, this, &ExerciseLifecycle::stopExercise);
+    connect(menu, &PictureButton::clicked, &w_, &FoundationWindow::menuRequested);
 
-    auto* bar = makePicture(&w_, QStringLiteral("Picture46"),
-                            QRect(9315, 6225, static_cast<int>(Countdown::kStartWidth), 270),
-                            QStringLiteral("skin/Picture46"), false);
-    bar->setImageSize(twipsSize(kBarImageWidth, 270));
-    bar->hide();
-    showBarWidth(Countdown::kStartWidth);
+    runningLight_ = makePicture(&w_, QStringLiteral("Picture17"), QRect(10260, 470, 255, 255), kDark, false);
+    followLanguage(runningLight_, [this] { runningLight_->setToolTip(tr("An exercise is running")); });
+    idleLight_ = makePicture(&w_, QStringLiteral("Picture18"), QRect(10880, 470, 255, 255), kLit, false);
+    followLanguage(idleLight_, [this] { idleLight_->setToolTip(tr("Ready")); });
 
-    auto* results = makePanel(&w_, QStringLiteral("Picture47"), QRect(5400, 1530, 4335, 2910),
-                              QStringLiteral("skin/Picture47"));
-    results->hide();
-    // A click on a caption of the panel is the caption's, not the panel's: it leaves the panel open.
-    for (const Caption& c : kResultCaptions)
-        makeLabel(results, QLatin1String(c.name), c.place, QLatin1String(c.text), verdana)
-            ->setAttribute(Qt::WA_NoMousePropagation);
-    connect(results, &PictureButton::clicked, this, &ExerciseLifecycle::closeResults);
+    countdownBar_ = makePicture(&w_, QStringLiteral("Picture46"),
+                                QRect(9315, 6225, static_cast<int>(kBarStartTwips), 270),
+                                QStringLiteral("skin/Picture46"), false);
+    countdownBar_->setImageSize(twipsSize(kBarImageWidth, 270));
+    countdownBar_->hide();
+    showCountdown();
 
-    QFont headingFont(QStringLiteral("DejaVu Sans"));
-    headingFont.setBold(true);
-    headingFont.setPixelSize(kHeadingLargestPixels);
-    auto* heading =
-        makeLabel(results, QStringLiteral("resultsHeading"), kResultsHeadingPlace, QString(), headingFont);
-    heading->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; background: transparent; }"));
-    heading->setAttribute(Qt::WA_NoMousePropagation);
-    auto* badge = makePicture(results, QStringLiteral("resultsBadge"), kResultsBadgePlace, QString(), false);
-    badge->setAttribute(Qt::WA_NoMousePropagation);
-    // My progress, in the card's free lower left corner; a click on it leaves the card as it is.
-    auto* progress = makePicture(results, QStringLiteral("resultsProgressButton"), kResultsProgressPlace,
-                                 QStringLiteral("stapic/resultsProgressButton"));
-    progress->setPressedImage(QStringLiteral("stapic/resultsProgressButtonPressed"));
-    progress->setAttribute(Qt::WA_NoMousePropagation);
-    describe(progress, tr("My progress"));
-    connect(progress, &PictureButton::clicked, &w_, &FoundationWindow::progressRequested);
-    // The heading of a card on show follows the language.
-    followLanguage(heading, [this, results] {
-        if (results->isVisible()) showResultsHeading();
-    });
+    results_ = new ResultsCard(w_);
     fitExerciseNumber();
 
-    // Practise my mistakes hangs from the lower edge of the results card, clear of its captions, and
-    // shows with it.
-    auto* mistakes = makePicture(&w_, QStringLiteral("practiseMistakes"), kPractiseMistakesPlace,
-                                 QStringLiteral("practice/practiseMistakes"));
-    mistakes->setPressedImage(QStringLiteral("practice/practiseMistakesPressed"));
-    describeTranslated(mistakes, "practice", QT_TRANSLATE_NOOP("practice", "Practise my mistakes"));
-    mistakes->hide();
-    connect(mistakes, &PictureButton::clicked, &w_, &FoundationWindow::practiseMistakesRequested);
-
-    // One line on the board, under the results panel, for an exercise the settings could not start.
+    // One line on the board, under the results card, for an exercise the settings could not start.
     message_ = makeLabel(&w_, QStringLiteral("exerciseMessage"), QRect(3780, 4560, 7200, 480), QString(),
                          controlFont(QStringLiteral("Verdana"), 9, true));
     message_->setWordWrap(true);
@@ -160,27 +110,25 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
 
     // The parts laid out in pixels follow a new view scale.
     connect(&ViewScale::instance(), &ViewScale::changed, this, [this] {
-        auto* countdownBar = w_.picture(QStringLiteral("Picture46"));
-        countdownBar->setImageSize(twipsSize(kBarImageWidth, 270));
-        showBarWidth(countdownBar->property("widthTwips").toDouble());
+        countdownBar_->setImageSize(twipsSize(kBarImageWidth, 270));
+        showCountdown();
         fitExerciseNumber();
-        fitResultsHeading();
     });
 
     TrainingSession& session = w_.session();
     connect(&session, &TrainingSession::countsChanged, this, &ExerciseLifecycle::showCounts);
     connect(&session, &TrainingSession::starsChanged, this, &ExerciseLifecycle::showStars);
     connect(&session, &TrainingSession::exerciseNumberChanged, this, [this](int number) {
-        w_.label(QStringLiteral("Label7"))->setText(numberTextOf(number));
+        exerciseNumber_->setText(numberTextOf(number));
         fitExerciseNumber();
     });
     connect(&session, &TrainingSession::clockChanged, this,
-            [this](const QString& text) { w_.label(QStringLiteral("Label2"))->setText(text); });
+            [this](const QString& text) { clock_->setText(text); });
     connect(&session, &TrainingSession::exerciseStarted, this, &ExerciseLifecycle::showExerciseStarted);
     connect(&session, &TrainingSession::exerciseStopped, this, &ExerciseLifecycle::showExerciseStopped);
     connect(&session, &TrainingSession::puzzlesReady, this, [this] {
         // The puzzles keep Stop locked until they are laid out.
-        if (w_.session().isRunning()) w_.picture(QStringLiteral("Picture10"))->setEnabled(true);
+        if (w_.session().isRunning()) stop_->setEnabled(true);
     });
     connect(&session, &TrainingSession::exerciseAbandoned, this, &ExerciseLifecycle::showExerciseAbandoned);
     connect(&session, &TrainingSession::questionRefused, this, &ExerciseLifecycle::reportProblem);
@@ -189,33 +137,11 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
 }
 
 void ExerciseLifecycle::fitExerciseNumber() {
-    QLabel* number = w_.label(QStringLiteral("Label7"));
     const QRect place = twipsRect(kExerciseNumberPlace.x(), kExerciseNumberPlace.y(),
                                   kExerciseNumberPlace.width(), kExerciseNumberPlace.height());
-    const int needed = QFontMetrics(number->font()).horizontalAdvance(number->text()) + 4;
+    const int needed = QFontMetrics(exerciseNumber_->font()).horizontalAdvance(exerciseNumber_->text()) + 4;
     const int width = std::max(place.width(), needed);
-    number->setGeometry(place.right() + 1 - width, place.top(), width, place.height());
-}
-
-void ExerciseLifecycle::showResultsHeading() {
-    const ResultsHeading chosen = resultsHeading(w_.session().answered(), w_.session().wrong());
-    w_.label(QStringLiteral("resultsHeading"))->setText(chosen.text);
-    fitResultsHeading();
-    w_.picture(QStringLiteral("resultsBadge"))->setImage(chosen.badge);
-}
-
-void ExerciseLifecycle::fitResultsHeading() {
-    auto* heading = w_.label(QStringLiteral("resultsHeading"));
-    // The largest type in which the whole line fits the card, at the view scale.
-    QFont font = heading->font();
-    const double scale = viewScale();
-    const int largest = std::max(1, static_cast<int>(std::lround(kHeadingLargestPixels * scale)));
-    const int smallest = std::max(1, static_cast<int>(std::lround(kHeadingSmallestPixels * scale)));
-    for (int pixels = largest; pixels >= smallest; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(heading->text()) <= heading->width()) break;
-    }
-    heading->setFont(font);
+    exerciseNumber_->setGeometry(place.right() + 1 - width, place.top(), width, place.height());
 }
 
 void ExerciseLifecycle::reportProblem(const QString& text) {
@@ -228,26 +154,25 @@ void ExerciseLifecycle::showExerciseAbandoned(const QString& why) {
     // Everything Start set going stops; nothing is marked, recorded or numbered.
     w_.timer(FoundationWindow::Timer::Countdown)->stop();
     w_.timer(FoundationWindow::Timer::PuzzleStages)->stop();
-    w_.picture(QStringLiteral("Picture46"))->hide();
+    countdownBar_->hide();
     setLights(false);
-    for (const char* panel : {"Picture19", "Picture42", "Picture51"})
-        w_.picture(QLatin1String(panel))->hide();
+    w_.questions().hidePanel();
+    w_.paper().hidePanel();
+    w_.puzzles().hidePanel();
     keepFocusWithTheWindow();
-    w_.picture(QStringLiteral("Picture9"))->setEnabled(true);
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
+    start_->setEnabled(true);
+    stop_->setEnabled(false);
     w_.settings().setLocked(false);
     reportProblem(why);
 }
 
-double ExerciseLifecycle::barWidth() const {
-    return w_.session().countdown().width();
+double ExerciseLifecycle::countdownBarTwips() const {
+    return kBarStartTwips + kBarStepTwips * w_.session().countdown().ticks();
 }
 
-void ExerciseLifecycle::showBarWidth(double twips) {
-    auto* bar = w_.picture(QStringLiteral("Picture46"));
-    // The exact width is the countdown's state; the screen shows it to the nearest pixel.
-    bar->setProperty("widthTwips", twips);
-    bar->resize(px(twips), bar->height());
+void ExerciseLifecycle::showCountdown() {
+    // The exact width is the countdown's; the screen shows it to the nearest pixel.
+    countdownBar_->resize(px(countdownBarTwips()), countdownBar_->height());
 }
 
 void ExerciseLifecycle::keepFocusWithTheWindow() {
@@ -259,20 +184,19 @@ void ExerciseLifecycle::keepFocusWithTheWindow() {
 }
 
 void ExerciseLifecycle::setLights(bool running) {
-    w_.picture(QStringLiteral("Picture17"))->setImage(running ? kLit : kDark);
-    w_.picture(QStringLiteral("Picture18"))->setImage(running ? kDark : kLit);
+    runningLight_->setImage(running ? kLit : kDark);
+    idleLight_->setImage(running ? kDark : kLit);
 }
 
 void ExerciseLifecycle::showCounts() {
     const TrainingSession& session = w_.session();
-    w_.label(QStringLiteral("Label5"))->setText(numberTextOf(session.answered()));
-    w_.label(QStringLiteral("Label6"))->setText(numberTextOf(session.wrong()));
-    w_.label(QStringLiteral("Label11"))->setText(numberTextOf(session.score()));
+    answered_->setText(numberTextOf(session.answered()));
+    wrong_->setText(numberTextOf(session.wrong()));
+    score_->setText(numberTextOf(session.score()));
 }
 
 void ExerciseLifecycle::showStars() {
-    for (int i = 0; i < TrainingSession::kStars; ++i)
-        w_.picture(arrayName("Image13", i))->setVisible(w_.session().starLit(i));
+    for (int i = 0; i < TrainingSession::kStars; ++i) stars_[i]->setVisible(w_.session().starLit(i));
 }
 
 void ExerciseLifecycle::startExercise() {
@@ -288,19 +212,19 @@ void ExerciseLifecycle::startExercise() {
 
 void ExerciseLifecycle::showExerciseStarted() {
     const TrainingSession& session = w_.session();
-    showBarWidth(session.countdown().width());
-    w_.picture(QStringLiteral("Picture46"))->show();
+    showCountdown();
+    countdownBar_->show();
     w_.timer(FoundationWindow::Timer::Countdown)->start();
-    w_.picture(QStringLiteral("Picture47"))->hide();
-    w_.picture(QStringLiteral("practiseMistakes"))->hide();
+    results_->close();
     setLights(true);
-    w_.label(QStringLiteral("Label3"))->setText(session.startTime());
-    if (session.mode() == Mode::Foundation) w_.picture(QStringLiteral("Picture19"))->show();
-    w_.picture(QStringLiteral("Picture9"))->setEnabled(false);
+    startTime_->setText(session.startTime());
+    if (session.mode() == Mode::Foundation) w_.questions().showPanel();
+    start_->setEnabled(false);
     // The puzzles keep Stop disabled until they are laid out: a Stop before the first stage would mark
     // the last exercise's puzzles.
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(session.mode() != Mode::Difficulty);
+    stop_->setEnabled(session.mode() != Mode::Difficulty);
     w_.settings().setLocked(true);
+    w_.chooser().hidePanel();
 }
 
 void ExerciseLifecycle::stopExercise() {
@@ -312,24 +236,13 @@ void ExerciseLifecycle::showExerciseStopped() {
     const TrainingSession& session = w_.session();
     w_.timer(FoundationWindow::Timer::Countdown)->stop();
     setLights(false);
-    w_.label(QStringLiteral("Label4"))->setText(session.endTime());
-    w_.picture(QStringLiteral("Picture10"))->setEnabled(false);
-    w_.picture(QStringLiteral("Picture19"))->hide();
+    endTime_->setText(session.endTime());
+    stop_->setEnabled(false);
+    w_.questions().hidePanel();
     keepFocusWithTheWindow();
-    w_.picture(QStringLiteral("Picture9"))->setEnabled(true);
+    start_->setEnabled(true);
     w_.settings().setLocked(false);
-    auto* results = w_.picture(QStringLiteral("Picture47"));
-    results->show();
-    results->raise();
-    auto* mistakes = w_.picture(QStringLiteral("practiseMistakes"));
-    mistakes->show();
-    mistakes->raise();
-    w_.label(QStringLiteral("Label15"))->setText(session.startTime());
-    w_.label(QStringLiteral("Label16"))->setText(session.endTime());
-    w_.label(QStringLiteral("Label17"))->setText(numberTextOf(session.answered()));
-    w_.label(QStringLiteral("Label18"))->setText(numberTextOf(session.wrong()));
-    w_.label(QStringLiteral("Label19"))->setText(numberTextOf(session.score()));
-    showResultsHeading();
+    results_->showResults();
 }
 
 void ExerciseLifecycle::clockTick() {
@@ -338,13 +251,12 @@ void ExerciseLifecycle::clockTick() {
 
 void ExerciseLifecycle::countdownTick() {
     const bool ended = w_.session().countdownTick();
-    showBarWidth(w_.session().countdown().width());
+    showCountdown();
     if (ended) stopExercise();
 }
 
 void ExerciseLifecycle::closeResults() {
-    w_.picture(QStringLiteral("Picture47"))->hide();
-    w_.picture(QStringLiteral("practiseMistakes"))->hide();
+    results_->close();
 }
 
 }  // namespace mathdrill

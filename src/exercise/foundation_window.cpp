@@ -1,7 +1,6 @@
 #include "exercise/foundation_window.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <utility>
@@ -15,7 +14,6 @@
 #include "model/training_session.h"
 #include "paper/paper_panel.h"
 #include "puzzles/puzzle_panel.h"
-#include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -25,7 +23,6 @@ namespace mathdrill {
 
 namespace {
 
-const QString kWindowHidden = QStringLiteral("stapic/Picture20");
 const QString kSoundOn = QStringLiteral("sound/on");
 const QString kSoundOff = QStringLiteral("sound/off");
 constexpr int kClockIntervalMs = 60;
@@ -54,24 +51,23 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     chooser_ = new KindChooser(*this);
     answerHint_ = new AnswerHint(*this);
     settings_->raiseCustomPanel();
-    makePanel(this, QStringLiteral("Picture43"), QRect(0, 0, 3495, 870), QStringLiteral("skin/Picture43"))
-        ->hide();
-    makePanel(this, QStringLiteral("Picture50"), QRect(0, 0, 3495, 2055), QStringLiteral("skin/Picture50"))
-        ->hide();
-    applyButtonImages(this);
+    examinationOverlay_ = makePanel(this, QStringLiteral("Picture43"), QRect(0, 0, 3495, 870),
+                                    QStringLiteral("skin/Picture43"));
+    examinationOverlay_->hide();
+    puzzlesOverlay_ = makePanel(this, QStringLiteral("Picture50"), QRect(0, 0, 3495, 2055),
+                                QStringLiteral("skin/Picture50"));
+    puzzlesOverlay_->hide();
     // The mute button sits in the free corner right of the title, above the end of the star strip.
-    auto* mute = makePicture(this, QStringLiteral("muteButton"), QRect(8280, 75, 330, 330), kSoundOn);
-    mute->setHandCursor();
-    connect(mute, &PictureButton::clicked, this, &FoundationWindow::muteToggled);
+    mute_ = makePicture(this, QStringLiteral("muteButton"), QRect(8280, 75, 330, 330), kSoundOn);
+    mute_->setHandCursor();
+    connect(mute_, &PictureButton::clicked, this, &FoundationWindow::muteToggled);
     // The view-size button stands left of the mute button, in the same free strip.
     makeViewSizeButton(this, QRect(7890, 75, 330, 330));
-    // Keys for the buttons a learner who cannot use a mouse well needs most: function keys, which no
-    // answer box takes.
-    for (const auto& [button, key] : {std::pair{"Picture9", Qt::Key_F5}, std::pair{"Picture10", Qt::Key_F6},
-                                      std::pair{"Picture14", Qt::Key_F7}, std::pair{"Picture15", Qt::Key_F8},
-                                      std::pair{"Picture16", Qt::Key_F9}})
-        picture(QLatin1String(button))->setKeyboardShortcut(QKeySequence(key));
-    followLanguage(mute, [this, mute] { showMuted(mute->image() == kSoundOff); });
+    followLanguage(mute_, [this] { showMuted(mute_->image() == kSoundOff); });
+
+    // Other Questions and All of the settings open the kind chooser and mix every kind.
+    connect(settings_, &SettingsPanel::otherQuestionsClicked, chooser_, &KindChooser::open);
+    connect(settings_, &SettingsPanel::allClicked, chooser_, &KindChooser::chooseAll);
 
     connect(timer(Timer::Clock), &QTimer::timeout, lifecycle_, &ExerciseLifecycle::clockTick);
     connect(timer(Timer::Gallery), &QTimer::timeout, chooser_, &KindChooser::galleryTick);
@@ -143,30 +139,18 @@ Mode FoundationWindow::currentMode() const {
     return session_.mode();
 }
 
-QLabel* FoundationWindow::label(const QString& name) const {
-    return findChild<QLabel*>(name);
-}
-
-PictureButton* FoundationWindow::picture(const QString& name) const {
-    return findChild<PictureButton*>(name);
-}
-
 void FoundationWindow::setOverlayVisible(Mode mode) {
-    if (mode == Mode::Examination) picture(QStringLiteral("Picture43"))->show();
-    if (mode == Mode::Difficulty) picture(QStringLiteral("Picture50"))->show();
+    if (mode == Mode::Examination) examinationOverlay_->show();
+    if (mode == Mode::Difficulty) puzzlesOverlay_->show();
 }
 
 void FoundationWindow::showRecordWindowClosed(RecordWindow which) {
-    const char* button = which == RecordWindow::CompleteLog ? "Picture14"
-                         : which == RecordWindow::ErrorLog  ? "Picture15"
-                                                            : "Picture16";
-    if (PictureButton* b = picture(QLatin1String(button))) b->setImage(kWindowHidden);
+    settings_->showRecordWindowClosed(which);
 }
 
 void FoundationWindow::showMuted(bool muted) {
-    PictureButton* mute = picture(QStringLiteral("muteButton"));
-    mute->setImage(muted ? kSoundOff : kSoundOn);
-    describe(mute, muted ? tr("Sound off") : tr("Sound on"));
+    mute_->setImage(muted ? kSoundOff : kSoundOn);
+    describe(mute_, muted ? tr("Sound off") : tr("Sound on"));
 }
 
 }  // namespace mathdrill

@@ -11,7 +11,6 @@
 #include "model/training_state.h"
 #include "ui/form_window.h"
 
-class QLabel;
 class QTimer;
 
 namespace mathdrill {
@@ -49,20 +48,13 @@ public:
 
     QTimer* timer(Timer which) const { return timers_[static_cast<int>(which) - 1]; }
 
-    template <class T = QWidget>
-    T* control(const QString& name) const {
-        return findChild<T*>(name);
-    }
-    QLabel* label(const QString& name) const;
-    PictureButton* picture(const QString& name) const;
-
     // The title overlay of a mode: Picture43 for Examination Hall, Picture50 for Difficulty Practising.
     void setOverlayVisible(Mode mode);
 
-    // A record window was closed: its record button shows it as hidden.
+    // A record window was closed: its record button shows it as hidden (Picture14, 15, 16 of the settings).
     void showRecordWindowClosed(RecordWindow which);
 
-    // The mute button, muteButton, shows whether the sounds are off.
+    // The mute button shows whether the sounds are off.
     void showMuted(bool muted);
 
     SettingsPanel& settings() { return *settings_; }
@@ -102,6 +94,9 @@ private:
     PaperPanel* paper_ = nullptr;
     PuzzlePanel* puzzles_ = nullptr;
     AnswerHint* answerHint_ = nullptr;
+    PictureButton* examinationOverlay_ = nullptr;  // the title of Examination Hall
+    PictureButton* puzzlesOverlay_ = nullptr;      // the title of Difficulty Practising
+    PictureButton* mute_ = nullptr;
 };
 
 }  // namespace mathdrill

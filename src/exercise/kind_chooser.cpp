@@ -4,8 +4,9 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "exercise/exercise_lifecycle.h"
 #include "exercise/foundation_window.h"
-#include "exercise/question_cycle.h"
+#include "exercise/results_card.h"
 #include "exercise/settings_panel.h"
 #include "model/training_session.h"
 #include "ui/controls.h"
@@ -25,85 +26,84 @@ constexpr int kRowStep = 270;
 }  // namespace
 
 KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window) {
-    auto* panel = makePanel(&w_, QStringLiteral("Picture25"), QRect(3480, 15, 7815, 6090),
-                            QStringLiteral("skin/Picture25"));
-    panel->hide();
+    panel_ = makePanel(&w_, QStringLiteral("Picture25"), QRect(3480, 15, 7815, 6090),
+                       QStringLiteral("skin/Picture25"));
+    panel_->hide();
     const QFont captionFont = controlFont(QStringLiteral("Verdana"), 8);
     const QFont exampleFont = controlFont(QStringLiteral("Verdana"), 9, true);
     for (int row = 0; row < kRows; ++row) {
         const int top = kRowTop + kRowStep * row;
-        QLabel* caption = makeLabel(panel, arrayName("Label9", row), QRect(225, top, 1275, 255), QString(),
+        QLabel* caption = makeLabel(panel_, arrayName("Label9", row), QRect(225, top, 1275, 255), QString(),
                                     captionFont, Qt::AlignLeft | Qt::AlignVCenter);
         followLanguage(caption, [caption, row] { caption->setText(tr("example %1:").arg(row + 1)); });
-        makeLabel(panel, arrayName("Label10", row), QRect(1500, top, 5100, 255), QStringLiteral("0"),
-                  exampleFont, Qt::AlignLeft | Qt::AlignVCenter);
+        examples_[row] = makeLabel(panel_, arrayName("Label10", row), QRect(1500, top, 5100, 255),
+                                   QStringLiteral("0"), exampleFont, Qt::AlignLeft | Qt::AlignVCenter);
         auto* radio =
-            makePicture(panel, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
+            makePicture(panel_, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
+        radios_[row] = radio;
         followLanguage(radio, [radio, row] { describe(radio, tr("Practise kind %1").arg(row + 1)); });
         connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
     }
-    auto* close = makePicture(panel, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405),
-                              QStringLiteral("stapic/Picture28"));
+    auto* close = makeButton(panel_, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405),
+                             QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
     connect(close, &PictureButton::clicked, this, &KindChooser::close);
-    connect(w_.picture(QStringLiteral("Picture22")), &PictureButton::clicked, this, &KindChooser::open);
-    connect(w_.picture(QStringLiteral("Picture41")), &PictureButton::clicked, this, &KindChooser::chooseAll);
 }
 
 void KindChooser::restartGallery() {
-    w_.state().galleryStep = 0;
+    galleryStep_ = 0;
     w_.timer(FoundationWindow::Timer::Gallery)->setInterval(kGalleryInterval);
     w_.timer(FoundationWindow::Timer::Gallery)->start();
 }
 
 void KindChooser::unselectAllRows() {
-    for (int row = 0; row < kRows; ++row) w_.picture(arrayName("Picture27", row))->setImage(kUnselected);
+    for (PictureButton* radio : radios_) radio->setImage(kUnselected);
 }
 
 void KindChooser::open() {
-    w_.picture(QStringLiteral("Picture47"))->hide();
-    auto* panel = w_.picture(QStringLiteral("Picture25"));
-    panel->show();
-    panel->raise();
+    w_.lifecycle().results().hideCard();
+    panel_->show();
+    panel_->raise();
     restartGallery();
-    w_.picture(QStringLiteral("Picture30"))->hide();
+    w_.settings().hideCustomPanel();
 }
 
 void KindChooser::pick(int row) {
     w_.settings().unselectKindRadios();
     unselectAllRows();
-    w_.picture(arrayName("Picture27", row))->setImage(kSelected);
+    radios_[row]->setImage(kSelected);
     w_.state().questionKind = chainedKind(row + 1);
-    w_.picture(QStringLiteral("Picture25"))->hide();
-    w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
+    panel_->hide();
+    w_.settings().showOtherKindChosen();
 }
 
 void KindChooser::chooseAll() {
     w_.state().questionKind = QuestionKind::All;
     w_.settings().unselectKindRadios();
-    w_.picture(QStringLiteral("Picture22"))->setImage(kSelected);
+    w_.settings().showOtherKindChosen();
     restartGallery();
-    w_.picture(QStringLiteral("Picture30"))->hide();
+    w_.settings().hideCustomPanel();
     unselectAllRows();
 }
 
 void KindChooser::close() {
-    w_.picture(QStringLiteral("Picture25"))->hide();
+    panel_->hide();
     w_.timer(FoundationWindow::Timer::Gallery)->stop();
 }
 
+void KindChooser::hidePanel() {
+    panel_->hide();
+}
+
 void KindChooser::galleryTick() {
-    TrainingState& state = w_.state();
-    state.galleryStep += 1;
-    if (state.galleryStep >= 1 && state.galleryStep <= kRows)
-        showGalleryExample(chainedKind(state.galleryStep));
-    if (state.galleryStep == kRows + 1) state.galleryStep = 0;
+    galleryStep_ += 1;
+    if (galleryStep_ >= 1 && galleryStep_ <= kRows) showGalleryExample(chainedKind(galleryStep_));
+    if (galleryStep_ == kRows + 1) galleryStep_ = 0;
 }
 
 void KindChooser::showGalleryExample(QuestionKind kind) {
     try {
-        w_.label(arrayName("Label10", number(kind) - number(QuestionKind::FirstChained)))
-            ->setText(w_.session().makeExample(kind));
+        examples_[number(kind) - number(QuestionKind::FirstChained)]->setText(w_.session().makeExample(kind));
     } catch (const QuestionRefused&) {
         // A limit the kind cannot work with leaves the old example in place.
     }

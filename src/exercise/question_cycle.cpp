@@ -21,60 +21,66 @@ const QString kWrongFace = QStringLiteral("facepicFrm/Picture3");
 
 constexpr GlyphRow::Shape kSmallRow{"Picture54", 22, 330, 120, 7080, 960, "Numberpicfrm/Picture", 18, false};
 constexpr GlyphRow::Shape kLargeRow{"Picture61", 12, 600, -240, -1, 870, "Numberpicfrm/Picture", 40, true};
-
 }  // namespace
 
 QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(window) {
-    auto* panel = makePanel(&w_, QStringLiteral("Picture19"), QRect(3780, 1220, 7200, 2340),
-                            QStringLiteral("skin/Picture19"));
-    panel->hide();
-    makePicture(panel, QStringLiteral("Picture24"), QRect(240, 120, 720, 720), kWaitingFace, false);
-    auto* answer = makeTextBox(panel, QStringLiteral("Text1"), QRect(2700, 1650, 1800, 495),
-                               controlFont(QStringLiteral("Times New Roman"), 15.75, true));
-    answer->setStyleSheet(
+    panel_ = makePanel(&w_, QStringLiteral("Picture19"), QRect(3780, 1220, 7200, 2340),
+                       QStringLiteral("skin/Picture19"));
+    panel_->hide();
+    face_ = makePicture(panel_, QStringLiteral("Picture24"), QRect(240, 120, 720, 720), kWaitingFace, false);
+    answer_ = makeTextBox(panel_, QStringLiteral("Text1"), QRect(2700, 1650, 1800, 495),
+                          controlFont(QStringLiteral("Times New Roman"), 15.75, true));
+    answer_->setStyleSheet(
         QStringLiteral("QLineEdit { background: black; color: white; border: none; border-radius: 4px; }"));
-    followLanguage(answer, [answer] { answer->setAccessibleName(tr("Your answer")); });
-    KeyFilter::install(answer, KeyFilter::Accepts::Digits, [this](int code) { return keyPress(code); });
-    auto* ok = makePicture(panel, QStringLiteral("Picture20"), QRect(4620, 1650, 900, 495),
-                           QStringLiteral("stapic/Picture21"));
+    followLanguage(answer_, [this] { answer_->setAccessibleName(tr("Your answer")); });
+    KeyFilter::install(answer_, KeyFilter::Accepts::Digits, [this](int code) { return keyPress(code); });
+    auto* ok = makeButton(panel_, QStringLiteral("Picture20"), QRect(4620, 1650, 900, 495),
+                          QStringLiteral("stapic/Picture21"), QStringLiteral("stapic/Picture22"));
     describe(ok, QStringLiteral("OK"));
     connect(ok, &PictureButton::clicked, this, [this] { confirmAnswer(false); });
-    makeLabel(panel, QStringLiteral("Label8"), QRect(240, 1650, 2400, 300), QString(),
-              controlFont(QStringLiteral("Arial"), 9))
-        ->hide();
-    makeLabel(&w_, QStringLiteral("Label12"), QRect(0, 0, 1200, 240), QString(),
-              controlFont(QStringLiteral("Arial"), 9))
-        ->hide();
-    large_ = std::make_unique<GlyphRow>(panel, kLargeRow);
-    small_ = std::make_unique<GlyphRow>(panel, kSmallRow);
+    question_ = makeLabel(panel_, QStringLiteral("Label8"), QRect(240, 1650, 2400, 300), QString(),
+                          controlFont(QStringLiteral("Arial"), 9));
+    question_->hide();
+    expectedAnswer_ = makeLabel(&w_, QStringLiteral("Label12"), QRect(0, 0, 1200, 240), QString(),
+                                controlFont(QStringLiteral("Arial"), 9));
+    expectedAnswer_->hide();
+    large_ = std::make_unique<GlyphRow>(panel_, kLargeRow);
+    small_ = std::make_unique<GlyphRow>(panel_, kSmallRow);
 
     TrainingSession& session = w_.session();
     connect(&session, &TrainingSession::questionChanged, this, &QuestionCycle::showQuestion);
     connect(&session, &TrainingSession::answerJudged, this, [this](bool right) {
-        if (faces_) w_.picture(QStringLiteral("Picture24"))->setImage(right ? kRightFace : kWrongFace);
+        if (faces_) face_->setImage(right ? kRightFace : kWrongFace);
     });
     connect(&session, &TrainingSession::answerBoxLocked, this, [this] {
         // Kind 2's generator hides the question and locks the answer box, whoever runs it.
-        w_.label(QStringLiteral("Label8"))->hide();
-        w_.control<QLineEdit>(QStringLiteral("Text1"))->setEnabled(false);
+        question_->hide();
+        answer_->setEnabled(false);
     });
 }
 
 QuestionCycle::~QuestionCycle() = default;
 
+void QuestionCycle::showPanel() {
+    panel_->show();
+}
+
+void QuestionCycle::hidePanel() {
+    panel_->hide();
+}
+
 void QuestionCycle::showQuestion() {
     const TrainingSession& session = w_.session();
-    auto* question = w_.label(QStringLiteral("Label8"));
     if (session.mode() == Mode::Foundation && isAskable(session.state().questionKind)) {
-        question->setText(session.question());
-        question->hide();
-        auto* answer = w_.control<QLineEdit>(QStringLiteral("Text1"));
-        answer->setEnabled(true);
-        answer->setFocus();
+        shownQuestion_ = session.question();
+        question_->setText(shownQuestion_);
+        question_->hide();
+        answer_->setEnabled(true);
+        answer_->setFocus();
     }
-    showQuestionTiles(question->text());
-    w_.label(QStringLiteral("Label12"))->setText(session.expectedAnswer());
-    w_.picture(QStringLiteral("Picture24"))->setImage(kWaitingFace);
+    showQuestionTiles(shownQuestion_);
+    expectedAnswer_->setText(session.expectedAnswer());
+    face_->setImage(kWaitingFace);
 }
 
 void QuestionCycle::showQuestionTiles(const QString& text) {
@@ -82,10 +88,10 @@ void QuestionCycle::showQuestionTiles(const QString& text) {
     small_->clear();
     const QuestionKind kind = w_.state().questionKind;
     if (isChained(kind) || kind == QuestionKind::All) {
-        w_.state().questionLength = static_cast<std::int32_t>(text.size());
+        questionLength_ = static_cast<int>(text.size());
         small_->draw(text);
     } else if (isDrill(kind)) {
-        w_.state().questionLength = static_cast<std::int32_t>(text.size());
+        questionLength_ = static_cast<int>(text.size());
         // A missed chained question asked again while a drill is chosen: the large row has no parentheses.
         if (w_.session().hasQuestionSource() && text.contains(QLatin1Char('(')))
             small_->draw(text);
@@ -101,13 +107,12 @@ int QuestionCycle::keyPress(int code) {
 }
 
 void QuestionCycle::confirmAnswer(bool faces) {
-    auto* answerBox = w_.control<QLineEdit>(QStringLiteral("Text1"));
-    const QString answer = answerBox->text();
+    const QString answer = answer_->text();
     faces_ = faces;
     // The box is emptied before the next question arrives, as the learner expects.
     if (!w_.session().isRunning() || w_.session().mode() != Mode::Foundation) return;
-    answerBox->clear();
-    answerBox->setFocus();
+    answer_->clear();
+    answer_->setFocus();
     w_.session().answerQuestion(answer);
     faces_ = false;
 }

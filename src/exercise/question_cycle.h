@@ -4,12 +4,17 @@
 // answer to the session; the panel shows whatever question the session holds.
 
 #include <QObject>
+#include <QString>
 #include <memory>
+
+class QLabel;
+class QLineEdit;
 
 namespace mathdrill {
 
 class FoundationWindow;
 class GlyphRow;
+class PictureButton;
 
 class QuestionCycle : public QObject {
     Q_OBJECT
@@ -21,6 +26,12 @@ public:
     void confirmAnswer(bool faces);
     // A question text as glyph tiles: the large row for the drills, the small row for the others.
     void showQuestionTiles(const QString& text);
+    // The characters of the question drawn last.
+    int questionLength() const { return questionLength_; }
+
+    // The single-question panel, shown while a Foundation Practising exercise runs.
+    void showPanel();
+    void hidePanel();
 
 private:
     // The session's question on the panel: hidden text, expected answer, glyph tiles, waiting face.
@@ -28,6 +39,13 @@ private:
     int keyPress(int code);
 
     FoundationWindow& w_;
+    PictureButton* panel_ = nullptr;
+    PictureButton* face_ = nullptr;
+    QLineEdit* answer_ = nullptr;
+    QLabel* question_ = nullptr;        // hidden: the question as text, for the learner's tools
+    QLabel* expectedAnswer_ = nullptr;  // hidden
+    QString shownQuestion_;             // the question the tiles show
+    int questionLength_ = 0;
     std::unique_ptr<GlyphRow> small_;
     std::unique_ptr<GlyphRow> large_;
     bool faces_ = false;  // the answer being checked shows the right or wrong face

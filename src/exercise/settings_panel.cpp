@@ -1,6 +1,7 @@
 #include "exercise/settings_panel.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include "engine/kind_names.h"
 #include "engine/number_limit.h"
 #include "engine/numbers.h"
-#include "exercise/foundation_window.h"
 #include "model/countdown.h"
 #include "model/training_session.h"
 #include "ui/controls.h"
@@ -40,7 +40,7 @@ struct KindRadio {
 constexpr int kRadio = 255;  // every radio is 255 x 255 twips
 
 // Picture22 opens the chooser of the chained kinds.
-const KindRadio kKindRadios[] = {
+const KindRadio kKindRadioRows[] = {
     {"Picture1", 380, 1320, QuestionKind::AdditionSubtraction},
     {"Picture2", 1260, 1320, QuestionKind::MultiplicationDivision},
     {"Picture21", 2180, 1320, QuestionKind::FourOperations},
@@ -58,7 +58,7 @@ struct LimitRadio {
     int limit;  // 0 for User Defined
 };
 
-const LimitRadio kLimitRadios[] = {
+const LimitRadio kLimitRadioRows[] = {
     {"Picture3", 340, 2500, 50},  {"Picture4", 1300, 2500, 100},  {"Picture5", 2300, 2500, 200},
     {"Picture6", 340, 2790, 500}, {"Picture7", 1300, 2790, 1000}, {"Picture8", 2300, 2790, 10000},
     {"Picture13", 340, 3140, 0},
@@ -70,6 +70,10 @@ struct StepButton {
     int step;
     bool onMouseDown;  // four of them step as the button goes down, the others on the click
 };
+const QString kPlusNormal = QStringLiteral("stapic/Picture32");
+const QString kPlusPressed = QStringLiteral("stapic/Picture33");
+const QString kMinusNormal = QStringLiteral("stapic/Picture34");
+const QString kMinusPressed = QStringLiteral("stapic/Picture35");
 
 // Plus buttons in the left column, minus buttons in the right; rows 10, 50, 100, 500.
 const StepButton kStepButtons[] = {
@@ -83,69 +87,76 @@ struct RecordButton {
     const char* name;
     int top;
     const char* tip;
+    Qt::Key key;  // clicks the button from anywhere in the window
 };
 
 const RecordButton kRecordButtons[] = {
-    {"Picture14", 3960, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the Complete log")},
-    {"Picture15", 4320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the Error log")},
-    {"Picture16", 4680, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the exercise history")},
+    {"Picture14", 3960, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the Complete log"), Qt::Key_F7},
+    {"Picture15", 4320, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the Error log"), Qt::Key_F8},
+    {"Picture16", 4680, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Show the exercise history"),
+     Qt::Key_F9},
 };
 
 }  // namespace
 
 SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(window) {
-    for (const KindRadio& r : kKindRadios) {
+    for (int i = 0; i < kKindRadios; ++i) {
+        const KindRadio& r = kKindRadioRows[i];
+        kindRadios_[i] =
+            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        describeKind(kindRadios_[i], r.kind);
+    }
+    kindRadios_[0]->setImage(kSelected);
+    connect(kindRadios_[0], &PictureButton::clicked, this,
+            [this] { chooseKind(QuestionKind::AdditionSubtraction); });
+    connect(kindRadios_[1], &PictureButton::clicked, this,
+            [this] { chooseKind(QuestionKind::MultiplicationDivision); });
+    connect(kindRadios_[2], &PictureButton::clicked, this,
+            [this] { chooseKind(QuestionKind::FourOperations); });
+    connect(kindRadios_[3], &PictureButton::clicked, this, &SettingsPanel::otherQuestionsClicked);
+    all_ = makeButton(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
+                      QStringLiteral("stapic/Picture38"), QStringLiteral("stapic/Picture39"));
+    describeKind(all_, QuestionKind::All);
+    connect(all_, &PictureButton::clicked, this, &SettingsPanel::allClicked);
+
+    for (int i = 0; i < kLimitRadios; ++i) {
+        const LimitRadio& r = kLimitRadioRows[i];
         auto* radio =
             makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
-        describeKind(radio, r.kind);
-    }
-    w_.picture(QStringLiteral("Picture1"))->setImage(kSelected);
-    connect(w_.picture(QStringLiteral("Picture1")), &PictureButton::clicked, this,
-            [this] { chooseKind(QuestionKind::AdditionSubtraction); });
-    connect(w_.picture(QStringLiteral("Picture2")), &PictureButton::clicked, this,
-            [this] { chooseKind(QuestionKind::MultiplicationDivision); });
-    connect(w_.picture(QStringLiteral("Picture21")), &PictureButton::clicked, this,
-            [this] { chooseKind(QuestionKind::FourOperations); });
-    describeKind(makePicture(&w_, QStringLiteral("Picture41"), QRect(2640, 1650, 465, 285),
-                             QStringLiteral("stapic/Picture38")),
-                 QuestionKind::All);
-
-    for (const LimitRadio& r : kLimitRadios) {
-        const QString name = QLatin1String(r.name);
-        auto* radio = makePicture(&w_, name, QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        limitRadios_[i] = radio;
         if (r.limit > 0) {
             followLanguage(radio, [radio, limit = r.limit] { describe(radio, tr("Limit %1").arg(limit)); });
             connect(radio, &PictureButton::clicked, this,
-                    [this, name, limit = r.limit] { chooseLimit(name, limit); });
+                    [this, i, limit = r.limit] { chooseLimit(i, limit); });
         } else {
             describeTranslated(radio, "mathdrill::SettingsPanel",
                                QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "User Defined limit"));
-            connect(radio, &PictureButton::clicked, this, [this, name] {
+            connect(radio, &PictureButton::clicked, this, [this, radio] {
                 unselectLimitRadios();
-                w_.picture(name)->setImage(kSelected);
+                radio->setImage(kSelected);
                 openCustomPanel();
             });
         }
     }
-    w_.picture(QStringLiteral("Picture4"))->setImage(kSelected);
-    makeLabel(&w_, QStringLiteral("Label1"), QRect(1980, 3150, 910, 225), QStringLiteral("100"),
-              controlFont(QStringLiteral("Verdana"), 9));
-    auto* go = makePicture(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285),
-                           QStringLiteral("stapic/Picture23"));
-    describeTranslated(go, "mathdrill::SettingsPanel",
+    limitRadios_[limitInForce_]->setImage(kSelected);
+    limitShown_ = makeLabel(&w_, QStringLiteral("Label1"), QRect(1980, 3150, 910, 225), QStringLiteral("100"),
+                            controlFont(QStringLiteral("Verdana"), 9));
+    go_ = makeButton(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285),
+                     QStringLiteral("stapic/Picture23"), QStringLiteral("stapic/Picture24"));
+    describeTranslated(go_, "mathdrill::SettingsPanel",
                        QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Go: set your own limit"));
-    connect(go, &PictureButton::mouseDown, this, [this] { openCustomPanel(); });
+    connect(go_, &PictureButton::mouseDown, this, [this] { openCustomPanel(); });
 
     // The custom limit panel.
-    auto* panel = makePanel(&w_, QStringLiteral("Picture30"), QRect(3480, 3990, 3060, 2175),
-                            QStringLiteral("skin/Picture30"));
-    panel->hide();
-    makeLabel(panel, QStringLiteral("Label13"), QRect(780, 150, 1500, 330), QStringLiteral("100"),
-              controlFont(QStringLiteral("Verdana"), 9, true));
+    customPanel_ = makePanel(&w_, QStringLiteral("Picture30"), QRect(3480, 3990, 3060, 2175),
+                             QStringLiteral("skin/Picture30"));
+    customPanel_->hide();
+    customShown_ = makeLabel(customPanel_, QStringLiteral("Label13"), QRect(780, 150, 1500, 330),
+                             QStringLiteral("100"), controlFont(QStringLiteral("Verdana"), 9, true));
     for (const StepButton& b : kStepButtons) {
         auto* button =
-            makePicture(panel, QLatin1String(b.name), QRect(b.left, b.top, 420, 270),
-                        b.step > 0 ? QStringLiteral("stapic/Picture32") : QStringLiteral("stapic/Picture34"));
+            makeButton(customPanel_, QLatin1String(b.name), QRect(b.left, b.top, 420, 270),
+                       b.step > 0 ? kPlusNormal : kMinusNormal, b.step > 0 ? kPlusPressed : kMinusPressed);
         describe(button, QStringLiteral("%1%2")
                              .arg(b.step > 0 ? QStringLiteral("+") : QStringLiteral("-"))
                              .arg(std::abs(b.step)));
@@ -155,156 +166,172 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
         else
             connect(button, &PictureButton::clicked, this, [this, step = b.step] { stepCustomLimit(step); });
     }
-    auto* ok = makePicture(panel, QStringLiteral("Picture32"), QRect(1230, 1800, 600, 300),
-                           QStringLiteral("stapic/Picture36"));
+    auto* ok = makeButton(customPanel_, QStringLiteral("Picture32"), QRect(1230, 1800, 600, 300),
+                          QStringLiteral("stapic/Picture36"), QStringLiteral("stapic/Picture37"));
     describeTranslated(ok, "mathdrill::SettingsPanel",
                        QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "OK: use this limit"));
     connect(ok, &PictureButton::clicked, this, &SettingsPanel::applyCustomLimit);
-    auto* close = makePicture(panel, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405),
-                              QStringLiteral("stapic/Picture28"));
+    auto* close = makeButton(customPanel_, QStringLiteral("Picture31"), QRect(2610, 30, 405, 405),
+                             QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     describeTranslated(close, "mathdrill::SettingsPanel",
                        QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Close"));
-    connect(close, &PictureButton::clicked, panel, &QWidget::hide);
+    connect(close, &PictureButton::clicked, customPanel_, &QWidget::hide);
     // However the panel goes away (OK, its close button, the chooser, All, Start), the limit radios show
     // the limit in force again.
-    panel->installEventFilter(this);
+    customPanel_->installEventFilter(this);
 
     const Radio levels[] = {{"Picture28", 4600, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Easy")},
                             {"Picture29", 5430, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Hard")}};
-    for (const Radio& r : levels)
-        describeTranslated(
-            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
-            "mathdrill::SettingsPanel", r.tip);
-    w_.picture(QStringLiteral("Picture28"))->setImage(kSelected);
-    connect(w_.picture(QStringLiteral("Picture28")), &PictureButton::clicked, this,
-            [this] { chooseLevel(Level::Easy); });
-    connect(w_.picture(QStringLiteral("Picture29")), &PictureButton::clicked, this,
-            [this] { chooseLevel(Level::Hard); });
+    for (std::size_t i = 0; i < levelRadios_.size(); ++i) {
+        const Radio& r = levels[i];
+        levelRadios_[i] =
+            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        describeTranslated(levelRadios_[i], "mathdrill::SettingsPanel", r.tip);
+    }
+    levelRadios_[0]->setImage(kSelected);
+    connect(levelRadios_[0], &PictureButton::clicked, this, [this] { chooseLevel(Level::Easy); });
+    connect(levelRadios_[1], &PictureButton::clicked, this, [this] { chooseLevel(Level::Hard); });
 
     const Radio durations[] = {
         {"Picture45", 7520, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "10 minutes")},
         {"Picture44", 8420, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "20 minutes")}};
-    for (const Radio& r : durations)
-        describeTranslated(
-            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected),
-            "mathdrill::SettingsPanel", r.tip);
-    w_.picture(QStringLiteral("Picture45"))->setImage(kSelected);
-    connect(w_.picture(QStringLiteral("Picture45")), &PictureButton::clicked, this,
-            [this] { chooseDuration(10); });
-    connect(w_.picture(QStringLiteral("Picture44")), &PictureButton::clicked, this,
-            [this] { chooseDuration(20); });
+    for (std::size_t i = 0; i < durationRadios_.size(); ++i) {
+        const Radio& r = durations[i];
+        durationRadios_[i] =
+            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        describeTranslated(durationRadios_[i], "mathdrill::SettingsPanel", r.tip);
+    }
+    durationRadios_[0]->setImage(kSelected);
+    connect(durationRadios_[0], &PictureButton::clicked, this, [this] { chooseDuration(10); });
+    connect(durationRadios_[1], &PictureButton::clicked, this, [this] { chooseDuration(20); });
 
-    for (const RecordButton& b : kRecordButtons) {
-        const QString name = QLatin1String(b.name);
-        auto* button = makePicture(&w_, name, QRect(3120, b.top, kRadio, kRadio), kWindowHidden);
+    for (std::size_t i = 0; i < recordButtons_.size(); ++i) {
+        const RecordButton& b = kRecordButtons[i];
+        auto* button =
+            makePicture(&w_, QLatin1String(b.name), QRect(3120, b.top, kRadio, kRadio), kWindowHidden);
         describeTranslated(button, "mathdrill::SettingsPanel", b.tip);
-        connect(button, &PictureButton::clicked, this, [this, name] { showRecordWindow(name); });
+        button->setKeyboardShortcut(QKeySequence(b.key));
+        recordButtons_[i] = button;
+        const auto which = static_cast<FoundationWindow::RecordWindow>(i);
+        connect(button, &PictureButton::clicked, this, [this, which] { showRecordWindow(which); });
     }
 }
 
 void SettingsPanel::unselectKindRadios() {
-    for (const KindRadio& r : kKindRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
+    for (PictureButton* radio : kindRadios_) radio->setImage(kUnselected);
+}
+
+void SettingsPanel::showOtherKindChosen() {
+    kindRadios_[3]->setImage(kSelected);
 }
 
 void SettingsPanel::unselectLimitRadios() {
-    for (const LimitRadio& r : kLimitRadios) w_.picture(QLatin1String(r.name))->setImage(kUnselected);
+    for (PictureButton* radio : limitRadios_) radio->setImage(kUnselected);
 }
 
 void SettingsPanel::chooseKind(QuestionKind kind) {
     w_.state().questionKind = kind;
     unselectKindRadios();
-    const char* radio = kind == QuestionKind::AdditionSubtraction      ? "Picture1"
-                        : kind == QuestionKind::MultiplicationDivision ? "Picture2"
-                                                                       : "Picture21";
-    w_.picture(QLatin1String(radio))->setImage(kSelected);
+    const int radio = kind == QuestionKind::AdditionSubtraction      ? 0
+                      : kind == QuestionKind::MultiplicationDivision ? 1
+                                                                      : 2;
+    kindRadios_[radio]->setImage(kSelected);
 }
 
-void SettingsPanel::chooseLimit(const QString& radio, int limit) {
+void SettingsPanel::chooseLimit(int radio, int limit) {
     unselectLimitRadios();
-    w_.picture(radio)->setImage(kSelected);
-    limitRadio_ = radio;
+    limitRadios_[radio]->setImage(kSelected);
+    limitInForce_ = radio;
     w_.state().numberLimit = limit;
-    w_.label(QStringLiteral("Label1"))->setText(QString::number(limit));
+    limitShown_->setText(QString::number(limit));
 }
 
 void SettingsPanel::chooseLevel(Level level) {
-    w_.picture(QStringLiteral("Picture28"))->setImage(level == Level::Easy ? kSelected : kUnselected);
-    w_.picture(QStringLiteral("Picture29"))->setImage(level == Level::Hard ? kSelected : kUnselected);
+    levelRadios_[0]->setImage(level == Level::Easy ? kSelected : kUnselected);
+    levelRadios_[1]->setImage(level == Level::Hard ? kSelected : kUnselected);
     w_.state().level = level;
 }
 
 void SettingsPanel::chooseDuration(int minutes) {
-    w_.picture(QStringLiteral("Picture45"))->setImage(minutes == 10 ? kSelected : kUnselected);
-    w_.picture(QStringLiteral("Picture44"))->setImage(minutes == 20 ? kSelected : kUnselected);
+    durationRadios_[0]->setImage(minutes == 10 ? kSelected : kUnselected);
+    durationRadios_[1]->setImage(minutes == 20 ? kSelected : kUnselected);
     w_.session().setDurationMinutes(minutes);
     w_.timer(FoundationWindow::Timer::Countdown)->stop();
     w_.timer(FoundationWindow::Timer::Countdown)->setInterval(Countdown::tickIntervalMs(minutes));
 }
 
 void SettingsPanel::openCustomPanel() {
-    auto* panel = w_.picture(QStringLiteral("Picture30"));
-    panel->show();
-    panel->raise();
+    customPanel_->show();
+    customPanel_->raise();
+}
+
+void SettingsPanel::hideCustomPanel() {
+    customPanel_->hide();
+}
+
+void SettingsPanel::setCustomLimit(double value) {
+    customLimit_ = value;
+    customShown_->setText(QString::fromStdString(numberText(value)));
 }
 
 void SettingsPanel::stepCustomLimit(int step) {
     // The custom limit steps in tens from 30 to 9990: a step that would leave the range is refused.
-    QLabel* value = w_.label(QStringLiteral("Label13"));
-    const double next = numericReading(value->text().toStdString()) + step;
+    const double next = customLimit_ + step;
     const bool allowed = step > 0 ? next < 10000 : next > 20;
-    if (allowed) value->setText(QString::fromStdString(numberText(next)));
+    if (allowed) setCustomLimit(next);
 }
 
 void SettingsPanel::applyCustomLimit() {
-    QLabel* value = w_.label(QStringLiteral("Label13"));
-    // A value outside the range the kinds accept is refused like a step that would leave it.
-    const std::optional<std::int32_t> limit = numberLimitFromText(value->text().toStdString());
-    if (!limit) return;
-    w_.label(QStringLiteral("Label1"))->setText(value->text());
-    w_.state().numberLimit = *limit;
-    limitRadio_ = QStringLiteral("Picture13");
-    w_.picture(QStringLiteral("Picture30"))->hide();
+    // A value outside the range the kinds accept is refused like a step that would leave it; it is
+    // checked before it is narrowed, so that no value can wrap into a limit that looks usable.
+    const double rounded = std::round(customLimit_);
+    if (!(rounded >= kSmallestNumberLimit && rounded <= kLargestNumberLimit)) return;
+    const auto limit = static_cast<std::int32_t>(rounded);
+    limitShown_->setText(customShown_->text());
+    w_.state().numberLimit = limit;
+    limitInForce_ = kUserDefined;
+    customPanel_->hide();
 }
 
 void SettingsPanel::showLimitInForce() {
     unselectLimitRadios();
-    w_.picture(limitRadio_)->setImage(kSelected);
+    limitRadios_[limitInForce_]->setImage(kSelected);
 }
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
     // Only the panel's own hiding counts, not the window's (minimised, or going away).
-    auto* panel = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Hide && panel && panel->isHidden()) showLimitInForce();
+    if (watched == customPanel_ && event->type() == QEvent::Hide && customPanel_->isHidden())
+        showLimitInForce();
     return QObject::eventFilter(watched, event);
 }
 
-void SettingsPanel::showRecordWindow(const QString& button) {
-    w_.picture(button)->setImage(kWindowShown);
-    emit w_.recordWindowRequested(
-        button == QLatin1String("Picture14")   ? FoundationWindow::RecordWindow::CompleteLog
-        : button == QLatin1String("Picture15") ? FoundationWindow::RecordWindow::ErrorLog
-                                               : FoundationWindow::RecordWindow::History);
+void SettingsPanel::showRecordWindow(FoundationWindow::RecordWindow which) {
+    recordButtons_[static_cast<int>(which)]->setImage(kWindowShown);
+    emit w_.recordWindowRequested(which);
+}
+
+void SettingsPanel::showRecordWindowClosed(FoundationWindow::RecordWindow which) {
+    recordButtons_[static_cast<int>(which)]->setImage(kWindowHidden);
 }
 
 void SettingsPanel::setLocked(bool locked) {
-    static const char* const kLocked[] = {
-        "Picture1", "Picture2", "Picture21", "Picture22", "Picture3",  "Picture4",  "Picture5",  "Picture6",
-        "Picture7", "Picture8", "Picture13", "Picture12", "Picture28", "Picture29", "Picture44", "Picture45"};
-    for (const char* name : kLocked) w_.picture(QLatin1String(name))->setEnabled(!locked);
+    for (PictureButton* radio : kindRadios_) radio->setEnabled(!locked);
+    for (PictureButton* radio : limitRadios_) radio->setEnabled(!locked);
+    go_->setEnabled(!locked);
+    for (PictureButton* radio : levelRadios_) radio->setEnabled(!locked);
+    for (PictureButton* radio : durationRadios_) radio->setEnabled(!locked);
     // "All" is only hidden while an exercise runs, never disabled.
-    auto* all = w_.picture(QStringLiteral("Picture41"));
     if (locked) {
-        w_.picture(QStringLiteral("Picture30"))->hide();
-        w_.picture(QStringLiteral("Picture25"))->hide();
-        all->hide();
+        customPanel_->hide();
+        all_->hide();
     } else {
-        all->setEnabled(true);
-        all->show();
+        all_->setEnabled(true);
+        all_->show();
     }
 }
 
 void SettingsPanel::raiseCustomPanel() {
-    w_.picture(QStringLiteral("Picture30"))->raise();
+    customPanel_->raise();
 }
 
 }  // namespace mathdrill

@@ -12,9 +12,7 @@ struct TrainingState {
     std::int32_t numberLimit = 100;
     Level level = Level::Easy;
     QuestionKind mixedKind = QuestionKind::FirstChained;  // the kind All drew last
-    std::int32_t galleryStep = 0;                         // the example the chooser's gallery makes next
     std::int32_t puzzleStage = 0;     // 0 when no puzzle is being built, else the stage last run
-    std::int32_t questionLength = 0;  // characters of the question drawn last
     std::int32_t seqBase = 0;
     std::int32_t seqStep = 0;
     std::int32_t seqStep2 = 0;

@@ -35,13 +35,14 @@ struct FontButton {
     const char* name;
     int left;
     const char* family;
-    const char* image;  // the normal image; the pressed one comes from the table of button images
+    const char* image;    // the normal image
+    const char* pressed;  // shown while a mouse button is held on it
 };
 // Left to right on the panel.
 constexpr FontButton kFontButtons[] = {
-    {"Picture60", 4500, "MS Sans Serif", "Numberpicfrm/Picture19"},
-    {"Picture59", 5340, "Arial", "Numberpicfrm/Picture21"},
-    {"Picture58", 6180, "Verdana", "Numberpicfrm/Picture23"},
+    {"Picture60", 4500, "MS Sans Serif", "Numberpicfrm/Picture19", "Numberpicfrm/Picture20"},
+    {"Picture59", 5340, "Arial", "Numberpicfrm/Picture21", "Numberpicfrm/Picture22"},
+    {"Picture58", 6180, "Verdana", "Numberpicfrm/Picture23", "Numberpicfrm/Picture24"},
 };
 
 // The kind in the sheet's words.
@@ -63,10 +64,11 @@ PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<
     for (int i = 0; i < kRows; ++i) {
         const int column = i / kRowsPerColumn;
         const int top = kRowTop + kRowStep * (i % kRowsPerColumn);
-        makeLabel(panel, arrayName("Label14", i), QRect(kLabelLeft[column], top, 2535, kRowHeight), QString(),
-                  arial);
+        questions_[i] = makeLabel(panel, arrayName("Label14", i),
+                                  QRect(kLabelLeft[column], top, 2535, kRowHeight), QString(), arial);
         auto* box =
             makeTextBox(panel, arrayName("Text3", i), QRect(kBoxLeft[column], top, 855, kRowHeight), arial);
+        boxes_[i] = box;
         followLanguage(box, [box, i] { box->setAccessibleName(tr("Answer %1").arg(i + 1)); });
         // The skin draws each box; the box itself only lights up where the cursor is.
         box->setStyleSheet(kBoxStyle);
@@ -78,17 +80,17 @@ PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<
                 [this, i, box] { session_.setPaperAnswer(i, box->text()); });
     }
 
-    auto* save = makePicture(panel, QStringLiteral("Picture48"), QRect(140, kButtonTop, 1110, 420),
-                             QStringLiteral("stapic/Picture40"));
+    auto* save = makeButton(panel, QStringLiteral("Picture48"), QRect(140, kButtonTop, 1110, 420),
+                            QStringLiteral("stapic/Picture40"), QStringLiteral("stapic/Picture41"));
     followLanguage(save, [save] { describe(save, tr("Save the paper to print")); });
     connect(save, &PictureButton::clicked, this, &PaperPanel::savePaper);
-    auto* clear = makePicture(panel, QStringLiteral("Picture49"), QRect(1370, kButtonTop, 1110, 420),
-                              QStringLiteral("stapic/Picture42"));
+    auto* clear = makeButton(panel, QStringLiteral("Picture49"), QRect(1370, kButtonTop, 1110, 420),
+                             QStringLiteral("stapic/Picture42"), QStringLiteral("stapic/Picture43"));
     followLanguage(clear, [clear] { describe(clear, tr("Clear all answers")); });
     connect(clear, &PictureButton::clicked, this, &PaperPanel::clearAnswers);
     for (const FontButton& f : kFontButtons) {
-        auto* button = makePicture(panel, QLatin1String(f.name), QRect(f.left, kButtonTop, 720, 420),
-                                   QLatin1String(f.image));
+        auto* button = makeButton(panel, QLatin1String(f.name), QRect(f.left, kButtonTop, 720, 420),
+                                  QLatin1String(f.image), QLatin1String(f.pressed));
         followLanguage(button, [button, family = f.family] {
             describe(button, tr("Questions in %1").arg(QLatin1String(family)));
         });
@@ -103,31 +105,27 @@ PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<
 
     connect(&session_, &TrainingSession::paperChanged, this, &PaperPanel::showPaper);
     connect(&session_, &TrainingSession::paperAnswersCleared, this, [this] {
-        for (int i = 0; i < kRows; ++i) box(i)->clear();
+        for (int i = 0; i < kRows; ++i) boxes_[i]->clear();
     });
     connect(&session_, &TrainingSession::exerciseStarted, this, &PaperPanel::showExerciseStarted);
     connect(&session_, &TrainingSession::exerciseStopped, this, &PaperPanel::showExerciseStopped);
     connect(&session_, &TrainingSession::exerciseAbandoned, this, &PaperPanel::showExerciseStopped);
 }
 
-QLabel* PaperPanel::question(int row) const {
-    return panel_->findChild<QLabel*>(arrayName("Label14", row));
-}
-
-QLineEdit* PaperPanel::box(int row) const {
-    return panel_->findChild<QLineEdit*>(arrayName("Text3", row));
+void PaperPanel::hidePanel() {
+    panel_->hide();
 }
 
 void PaperPanel::showPaper() {
-    for (int i = 0; i < kRows; ++i) question(i)->setText(session_.paper().question(i));
-    if (session_.mode() == Mode::Examination) box(0)->setFocus();
+    for (int i = 0; i < kRows; ++i) questions_[i]->setText(session_.paper().question(i));
+    if (session_.mode() == Mode::Examination) boxes_[0]->setFocus();
 }
 
 void PaperPanel::showExerciseStarted() {
     if (session_.mode() != Mode::Examination) return;
     panel_->show();
     clearSaveStatus(status_);
-    box(0)->setFocus();
+    boxes_[0]->setFocus();
 }
 
 void PaperPanel::showExerciseStopped() {
@@ -141,22 +139,22 @@ void PaperPanel::showExerciseStopped() {
 int PaperPanel::keyPress(int row, int code) {
     if (!KeyFilter::isDigitBackspaceOrEnter(code)) return 0;
     // Enter walks down the left column, then the right one, then back to the first box.
-    if (code == KeyFilter::kEnter) box((row + 1) % kRows)->setFocus();
+    if (code == KeyFilter::kEnter) boxes_[(row + 1) % kRows]->setFocus();
     return code;
 }
 
 void PaperPanel::clearAnswers() {
     session_.clearPaperAnswers();
-    box(0)->setFocus();
+    boxes_[0]->setFocus();
 }
 
 void PaperPanel::setQuestionFont(const QString& family) {
     for (int i = 0; i < kRows; ++i) {
-        QFont font = question(i)->font();
+        QFont font = questions_[i]->font();
         font.setFamily(family);
-        question(i)->setFont(font);
+        questions_[i]->setFont(font);
     }
-    box(0)->setFocus();
+    boxes_[0]->setFocus();
 }
 
 PrintableSheet PaperPanel::printableSheet(SheetWords words) const {

@@ -37,20 +37,22 @@ public:
     // What Save writes: the questions with the answers typed so far, never the expected answers; once the
     // paper is marked, each row's mark and the score. In the file's words or the learner's (the PDF).
     PrintableSheet printableSheet(SheetWords words = SheetWords::File) const;
+    // The paper goes (an exercise that could not start).
+    void hidePanel();
 
 private:
     void showPaper();
     void showExerciseStarted();
     void showExerciseStopped();
     int keyPress(int row, int code);
-    QLabel* question(int row) const;
-    QLineEdit* box(int row) const;
 
     QWidget* window_;
     TrainingSession& session_;
     std::function<QString()> saveFolder_;
     PictureButton* panel_ = nullptr;
     QLabel* status_ = nullptr;  // the line under the paper that says where Save put the files
+    QLabel* questions_[kRows] = {};
+    QLineEdit* boxes_[kRows] = {};
 };
 
 }  // namespace mathdrill

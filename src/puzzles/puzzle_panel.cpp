@@ -11,7 +11,6 @@
 
 #include "engine/numbers.h"
 #include "model/training_session.h"
-#include "puzzles/puzzle_rows.h"
 #include "records/log_format.h"
 #include "records/printable_sheet.h"
 #include "records/save_file.h"
@@ -40,13 +39,14 @@ struct FontButton {
     const char* name;
     int left;
     const char* normalImage;
+    const char* pressedImage;
     const char* family;
 };
 // Left to right on the panel.
 constexpr FontButton kFontButtons[] = {
-    {"Picture55", 4500, "Numberpicfrm/Picture19", "MS Sans Serif"},
-    {"Picture56", 5340, "Numberpicfrm/Picture21", "Arial"},
-    {"Picture57", 6180, "Numberpicfrm/Picture23", "Verdana"},
+    {"Picture55", 4500, "Numberpicfrm/Picture19", "Numberpicfrm/Picture20", "MS Sans Serif"},
+    {"Picture56", 5340, "Numberpicfrm/Picture21", "Numberpicfrm/Picture22", "Arial"},
+    {"Picture57", 6180, "Numberpicfrm/Picture23", "Numberpicfrm/Picture24", "Verdana"},
 };
 
 // Auto-size: a label is exactly as wide as its text, spaces at either end included; it is as tall as
@@ -89,12 +89,15 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
     for (int p = 0; p < kPuzzles; ++p) {
         const PuzzleRow& row = kPuzzleRows[p];
         for (int i = 0; i < 2 && row.shown[i]; ++i)
-            makeRowLabel(panel_, QLatin1String(row.shown[i]), session_.puzzles().shownText(p + 1, i));
+            shown_[p][i] =
+                makeRowLabel(panel_, QLatin1String(row.shown[i]), session_.puzzles().shownText(p + 1, i));
         // The PuzzleKey: the expected answers, never shown.
-        for (int side = 0; side < 2; ++side)
-            makeLabel(panel_, QLatin1String(row.keys[side]), QRect(0, 0, kBoxWidth, kRowHeight),
-                      session_.puzzles().key(p + 1, side), arial)
-                ->hide();
+        for (int side = 0; side < 2; ++side) {
+            keys_[p][side] =
+                makeLabel(panel_, QLatin1String(row.keys[side]), QRect(0, 0, kBoxWidth, kRowHeight),
+                          session_.puzzles().key(p + 1, side), arial);
+            keys_[p][side]->hide();
+        }
         for (int side = 0; side < 2; ++side) {
             auto* answer = makeTextBox(panel_, QLatin1String(row.boxes[side]),
                                        QRect(kFirstLeft, kRowTop, kBoxWidth, kRowHeight), arial);
@@ -112,19 +115,22 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
                     [this, p, side, answer] { session_.setPuzzleTyped(p + 1, side, answer->text()); });
         }
     }
-    for (const char* spacer : kSpacerLabels) makeRowLabel(panel_, QLatin1String(spacer), QStringLiteral(" "));
+    for (int p = 0; p < kPuzzles; ++p)
+        for (int i = 0; i < 2 && kPuzzleRows[p].spacers[i]; ++i)
+            spacers_[p][i] =
+                makeRowLabel(panel_, QLatin1String(kPuzzleRows[p].spacers[i]), QStringLiteral(" "));
 
-    auto* save = makePicture(panel_, QStringLiteral("Picture53"), QRect(130, kButtonTop, 1110, 420),
-                             QStringLiteral("stapic/Picture40"));
+    auto* save = makeButton(panel_, QStringLiteral("Picture53"), QRect(130, kButtonTop, 1110, 420),
+                            QStringLiteral("stapic/Picture40"), QStringLiteral("stapic/Picture41"));
     followLanguage(save, [save] { describe(save, tr("Save the puzzles to print")); });
     connect(save, &PictureButton::clicked, this, &PuzzlePanel::savePuzzles);
-    auto* clear = makePicture(panel_, QStringLiteral("Picture52"), QRect(1370, kButtonTop, 1110, 420),
-                              QStringLiteral("stapic/Picture42"));
+    auto* clear = makeButton(panel_, QStringLiteral("Picture52"), QRect(1370, kButtonTop, 1110, 420),
+                             QStringLiteral("stapic/Picture42"), QStringLiteral("stapic/Picture43"));
     followLanguage(clear, [clear] { describe(clear, tr("Clear all answers")); });
     connect(clear, &PictureButton::clicked, this, &PuzzlePanel::clearAnswers);
     for (const FontButton& f : kFontButtons) {
-        auto* button = makePicture(panel_, QLatin1String(f.name), QRect(f.left, kButtonTop, 720, 420),
-                                   QLatin1String(f.normalImage));
+        auto* button = makeButton(panel_, QLatin1String(f.name), QRect(f.left, kButtonTop, 720, 420),
+                                  QLatin1String(f.normalImage), QLatin1String(f.pressedImage));
         followLanguage(button, [button, family = f.family] {
             describe(button, tr("Puzzles in %1").arg(QLatin1String(family)));
         });
@@ -152,16 +158,28 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
     connect(&session_, &TrainingSession::exerciseAbandoned, this, &PuzzlePanel::showExerciseStopped);
 }
 
-QWidget* PuzzlePanel::element(const char* name) const {
-    return panel_->findChild<QWidget*>(QLatin1String(name));
+QWidget* PuzzlePanel::element(int row, Piece piece) const {
+    switch (piece) {
+        case Piece::Shown1:
+            return shown_[row][0];
+        case Piece::Shown2:
+            return shown_[row][1];
+        case Piece::Box1:
+            return boxes_[2 * row];
+        case Piece::Box2:
+            return boxes_[2 * row + 1];
+        case Piece::Spacer1:
+            return spacers_[row][0];
+        case Piece::Spacer2:
+            return spacers_[row][1];
+        case Piece::End:
+            break;
+    }
+    return nullptr;
 }
 
-QLabel* PuzzlePanel::label(const char* name) const {
-    return panel_->findChild<QLabel*>(QLatin1String(name));
-}
-
-QLineEdit* PuzzlePanel::box(const char* name) const {
-    return panel_->findChild<QLineEdit*>(QLatin1String(name));
+void PuzzlePanel::hidePanel() {
+    panel_->hide();
 }
 
 void PuzzlePanel::showExerciseStarted() {
@@ -189,10 +207,10 @@ void PuzzlePanel::stageTick() {
 }
 
 void PuzzlePanel::showPuzzle(int puzzle) {
-    const PuzzleRow& row = kPuzzleRows[puzzle - 1];
-    for (int side = 0; side < 2; ++side) label(row.keys[side])->setText(session_.puzzles().key(puzzle, side));
+    const int row = puzzle - 1;
+    for (int side = 0; side < 2; ++side) keys_[row][side]->setText(session_.puzzles().key(puzzle, side));
     for (int run = 0; run < 2; ++run)
-        if (row.shown[run]) label(row.shown[run])->setText(session_.puzzles().shownText(puzzle, run));
+        if (shown_[row][run]) shown_[row][run]->setText(session_.puzzles().shownText(puzzle, run));
     // The new puzzle stands in order at once rather than over its boxes until the last stage; the cursor
     // stays where the learner is typing.
     layOutRow(puzzle - 1);
@@ -206,15 +224,15 @@ void PuzzlePanel::layOutPuzzleRows() {
 void PuzzlePanel::layOutRow(int row) {
     const int top = kRowTop + kRowStep * row;
     int left = kFirstLeft;
-    for (const char* name : kPuzzleRows[row].chain) {
-        if (!name) break;
-        QWidget* e = element(name);
+    for (const Piece piece : kPuzzleRows[row].chain) {
+        if (piece == Piece::End) break;
+        QWidget* e = element(row, piece);
         auto* asLabel = qobject_cast<QLabel*>(e);
         if (asLabel) fitToText(asLabel);
         e->move(px(left), px(top));
         // The exact place in twips; the screen shows it to the nearest pixel.
         e->setProperty("leftTwips", left);
-        const bool gapAfter = !asLabel || qstrcmp(name, "Label64") == 0;
+        const bool gapAfter = !asLabel || (piece == Piece::Spacer2 && kPuzzleRows[row].gapAfterSecondSpacer);
         left += static_cast<int>(twips(e->width())) + (gapAfter ? kGapAfterBox : 0);
     }
 }
@@ -231,12 +249,12 @@ void PuzzlePanel::clearAnswers() {
 }
 
 void PuzzlePanel::setPanelFont(const QString& family) {
-    for (const PuzzleRow& row : kPuzzleRows) {
-        for (const char* name : row.shown) {
-            if (!name) continue;
-            QFont font = label(name)->font();
+    for (const auto& row : shown_) {
+        for (QLabel* shown : row) {
+            if (!shown) continue;
+            QFont font = shown->font();
             font.setFamily(family);
-            label(name)->setFont(font);
+            shown->setFont(font);
         }
     }
     for (QLineEdit* b : boxes_) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "puzzles/puzzle_rows.h"
 #include "records/printable_sheet.h"
 
 class QLabel;
@@ -46,6 +47,8 @@ public:
     // What Save writes: the puzzles with the answers typed so far, never the expected answers; in the
     // file's words or the learner's (the PDF).
     PrintableSheet printableSheet(SheetWords words = SheetWords::File) const;
+    // The puzzles go (an exercise that could not start).
+    void hidePanel();
 
 private:
     void showPuzzle(int puzzle);
@@ -55,17 +58,19 @@ private:
     // 40 twips further after a box and after Label64.
     void layOutRow(int row);
     int keyPress(int boxIndex, int code);
-    QWidget* element(const char* name) const;
-    QLabel* label(const char* name) const;
-    QLineEdit* box(const char* name) const;
+    // The control of a row that stands for the piece.
+    QWidget* element(int row, Piece piece) const;
 
     QWidget* window_;
     TrainingSession& session_;
     QTimer* stageTimer_;
     std::function<QString()> saveFolder_;
     PictureButton* panel_ = nullptr;
-    QLabel* status_ = nullptr;       // the line by the buttons that says where Save put the files
-    QLineEdit* boxes_[kBoxes] = {};  // in the order Enter walks them: left then right box of each puzzle
+    QLabel* status_ = nullptr;           // the line by the buttons that says where Save put the files
+    QLineEdit* boxes_[kBoxes] = {};      // in the order Enter walks them: left then right box of each puzzle
+    QLabel* shown_[kPuzzles][2] = {};    // the terms each puzzle's stage writes (the second may be null)
+    QLabel* keys_[kPuzzles][2] = {};     // hidden: the expected answers of the two boxes
+    QLabel* spacers_[kPuzzles][2] = {};  // one space between two controls (null where the row has none)
 };
 
 }  // namespace mathdrill

@@ -5,7 +5,6 @@
 
 #include "model/exercise_history.h"
 #include "model/log_format.h"
-#include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -36,10 +35,9 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
         QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #FFFFFF; border: none; }"));
     detail_->setUndoRedoEnabled(false);
 
-    auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
-                              QStringLiteral("stapic/Picture28"));
+    auto* close = makeButton(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
+                             QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
-    applyButtonImages(this);
     connect(close, &PictureButton::clicked, this, &HistoryWindow::closeWindow);
     // A line chosen by mouse or by the arrow keys; a click on the line already shown shows its record
     // again, over any edits made in the detail box. The list taking the focus (by Tab, or as its window

@@ -10,7 +10,6 @@
 #include "model/training_session.h"
 #include "records/save_file.h"
 #include "records/save_status.h"
-#include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -59,14 +58,13 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
     statusLine_->hide();
     layOutStatus();
 
-    auto* save = makePicture(this, QStringLiteral("Picture1"),
-                             QRect(role == Role::Complete ? 2960 : 2955, 30, 405, 405),
-                             QStringLiteral("stapic/Picture30"));
+    auto* save = makeButton(this, QStringLiteral("Picture1"),
+                            QRect(role == Role::Complete ? 2960 : 2955, 30, 405, 405),
+                            QStringLiteral("stapic/Picture30"), QStringLiteral("stapic/Picture31"));
     followLanguage(save, [save] { describe(save, tr("Save")); });
-    auto* close = makePicture(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
-                              QStringLiteral("stapic/Picture28"));
+    auto* close = makeButton(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
+                             QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
-    applyButtonImages(this);
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);
     setCloseHandler([this] { closeWindow(); });
@@ -119,8 +117,8 @@ void LogWindow::saveLog() {
     if (clock.isEmpty()) return;
     const QString fileName = logFileName(prefix, clock);
     // The log files keep their names and grow by appending; the stem is the whole name.
-    const SaveResult result = saveFiles(saveFolders(saveFolder_()),
-                                        {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
+    const SaveResult result = saveFiles(
+        saveFolders(saveFolder_()), {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
     saveFilePath_ = result.saved ? result.paths.value(0) : QDir(saveFolder_()).filePath(fileName);
     showSaveResult(result);
 }

@@ -68,6 +68,13 @@ PictureButton* makePicture(QWidget* parent, const QString& name, QRect g, const 
     return picture;
 }
 
+PictureButton* makeButton(QWidget* parent, const QString& name, QRect g, const QString& normal,
+                          const QString& pressed) {
+    auto* button = makePicture(parent, name, g, normal);
+    button->setPressedImage(pressed);
+    return button;
+}
+
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect g, const QFont& font) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -36,6 +36,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect twipsGeometry, con
 PictureButton* makePicture(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& image,
                            bool clickable = true);
 
+// A clickable picture that shows `pressed` while a mouse button is held on it, `normal` otherwise.
+PictureButton* makeButton(QWidget* parent, const QString& name, QRect twipsGeometry, const QString& normal,
+                          const QString& pressed);
+
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect twipsGeometry, const QFont& font);
 
 // A panel: a picture with a skin that holds other controls.

@@ -17,7 +17,7 @@ class PictureButton;
 class GlyphRow {
 public:
     struct Shape {
-        const char* name;  // "Picture54"
+        const char* name;  // the object name of the row; its cells are name(0), name(1), ...
         int cells;         // named cells, 0 to cells - 1
         int cellTwips;     // a cell is square
         int firstLeft;     // left of cell 0

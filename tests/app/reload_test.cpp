@@ -116,12 +116,10 @@ protected:
                 const PuzzleRow& row = kPuzzleRows[p];
                 QStringList pieces, printed;
                 bool right = true;
-                for (const char* name : row.chain) {
-                    if (!name) break;
-                    const QString n = QLatin1String(name);
-                    if (std::any_of(std::begin(kSpacerLabels), std::end(kSpacerLabels),
-                                    [&](const char* spacer) { return n == QLatin1String(spacer); }))
-                        continue;
+                for (const Piece piece : row.chain) {
+                    if (piece == Piece::End) break;
+                    if (isSpacer(piece)) continue;
+                    const QString n = QLatin1String(pieceName(row, piece));
                     if (QLineEdit* b = answerBox(n)) {
                         pieces << QLatin1Char('(') + b->text() + QLatin1Char(')');
                         printed << QLatin1Char('(') +

@@ -1,5 +1,6 @@
 // However the learner leaves the custom-limit panel, the selected limit radio and the limit in force
 // agree, and the panel's OK takes only a limit that every kind accepts.
+#include "engine/numbers.h"
 #include "exercise/settings_panel.h"
 #include "support/game_fixture.h"
 
@@ -35,7 +36,7 @@ protected:
     void openWith(const char* opener) {
         clickMain(QLatin1String(opener));
         ASSERT_TRUE(panelOpen());
-        label(QStringLiteral("Label13"))->setText(QStringLiteral("100"));
+        window().settings().setCustomLimit(100);
         clickMain(QStringLiteral("Picture39"));  // +500
     }
     QStringList selectedRadios() {
@@ -76,7 +77,7 @@ TEST_F(CustomLimitPanelTest, ACustomLimitInForceKeepsUserDefinedSelectedWhenTheP
     clickMain(QStringLiteral("Picture32"));
     expectAgreement("Picture13", 600);
     openWith("Picture12");  // 600 again in the panel, then closed without OK
-    label(QStringLiteral("Label13"))->setText(QStringLiteral("900"));
+    window().settings().setCustomLimit(900);
     clickMain(QStringLiteral("Picture31"));
     expectAgreement("Picture13", 600);
     // A preset chosen while the panel is open is the limit in force when it closes.
@@ -91,7 +92,7 @@ TEST_F(CustomLimitPanelTest, ACustomLimitInForceKeepsUserDefinedSelectedWhenTheP
 TEST_F(CustomLimitPanelTest, OkRefusesAValueOutsideTheRangeTheKindsAccept) {
     for (const char* value : {"0", "1", "20", "10001", "99999999999", "&HFFFFFFFF", "-100"}) {
         openWith("Picture12");
-        label(QStringLiteral("Label13"))->setText(QLatin1String(value));
+        window().settings().setCustomLimit(numericReading(value));
         clickMain(QStringLiteral("Picture32"));
         EXPECT_EQ(window().state().numberLimit, 200) << value;
         EXPECT_EQ(text(QStringLiteral("Label1")), QStringLiteral("200")) << value;

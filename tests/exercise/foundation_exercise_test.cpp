@@ -2,8 +2,11 @@
 #include <QPlainTextEdit>
 
 #include "engine/numbers.h"
+#include "exercise/exercise_lifecycle.h"
+#include "exercise/foundation_window.h"
 #include "records/log_window.h"
 #include "support/game_fixture.h"
+#include "ui/twips.h"
 
 namespace mathdrill::testing {
 namespace {
@@ -145,9 +148,12 @@ TEST_F(FoundationExerciseTest, TheCountdownEndsTheExerciseOnIts596thTick) {
     startFoundation();
     auto* bar = picture("foundation", QStringLiteral("Picture46"));
     EXPECT_FALSE(bar->isHidden());
-    EXPECT_EQ(bar->property("widthTwips").toDouble(), 135);
+    ExerciseLifecycle& lifecycle = static_cast<FoundationWindow*>(foundation())->lifecycle();
+    EXPECT_EQ(lifecycle.countdownBarTwips(), 135);
+    EXPECT_EQ(bar->width(), px(135));
     for (int tick = 1; tick <= 595; ++tick) timer("Timer3")->timeout({});
-    EXPECT_EQ(bar->property("widthTwips").toDouble(), 1920);
+    EXPECT_EQ(lifecycle.countdownBarTwips(), 1920);
+    EXPECT_EQ(bar->width(), px(1920));
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture10"))->isEnabled());
     timer("Timer3")->timeout({});
     EXPECT_FALSE(timer("Timer3")->isActive());

@@ -34,7 +34,7 @@ TEST_F(GlyphDisplayTest, DrillsUseTheLargeRowFromItsSecondCell) {
     }
     EXPECT_EQ(visible("Picture61", 12), 6);
     EXPECT_EQ(visible("Picture54", 22), 0);
-    EXPECT_EQ(window().state().questionLength, 6);
+    EXPECT_EQ(window().questions().questionLength(), 6);
 }
 
 TEST_F(GlyphDisplayTest, ChainedKindsUseTheSmallRowAndSwitchingHidesTheOther) {

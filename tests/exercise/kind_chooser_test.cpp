@@ -37,7 +37,7 @@ TEST_F(KindChooserTest, OpeningShowsTheExamplesWithoutChangingTheKind) {
     EXPECT_EQ(picture("foundation", QStringLiteral("Picture22"))->image(), kUnselected);
     EXPECT_TRUE(timer("Timer2")->isActive());
     EXPECT_EQ(timer("Timer2")->interval(), 50);
-    EXPECT_EQ(window().state().galleryStep, 0);
+    EXPECT_EQ(window().chooser().galleryStep(), 0);
     for (int row = 0; row < KindChooser::kRows; ++row) {
         EXPECT_EQ(label(arrayName("Label9", row))->text(), QStringLiteral("example %1:").arg(row + 1));
         EXPECT_EQ(example(row)->text(), QStringLiteral("0"));
@@ -58,9 +58,8 @@ TEST_F(KindChooserTest, TickKWritesRowKAndTickTwentyTwoWritesNothing) {
     }
     for (int row = 0; row < KindChooser::kRows; ++row) example(row)->setText(QStringLiteral("before"));
     tick();
-    EXPECT_EQ(window().state().galleryStep, 0);
-    for (int row = 0; row < KindChooser::kRows; ++row)
-        EXPECT_EQ(example(row)->text(), QStringLiteral("before"));
+    EXPECT_EQ(window().chooser().galleryStep(), 0);
+    for (int row = 0; row < KindChooser::kRows; ++row) EXPECT_EQ(example(row)->text(), QStringLiteral("before"));
     tick();
     EXPECT_NE(example(0)->text(), QStringLiteral("before"));
 }

@@ -68,13 +68,13 @@ TEST_F(SettingsPanelTest, TheCustomLimitStaysAMultipleOfTenFrom30To9990) {
     EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("30"));
     step("Picture34");
     EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("30"));
-    label(QStringLiteral("Label13"))->setText(QStringLiteral("100"));
+    window().settings().setCustomLimit(100);
     step("Picture36");  // -50
     EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("50"));
     step("Picture36");
     EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("50"));
 
-    label(QStringLiteral("Label13"))->setText(QStringLiteral("9600"));
+    window().settings().setCustomLimit(9600);
     step("Picture39");  // +500 refused
     EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("9600"));
     step("Picture37");  // +100
@@ -99,6 +99,7 @@ TEST_F(SettingsPanelTest, OkAppliesTheCustomLimitAndCloseLeavesItAlone) {
     EXPECT_EQ(window().state().numberLimit, 200);
     EXPECT_EQ(text(QStringLiteral("Label1")), QStringLiteral("200"));
     EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("600"));
+    EXPECT_EQ(window().settings().customLimit(), 600);
 
     QTest::mousePress(picture("foundation", QStringLiteral("Picture12")), Qt::LeftButton);
     QTest::mouseRelease(picture("foundation", QStringLiteral("Picture12")), Qt::LeftButton);
