@@ -239,10 +239,6 @@ void ExerciseLifecycle::showExerciseAbandoned(const QString& why) {
     reportProblem(why);
 }
 
-double ExerciseLifecycle::barWidth() const {
-    return w_.session().countdown().width();
-}
-
 void ExerciseLifecycle::showBarWidth(double twips) {
     auto* bar = w_.picture(QStringLiteral("Picture46"));
     // The exact width is the countdown's state; the screen shows it to the nearest pixel.

@@ -26,8 +26,6 @@ public:
 
     // Tells the learner in one line on the board why something could not be done.
     void reportProblem(const QString& text);
-    // The countdown's state: the bar's width in twips.
-    double barWidth() const;
 
 private:
     void showCounts();

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the model layer.
-#include "model/training_state.h"
