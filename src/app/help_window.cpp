@@ -18,7 +18,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The game's own wording, kept as it has always been shown, odd spellings and spaces included.
+// The game's own wording, word for word, odd spellings and spaces included.
 constexpr const char* kSectionOpening =
     QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "This the section meritorous service be able to be : ");
 

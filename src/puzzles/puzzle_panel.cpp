@@ -10,8 +10,9 @@
 #include <stdexcept>
 
 #include "engine/numbers.h"
+#include "model/log_format.h"
 #include "model/training_session.h"
-#include "records/log_format.h"
+#include "puzzles/puzzle_rows.h"
 #include "records/printable_sheet.h"
 #include "records/save_file.h"
 #include "records/save_status.h"

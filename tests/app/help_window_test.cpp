@@ -97,7 +97,7 @@ class HelpWindowTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(4);
+        openHelp();
     }
     QWidget* help() { return form("helpfrm"); }
     QLabel* text() { return control<QLabel>("helpfrm", QStringLiteral("Label1")); }
@@ -228,7 +228,7 @@ TEST_F(HelpWindowTest, CloseGoesBackToTheMenuAndTheNextOpeningLoadsAfresh) {
     EXPECT_TRUE(form("start")->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    chooseMode(4);
+    openHelp();
     ASSERT_NE(help(), nullptr);
     EXPECT_TRUE(help()->isVisible());
     EXPECT_EQ(text()->text(), intro);

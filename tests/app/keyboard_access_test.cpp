@@ -118,7 +118,7 @@ class MainWindowKeysTest : public KeyboardAccessTest, public ::testing::WithPara
 
 TEST_P(MainWindowKeysTest, EachRecordWindowHasAKeyNamedInItsButtonsTooltip) {
     const MainKeyRow& row = GetParam();
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     PictureButton* button = picture("foundation", QLatin1String(row.button));
     EXPECT_EQ(button->keyboardShortcut(), QKeySequence(row.key));
     EXPECT_TRUE(button->toolTipWithShortcut().endsWith(
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(RecordWindows, MainWindowKeysTest,
                          });
 
 TEST_F(KeyboardAccessTest, StartAndStopHaveKeysThatWorkFromTheAnswerBox) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     press(foundation(), Qt::Key_F5);
     ASSERT_TRUE(running());
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
@@ -166,7 +166,7 @@ QString everythingTypeable() {
 }
 
 TEST_F(KeyboardAccessTest, TypingInTheAnswerBoxNeverPressesAButton) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     QTest::keyClicks(box("foundation", QStringLiteral("Text1")), everythingTypeable());
     QTest::keyClick(box("foundation", QStringLiteral("Text1")), Qt::Key_Backspace);
@@ -177,10 +177,10 @@ TEST_F(KeyboardAccessTest, TypingInTheAnswerBoxNeverPressesAButton) {
 }
 
 TEST_F(KeyboardAccessTest, TypingInThePuzzleBoxesNeverPressesAButton) {
-    chooseMode(3);
+    chooseMode(Mode::Difficulty);
     press(foundation(), Qt::Key_F5);
     ASSERT_TRUE(running());
-    for (int i = 0; i < 11; ++i) timer("Timer4")->timeout({});
+    layOutPuzzles();
     for (const char* name : {"Text4", "Text5"}) {
         QLineEdit* puzzleBox = box("foundation", QLatin1String(name));
         ASSERT_NE(puzzleBox, nullptr) << name;

@@ -5,15 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QTextLayout>
 
 #include "app/learner_chooser.h"
 #include "app/progress_window.h"
 #include "model/progress_store.h"
+#include "support/data_folder.h"
 #include "support/game_fixture.h"
 #include "support/raw_settings.h"
 
@@ -26,41 +23,15 @@ void forgetLearner() {
 }
 
 // A data folder of its own for each test, and no learner remembered from another test.
-class LearnerTest : public GameTest {
+class LearnerTest : public OwnDataFolderGameTest {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
         forgetLearner();
-        GameTest::SetUp();
+        OwnDataFolderGameTest::SetUp();
     }
     void TearDown() override {
-        GameTest::TearDown();
-        QSqlDatabase::removeDatabase(QStringLiteral("learner-test"));
+        OwnDataFolderGameTest::TearDown();
         forgetLearner();
-        qputenv("XDG_DATA_HOME", oldDataHome_);
-    }
-
-    // Rows of the progress file, read behind the game's back.
-    std::vector<QStringList> rows(const QString& sql) {
-        std::vector<QStringList> out;
-        {
-            QSqlDatabase db =
-                QSqlDatabase::contains(QStringLiteral("learner-test"))
-                    ? QSqlDatabase::database(QStringLiteral("learner-test"))
-                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("learner-test"));
-            db.setDatabaseName(ProgressStore::defaultFilePath());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
-            while (query.next()) {
-                QStringList row;
-                for (int i = 0; i < query.record().count(); ++i) row << query.value(i).toString();
-                out.push_back(row);
-            }
-            db.close();
-        }
-        return out;
     }
 
     QMenu* openLearnerMenu() {
@@ -102,23 +73,12 @@ protected:
     }
     QString shownName() { return control<QLabel>("start", QStringLiteral("learnerName"))->text(); }
 
-    // One exercise: Start, one answer in Foundation Practising, Stop, and back to the menu.
-    void playExercise(int option) {
-        chooseMode(option);
-        clickMain(QStringLiteral("Picture9"));
-        if (option == 3)
-            for (int stage = 0; stage < 11; ++stage) timer("Timer4")->timeout({});
-        if (option == 1) {
-            typeAnswer(QStringLiteral("1"));
-            pressEnter(box("foundation", QStringLiteral("Text1")));
-        }
-        clickMain(QStringLiteral("Picture10"));
+    // A short exercise, and back to the menu.
+    void playExercise(Mode mode) {
+        playShortExercise(mode);
         clickMain(QStringLiteral("Picture11"));
         GameDriver::settle();
     }
-
-    QTemporaryDir dataHome_;
-    QByteArray oldDataHome_;
 };
 
 TEST_F(LearnerTest, TheFirstStartShowsLearnerWithoutOpeningTheProgressFile) {
@@ -137,12 +97,12 @@ TEST_F(LearnerTest, TwoLearnersRecordsStayApart) {
     addLearner(QStringLiteral("Ben"));
     EXPECT_FALSE(namePanel()->isVisible());
     EXPECT_EQ(shownName(), QStringLiteral("Ben"));
-    playExercise(1);
+    playExercise(Mode::Foundation);
     chooseFromMenu(QStringLiteral("learner1"));
     EXPECT_EQ(shownName(), QStringLiteral("Learner"));
-    playExercise(2);
-    playExercise(3);
-    const auto kept = rows(QStringLiteral(
+    playExercise(Mode::Examination);
+    playExercise(Mode::Difficulty);
+    const auto kept = progressFileRows(QStringLiteral(
         "SELECT l.name, group_concat(e.mode) FROM exercises e JOIN learners l ON l.id = e.learner "
         "GROUP BY l.id ORDER BY l.id"));
     ASSERT_EQ(kept.size(), 2u);
@@ -168,8 +128,9 @@ TEST_F(LearnerTest, TheChosenLearnerSurvivesARestart) {
     addLearner(QStringLiteral("Ben"));
     restart();
     EXPECT_EQ(shownName(), QStringLiteral("Ben"));  // before the store is opened
-    playExercise(1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT l.name FROM exercises e JOIN learners l ON l.id = e.learner")),
+    playExercise(Mode::Foundation);
+    EXPECT_EQ(progressFileRows(
+                  QStringLiteral("SELECT l.name FROM exercises e JOIN learners l ON l.id = e.learner")),
               (std::vector<QStringList>{{QStringLiteral("Ben")}}));
 }
 
@@ -182,8 +143,9 @@ TEST_F(LearnerTest, AStaleOrNonsenseRememberedLearnerFallsBackToTheFirst) {
         EXPECT_EQ(app().learnerId(), 1);
         EXPECT_EQ(app().learnerName(), QStringLiteral("Learner"));
     }
-    playExercise(1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT learner FROM exercises")), (std::vector<QStringList>{{"1"}}));
+    playExercise(Mode::Foundation);
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT learner FROM exercises")),
+              (std::vector<QStringList>{{"1"}}));
 }
 
 struct OddName {
@@ -197,9 +159,10 @@ TEST_P(OddNameTest, IsStoredExactlyAndShownAsPlainTextThatFits) {
     const QString name = GetParam().name;
     addLearner(name);
     ASSERT_FALSE(namePanel()->isVisible());
-    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM learners WHERE id = 2")),
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT name FROM learners WHERE id = 2")),
               (std::vector<QStringList>{{name}}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM learners")), (std::vector<QStringList>{{"2"}}));
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT count(*) FROM learners")),
+              (std::vector<QStringList>{{"2"}}));
 
     auto* shown = control<QLabel>("start", QStringLiteral("learnerName"));
     EXPECT_EQ(shown->textFormat(), Qt::PlainText);
@@ -263,7 +226,7 @@ TEST_F(LearnerTest, ANameWithDirectionMarksCannotReorderTheTextAroundIt) {
 
     addLearner(name);
     ASSERT_FALSE(namePanel()->isVisible());
-    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM learners WHERE id = 2")),
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT name FROM learners WHERE id = 2")),
               (std::vector<QStringList>{{name}}));
     EXPECT_EQ(app().learnerName(), name);
     const PictureButton* button = picture("start", QStringLiteral("learnerButton"));
@@ -293,7 +256,8 @@ TEST_F(LearnerTest, AnEmptyNameIsRefusedKindlyAndTheNameIsKept) {
         QTest::keyClick(nameBox(), Qt::Key_Escape);
         EXPECT_FALSE(namePanel()->isVisible());
     }
-    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM learners")), (std::vector<QStringList>{{"Learner"}}));
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT name FROM learners")),
+              (std::vector<QStringList>{{"Learner"}}));
 
     chooseFromMenu(QStringLiteral("renameLearner"));
     nameBox()->clear();
@@ -303,7 +267,8 @@ TEST_F(LearnerTest, AnEmptyNameIsRefusedKindlyAndTheNameIsKept) {
     QTest::keyClick(nameBox(), Qt::Key_Return);
     EXPECT_FALSE(namePanel()->isVisible());
     EXPECT_EQ(shownName(), QStringLiteral("Mia"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM learners")), (std::vector<QStringList>{{"Mia"}}));
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT name FROM learners")),
+              (std::vector<QStringList>{{"Mia"}}));
 }
 
 TEST_F(LearnerTest, TheNamePanelClosingLeavesTheFocusWithTheMenuNotAnAddedButton) {
@@ -320,7 +285,7 @@ TEST_F(LearnerTest, TheNamePanelClosingLeavesTheFocusWithTheMenuNotAnAddedButton
 }
 
 TEST_F(LearnerTest, TheResultsCardOpensTheProgressWindowAndStaysOpen) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     typeAnswer(QStringLiteral("1"));
     pressEnter(box("foundation", QStringLiteral("Text1")));

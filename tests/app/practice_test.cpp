@@ -1,6 +1,6 @@
-// Practice beyond the specified game, driven through App as a learner and a parent would: Practise my
+// Practice around the three modes, driven through App as a learner and a parent would: Practise my
 // mistakes from the results card and from the progress window, a parent's practice plan, and the two
-// learning aids; with nothing chosen the main window is as it always was.
+// learning aids; with nothing chosen the main window shows none of them.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <regex>
 
 #include "app/practice_panel.h"
@@ -16,6 +15,7 @@
 #include "model/progress_store.h"
 #include "model/training_session.h"
 #include "records/review_window.h"
+#include "support/data_folder.h"
 #include "support/game_fixture.h"
 #include "support/raw_settings.h"
 #include "ui/translations.h"
@@ -23,19 +23,16 @@
 namespace mathdrill::testing {
 namespace {
 
-class PracticeTest : public GameTest {
+class PracticeTest : public OwnDataFolderGameTest {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-        GameTest::SetUp();
+        OwnDataFolderGameTest::SetUp();
         app().setDateSource([this] { return today_; });
     }
     void TearDown() override {
-        GameTest::TearDown();
+        OwnDataFolderGameTest::TearDown();
         // The choices are kept in the settings, which the tests of this program share.
         gameSettings().remove(QStringLiteral("learners"));
-        qputenv("XDG_DATA_HOME", oldDataHome_);
     }
 
     QString question() { return text(QStringLiteral("Label8")); }
@@ -54,7 +51,7 @@ protected:
     // One Foundation Practising exercise from the start menu whose first answer is wrong; returns the
     // question missed. The main window stays, with its results card.
     QString missOneQuestion() {
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         clickMain(QStringLiteral("Picture9"));
         const QString missed = question();
         answerWrongly();
@@ -89,8 +86,6 @@ protected:
     }
 
     QDate today_{2025, 5, 12};
-    QTemporaryDir dataHome_;
-    QByteArray oldDataHome_;
 };
 
 TEST_F(PracticeTest, PractiseMistakesOnTheResultsCardAsksTheMissedQuestionFirstTheNextDay) {
@@ -144,7 +139,7 @@ TEST_F(PracticeTest, PractiseMistakesFromTheProgressWindowLoadsFoundationPractis
 TEST_F(PracticeTest, PractiseMistakesFromAnotherModeStopsItsExerciseAndSwitchesToFoundationPractising) {
     const QString missed = missOneQuestion();
     clickMain(QStringLiteral("Picture11"));
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     clickMain(QStringLiteral("Picture9"));  // a paper is running
     today_ = today_.addDays(1);
     openPracticePanel();
@@ -179,7 +174,7 @@ TEST_F(PracticeTest, AMissedQuestionWithParenthesesIsDrawnInTheSmallRowWhileADri
 TEST_F(PracticeTest, APickedPlanAsksOnlyItsQuestionsScoredAsUsual) {
     pickPlan({3, 8}, {"planMultiplication", "planDivision"});
     EXPECT_FALSE(shown("progressWindow", "planStatus"));
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     const std::regex form(R"(^(3|8)X([1-9]|10)=$|^([0-9]+)/(3|8)=$)");
     for (int i = 0; i < 300; ++i) {
@@ -206,7 +201,7 @@ TEST_F(PracticeTest, APickedPlanAsksOnlyItsQuestionsScoredAsUsual) {
 TEST_F(PracticeTest, APlanExerciseIsKeptAsThePracticePlanNotUnderTheKindChosenInTheSettings) {
     // Addition and subtraction stays chosen in the settings; the plan asks only the 7 times table.
     pickPlan({7}, {"planMultiplication"});
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     for (int i = 0; i < 9; ++i) {
         if (i % 2 == 0)
@@ -254,7 +249,7 @@ TEST_P(PlanNoteTest, WhileAPlanAsksTheQuestionsTheMainWindowSaysItReplacesTheKin
     const QString english = QStringLiteral("Questions from the practice plan, not from the kind chosen.");
     ASSERT_EQ(useLanguage(QLatin1String(GetParam())), QLatin1String(GetParam()));
     pickPlan({7}, {"planMultiplication"});
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     auto* note = control<QLabel>("foundation", QStringLiteral("practiceNote"));
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->isVisible());
@@ -282,7 +277,7 @@ TEST_F(PracticeTest, APlanThatCannotBePlayedSaysWhyAndTheGameAsksItsOwnQuestions
     auto* status = control<QLabel>("progressWindow", QStringLiteral("planStatus"));
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(status->text().contains(QStringLiteral("table"))) << status->text().toStdString();
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     EXPECT_TRUE(std::regex_match(question().toStdString(), std::regex(R"(^[0-9]+[-+][0-9]+=$)")));
 }
@@ -294,7 +289,7 @@ TEST_F(PracticeTest, ASpanGivenBackwardsIsTurnedRound) {
     spinBox("planSecondFrom")->setValue(7);
     spinBox("planSecondTo")->setValue(7);
     EXPECT_TRUE(shown("progressWindow", "planStatus"));
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     for (int i = 0; i < 50; ++i) {
         std::smatch m;
@@ -308,7 +303,7 @@ TEST_F(PracticeTest, ASpanGivenBackwardsIsTurnedRound) {
 
 TEST_F(PracticeTest, TheCorrectAnswerShowsForAMomentAfterAMistakeWithoutHoldingUpTheNextQuestion) {
     setAids(true, false);
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     const QString missed = question();
     const QString right = expected();
@@ -327,7 +322,7 @@ TEST_F(PracticeTest, TheCorrectAnswerShowsForAMomentAfterAMistakeWithoutHoldingU
 }
 
 TEST_F(PracticeTest, WithNothingChosenTheMainWindowShowsNothingNew) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     // The glyph tiles shown follow the question's length; every other control stays as it was.
     const auto visibleControls = [this] {
@@ -356,7 +351,7 @@ TEST_F(PracticeTest, WithNothingChosenTheMainWindowShowsNothingNew) {
 
 TEST_F(PracticeTest, AMarkedPaperIsReviewedRowByRowWhenTheAidIsOn) {
     setAids(false, true);
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     clickMain(QStringLiteral("Picture9"));
     const QString firstQuestion = text(QStringLiteral("Label14(0)"));
     const QString firstKey = app().answerKey(0)->text();
@@ -379,9 +374,9 @@ TEST_F(PracticeTest, AMarkedPaperIsReviewedRowByRowWhenTheAidIsOn) {
 
 TEST_F(PracticeTest, MarkedPuzzlesAreReviewedWhenTheAidIsOn) {
     setAids(false, true);
-    chooseMode(3);
+    chooseMode(Mode::Difficulty);
     clickMain(QStringLiteral("Picture9"));
-    for (int stage = 0; stage < 11; ++stage) timer("Timer4")->timeout({});
+    layOutPuzzles();
     clickMain(QStringLiteral("Picture10"));
     auto* review = qobject_cast<ReviewWindow*>(form("reviewWindow"));
     ASSERT_NE(review, nullptr);

@@ -15,17 +15,16 @@
 #include "app/progress_window.h"
 #include "model/progress_csv.h"
 #include "model/progress_store.h"
+#include "support/data_folder.h"
 #include "support/game_fixture.h"
 #include "support/raw_settings.h"
 
 namespace mathdrill::testing {
 namespace {
 
-class ProgressExportTest : public GameTest {
+class ProgressExportTest : public OwnDataFolderGameTest {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
         gameSettings().remove(QStringLiteral("progress/exportFolder"));
         {
             // Two days of exercises, written before the game opens the file.
@@ -50,7 +49,7 @@ protected:
             }
             ASSERT_EQ(store.recordAll(learner, outcomes), ProgressStore::RecordResult::Stored);
         }
-        GameTest::SetUp();
+        OwnDataFolderGameTest::SetUp();
         click("start", QStringLiteral("progressButton"));
         window_ = qobject_cast<ProgressWindow*>(form("progressWindow"));
         ASSERT_NE(window_, nullptr);
@@ -60,11 +59,6 @@ protected:
                 if (!chosen_.isEmpty()) choose(chosen_);
             });
     }
-    void TearDown() override {
-        GameTest::TearDown();
-        qputenv("XDG_DATA_HOME", oldDataHome_);
-    }
-
     QProgressBar* progressBar() {
         return window_->findChild<QProgressBar*>(QStringLiteral("exportProgress"));
     }
@@ -80,9 +74,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return progressBar()->isHidden(); }, 20000));
     }
 
-    QTemporaryDir dataHome_;
     QTemporaryDir target_;
-    QByteArray oldDataHome_;
     ProgressWindow* window_ = nullptr;
     QString chosen_;
     QStringList suggested_;

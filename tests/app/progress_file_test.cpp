@@ -8,28 +8,22 @@
 
 #include "model/progress_store.h"
 #include "model/progress_store_fixture.h"
-#include "support/game_fixture.h"
+#include "support/data_folder.h"
 
 namespace mathdrill::testing {
 namespace {
 
-class ProgressFileTest : public GameTest {
+class ProgressFileTest : public OwnDataFolderGameTest {
 protected:
-    void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-        GameTest::SetUp();
-    }
     void TearDown() override {
-        GameTest::TearDown();
+        OwnDataFolderGameTest::TearDown();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("progressWaitingNotice")) delete w;
-        qputenv("XDG_DATA_HOME", oldDataHome_);
     }
 
     // Start, one answer, Stop in Foundation Practising.
     void playExercise() {
-        if (!foundation()) chooseMode(1);
+        if (!foundation()) chooseMode(Mode::Foundation);
         clickMain(QStringLiteral("Picture9"));
         typeAnswer(QStringLiteral("1"));
         pressEnter(box("foundation", QStringLiteral("Text1")));
@@ -44,9 +38,6 @@ protected:
 
     QString path() const { return ProgressStore::defaultFilePath(); }
     QDate today() const { return app_->clock().today(); }
-
-    QTemporaryDir dataHome_;
-    QByteArray oldDataHome_;
 };
 
 TEST_F(ProgressFileTest, DamageFoundAtStopKeepsTheLearnerAndTheWindowTellsOneLine) {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/progress_window.h"
-#include "support/game_fixture.h"
+#include "support/data_folder.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 
@@ -16,19 +16,16 @@ namespace {
 const ScreenRoom kLaptop{QRect(0, 0, 1366, 728), QSize(1366, 768)};
 const ScreenRoom kFullHd{QRect(0, 0, 1920, 1040), QSize(1920, 1080)};
 
-class ProgressWindowScreenTest : public GameTest {
+class ProgressWindowScreenTest : public OwnDataFolderGameTest {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
         useScreen(kFullHd);
-        GameTest::SetUp();
+        OwnDataFolderGameTest::SetUp();
     }
     void TearDown() override {
-        GameTest::TearDown();
+        OwnDataFolderGameTest::TearDown();
         ViewScale::instance().setScreenSource({});
         ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
-        qputenv("XDG_DATA_HOME", oldDataHome_);
     }
     void useScreen(const ScreenRoom& room) {
         room_ = room;
@@ -42,7 +39,7 @@ protected:
         return qobject_cast<ProgressWindow*>(form("progressWindow"));
     }
     ProgressWindow* openFromResultsCard() {
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         putAtTopLeft(foundation());
         clickMain(QStringLiteral("Picture9"));
         clickMain(QStringLiteral("Picture10"));
@@ -54,8 +51,6 @@ protected:
     }
 
     ScreenRoom room_;
-    QTemporaryDir dataHome_;
-    QByteArray oldDataHome_;
 };
 
 struct ScreenCase {
@@ -135,7 +130,7 @@ TEST_F(ProgressWindowScreenTest, OpensBesideTheMainWindowWhereTheScreenHasRoom) 
 TEST_F(ProgressWindowScreenTest, HidesWhenTheStartMenuGoesIntoAMode) {
     ProgressWindow* window = openFromStartMenu();
     ASSERT_TRUE(window->isVisible());
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     EXPECT_FALSE(window->isVisible());
     // Opened again from the main window, it is placed beside that window.
     putAtTopLeft(foundation());

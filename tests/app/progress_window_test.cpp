@@ -5,67 +5,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "model/progress_store.h"
-#include "support/game_fixture.h"
+#include "support/data_folder.h"
 
 namespace mathdrill::testing {
 namespace {
 
 // Each test has a data folder and a save folder of its own.
-class ProgressTest : public GameTest {
+class ProgressTest : public OwnDataFolderGameTest {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-        GameTest::SetUp();
+        OwnDataFolderGameTest::SetUp();
         app().setSaveFolder(saveFolder_.path());
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        QSqlDatabase::removeDatabase(QStringLiteral("progress-test"));
-        qputenv("XDG_DATA_HOME", oldDataHome_);
-    }
-
-    // Rows of the progress file, read behind the game's back.
-    std::vector<std::vector<QVariant>> rows(const QString& sql) {
-        std::vector<std::vector<QVariant>> out;
-        {
-            QSqlDatabase db =
-                QSqlDatabase::contains(QStringLiteral("progress-test"))
-                    ? QSqlDatabase::database(QStringLiteral("progress-test"))
-                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("progress-test"));
-            db.setDatabaseName(ProgressStore::defaultFilePath());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
-            while (query.next()) {
-                std::vector<QVariant> row;
-                for (int i = 0; i < query.record().count(); ++i) row.push_back(query.value(i));
-                out.push_back(row);
-            }
-            db.close();
-        }
-        return out;
-    }
-
-    // One exercise in a mode: Start, one answer in Foundation Practising, Stop.
-    void playExercise(int option) {
-        chooseMode(option);
-        clickMain(QStringLiteral("Picture9"));
-        if (option == 3)
-            for (int stage = 0; stage < 11; ++stage)
-                timer("Timer4")->timeout({});  // the puzzles are laid out
-        if (option == 1) {
-            typeAnswer(QStringLiteral("1"));
-            pressEnter(box("foundation", QStringLiteral("Text1")));
-        }
-        clickMain(QStringLiteral("Picture10"));
     }
 
     ProgressWindow* openProgress() {
@@ -73,27 +27,25 @@ protected:
         return qobject_cast<ProgressWindow*>(form("progressWindow"));
     }
 
-    QTemporaryDir dataHome_;
     QTemporaryDir saveFolder_;
-    QByteArray oldDataHome_;
 };
 
 TEST_F(ProgressTest, AnExerciseInEachModeLeavesItsRowInTheProgressFile) {
-    for (int option : {1, 2, 3}) {
-        SCOPED_TRACE(option);
-        playExercise(option);
+    for (Mode mode : {Mode::Foundation, Mode::Examination, Mode::Difficulty}) {
+        SCOPED_TRACE(number(mode));
+        playShortExercise(mode);
         clickMain(QStringLiteral("Picture11"));  // back to the menu
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    const auto modes = rows(QStringLiteral("SELECT mode FROM exercises ORDER BY id"));
+    const auto modes = progressFileRows(QStringLiteral("SELECT mode FROM exercises ORDER BY id"));
     ASSERT_EQ(modes.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(modes[i][0].toInt(), i + 1);
-    const auto dates = rows(QStringLiteral("SELECT DISTINCT date FROM exercises"));
+    const auto dates = progressFileRows(QStringLiteral("SELECT DISTINCT date FROM exercises"));
     ASSERT_EQ(dates.size(), 1u);
-    EXPECT_EQ(dates[0][0].toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    const auto learners = rows(QStringLiteral("SELECT name FROM learners"));
+    EXPECT_EQ(dates[0][0], QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const auto learners = progressFileRows(QStringLiteral("SELECT name FROM learners"));
     ASSERT_EQ(learners.size(), 1u);
-    EXPECT_EQ(learners[0][0].toString(), QStringLiteral("Learner"));
+    EXPECT_EQ(learners[0][0], QStringLiteral("Learner"));
 }
 
 TEST_F(ProgressTest, TheStartMenuDoesNotOpenTheProgressFile) {
@@ -103,7 +55,7 @@ TEST_F(ProgressTest, TheStartMenuDoesNotOpenTheProgressFile) {
 TEST_F(ProgressTest, AStoreThatCannotBeOpenedNeitherStopsTheGameNorHidesWhy) {
     // A folder where the progress file should be.
     ASSERT_TRUE(QDir().mkpath(ProgressStore::defaultFilePath()));
-    playExercise(1);
+    playShortExercise(Mode::Foundation);
     EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("1"));  // the game went on to exercise 1
     clickMain(QStringLiteral("Picture11"));
     ProgressWindow* window = openProgress();
@@ -167,7 +119,7 @@ TEST_F(PreparedProgressTest, TheProgressButtonOpensTheWindowWithTheTotalsTableAn
 
 TEST_F(PreparedProgressTest, AFinishedExerciseShowsInAnOpenProgressWindow) {
     ProgressWindow* window = openProgress();
-    playExercise(1);
+    playShortExercise(Mode::Foundation);
     EXPECT_EQ(window->findChild<ProgressChart*>(QStringLiteral("progressChart"))->points().size(), 3u);
 }
 

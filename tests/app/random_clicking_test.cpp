@@ -81,7 +81,7 @@ protected:
         if (!form("start") || !form("start")->isVisible()) return "menu not shown";
         // Exit now and then; mostly the three exercise modes.
         const int option = chance(15) ? 5 : chance(10) ? 4 : 1 + pick(3);
-        chooseMode(option);
+        chooseOption(option);
         return "menu option " + std::to_string(option);
     }
 

@@ -20,7 +20,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 struct ReloadCase {
     const char* name;
-    int option;  // the start menu's option of the mode
+    Mode mode;
     int fullMarks;
     int penaltyPerWrong;      // points off for each wrong row or puzzle
     const char* saveButton;   // the panel's Save, none in Foundation Practising
@@ -47,20 +47,18 @@ protected:
         app().setSaveFolder(saveDir_.path());
     }
 
-    bool puzzles() const { return GetParam().option == 3; }
-    bool paper() const { return GetParam().option == 2; }
+    bool puzzles() const { return GetParam().mode == Mode::Difficulty; }
+    bool paper() const { return GetParam().mode == Mode::Examination; }
 
     // The main window of the mode, loaded from the start menu, with the limit the mode is played at.
     void load() {
-        chooseMode(GetParam().option);
+        chooseMode(GetParam().mode);
         ASSERT_NE(foundation(), nullptr);
         app().session().state().numberLimit = 30;
     }
     void start() {
         clickMain(QStringLiteral("Picture9"));
-        // The puzzles are built one stage a tick, the eleventh lays them out.
-        if (puzzles())
-            for (int stage = 0; stage < 11; ++stage) timer("Timer4")->timeout({});
+        if (puzzles()) layOutPuzzles();
     }
     void stop() { clickMain(QStringLiteral("Picture10")); }
     void backToMenu() {
@@ -199,9 +197,10 @@ TEST_P(ReloadTest, AnExerciseAfterAReturnToTheMenuMarksLogsAndSavesOnlyWhatItsWi
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ReloadTest,
-    ::testing::Values(ReloadCase{"FoundationPractising", 1, 0, 2, nullptr, ""},
-                      ReloadCase{"ExaminationHall", 2, 100, 5, "Picture48", "EHOMpaper"},
-                      ReloadCase{"DifficultyPractising", 3, 100, 10, "Picture53", "TDPpuzzles"}),
+    ::testing::Values(ReloadCase{"FoundationPractising", Mode::Foundation, 0, 2, nullptr, ""},
+                      ReloadCase{"ExaminationHall", Mode::Examination, 100, 5, "Picture48", "EHOMpaper"},
+                      ReloadCase{"DifficultyPractising", Mode::Difficulty, 100, 10, "Picture53",
+                                 "TDPpuzzles"}),
     [](const ::testing::TestParamInfo<ReloadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

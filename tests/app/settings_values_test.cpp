@@ -18,6 +18,7 @@
 #include "app/view_size_setting.h"
 #include "model/game_settings.h"
 #include "model/settings_file.h"
+#include "support/data_folder.h"
 #include "support/game_driver.h"
 
 namespace mathdrill::testing {
@@ -51,8 +52,6 @@ Stamp stampOf(const QString& path) {
 class SettingsValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
         path_ = SettingsFile::game().path();
         saved_ = readBytes(path_);
         QFile::remove(path_);
@@ -62,13 +61,9 @@ protected:
         name_ = first.learnerName();
         colour_ = first.learnerColour();
     }
-    void TearDown() override {
-        writeBytes(path_, saved_);
-        qputenv("XDG_DATA_HOME", oldDataHome_);
-    }
+    void TearDown() override { writeBytes(path_, saved_); }
 
-    QTemporaryDir dataHome_;
-    QByteArray oldDataHome_;
+    OwnDataFolder dataFolder_;
     QString path_;
     QByteArray saved_;
     std::int64_t learner_ = 0;

@@ -42,7 +42,7 @@ protected:
         GameTest::SetUp();
         app().sounds().setMuted(false);
         listen(app());
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     void listen(App& a) { a.sounds().setOutput(std::make_unique<RecordingOutput>(heard_)); }
 
@@ -134,7 +134,7 @@ TEST_F(SoundTest, MuteIsRememberedByTheNextRun) {
         TearDown();
         GameTest::SetUp();
         listen(app());
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         EXPECT_EQ(app().sounds().muted(), muted);
         EXPECT_EQ(muteButton()->image(), muted ? QStringLiteral("sound/off") : QStringLiteral("sound/on"));
         start();

@@ -34,7 +34,7 @@ TEST_F(StartMenuTest, OptionsLightUnderThePointerUntilItCrossesTheBackground) {
 
 TEST_F(StartMenuTest, TheClickedOptionIsStillLitWhenTheLearnerComesBack) {
     moveOver(picture("start", QStringLiteral("Picture2")));
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     clickMain(QStringLiteral("Picture11"));
     ASSERT_TRUE(form("start")->isVisible());
     EXPECT_EQ(image(2), QStringLiteral("stapic/Picture4"));
@@ -91,7 +91,7 @@ TEST_F(StartMenuLightTest, AfterEachModeOnlyTheClickedOptionIsLit) {
     waitUntilActive();
     for (int option : {1, 2, 3, 4, 1}) {
         moveOver(picture("start", QStringLiteral("Picture%1").arg(option)));
-        chooseMode(option);
+        chooseOption(option);
         comeBack(option);
         EXPECT_EQ(litOptions(), std::to_string(option)) << "back from option " << option;
         moveOver(form("start"));
@@ -111,7 +111,7 @@ TEST_F(StartMenuLightTest, AnOptionChosenByKeyIsTheOnlyOneLitWhenTheLearnerComes
     moveOver(form("start"));
     moveOver(picture("start", QStringLiteral("Picture3")));
     EXPECT_EQ(litOptions(), "3");
-    chooseMode(3);
+    chooseMode(Mode::Difficulty);
     comeBack(3);
     EXPECT_EQ(litOptions(), "3");
     EXPECT_FALSE(anOptionHasTheFocus());
@@ -123,7 +123,7 @@ TEST_F(StartMenuTest, EachModeOpensTheMainWindowWithItsOverlay) {
         {2, Mode::Examination, "Picture43", "Picture50"},
         {3, Mode::Difficulty, "Picture50", "Picture43"}};
     for (const auto& [option, mode, shown, hidden] : rows) {
-        chooseMode(option);
+        chooseOption(option);
         EXPECT_EQ(app().currentMode(), mode);
         ASSERT_NE(foundation(), nullptr);
         EXPECT_TRUE(foundation()->isVisible());
@@ -137,7 +137,7 @@ TEST_F(StartMenuTest, EachModeOpensTheMainWindowWithItsOverlay) {
 }
 
 TEST_F(StartMenuTest, HelpOpensTheHelpWindowAndItsCloseComesBack) {
-    chooseMode(4);
+    openHelp();
     EXPECT_EQ(app().currentMode(), Mode::Help);
     ASSERT_NE(form("helpfrm"), nullptr);
     EXPECT_TRUE(form("helpfrm")->isVisible());
@@ -148,7 +148,7 @@ TEST_F(StartMenuTest, HelpOpensTheHelpWindowAndItsCloseComesBack) {
 }
 
 TEST_F(StartMenuTest, ExitEndsTheProgramEvenDuringAnExercise) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture16"));
     clickMain(QStringLiteral("Picture9"));
     app().exit();

@@ -47,7 +47,7 @@ class SupportPageTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(4);
+        openHelp();
     }
     QStringList contactLines() {
         click("helpfrm", QStringLiteral("Picture10"));

@@ -17,6 +17,7 @@
 #include "model/training_session.h"
 #include "paper/pdf_tools.h"
 #include "records/review_window.h"
+#include "support/data_folder.h"
 #include "support/game_fixture.h"
 #include "support/raw_settings.h"
 #include "ui/image_bank.h"
@@ -123,20 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------------
 // The game in a language
 
-class LanguageGameTest : public GameTest {
+class LanguageGameTest : public OwnDataFolderGameTest {
 protected:
     void SetUp() override {
-        oldDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-        GameTest::SetUp();
+        OwnDataFolderGameTest::SetUp();
         app().setSaveFolder(saveDir_.path());
     }
     void TearDown() override {
-        GameTest::TearDown();
+        OwnDataFolderGameTest::TearDown();
         // The learner a test named is remembered between runs: the next test starts as a first run does.
         for (const char* key : {"learners", "learner", "learnerName", "learnerColour"})
             gameSettings().remove(QLatin1String(key));
-        qputenv("XDG_DATA_HOME", oldDataHome_);
     }
     void speak(const char* language) {
         ASSERT_EQ(useLanguage(QLatin1String(language)), QLatin1String(language));
@@ -161,9 +159,7 @@ protected:
     }
 
     LanguageGuard guard_;
-    QTemporaryDir dataHome_;
     QTemporaryDir saveDir_;
-    QByteArray oldDataHome_;
 };
 
 // Whether a one-line label shows its whole text.
@@ -216,7 +212,7 @@ TEST_P(LanguageWindowTest, TheFirstLearnerIsNamedInTheLanguageWhileTheStoreKeeps
 TEST_P(LanguageWindowTest, TheRightAnswerHintShowsTheSignsOfTheTiles) {
     speak(GetParam());
     chooseTimesTablePractice(false);
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     auto* hint = control<QLabel>("foundation", QStringLiteral("correctAnswerHint"));
     bool sawTimes = false;
@@ -245,9 +241,9 @@ TEST_P(LanguageWindowTest, TheRightAnswerHintShowsTheSignsOfTheTiles) {
 TEST_P(LanguageWindowTest, ThePuzzleReviewShowsEveryRowWhole) {
     speak(GetParam());
     chooseTimesTablePractice(true);
-    chooseMode(3);
+    chooseMode(Mode::Difficulty);
     clickMain(QStringLiteral("Picture9"));
-    while (app().session().isBuildingPuzzles()) timer("Timer4")->timeout({});
+    layOutPuzzles();
     clickMain(QStringLiteral("Picture10"));
     auto* review = qobject_cast<ReviewWindow*>(form("reviewWindow"));
     ASSERT_NE(review, nullptr);
@@ -271,27 +267,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest, ::testing::Values("en", 
 
 struct SheetRow {
     const char* language;
-    int mode;
+    Mode mode;
     const char* pdfHeading;  // without spaces, as pdftotext gives it here
     const char* pdfWords;    // more words of the sheet, without spaces
 };
 
 void PrintTo(const SheetRow& row, std::ostream* os) {
-    *os << row.language << " mode " << row.mode;
+    *os << row.language << " mode " << number(row.mode);
 }
 
 class PrintableSheetLanguageTest : public LanguageGameTest, public ::testing::WithParamInterface<SheetRow> {
 protected:
     // Starts the mode's exercise and presses its Save; returns the stem the files took.
-    QString saveSheet(int mode) {
+    QString saveSheet(Mode mode) {
         chooseMode(mode);
         now_ = QTime(9, 5, 3);
         timer("Timer1")->timeout({});
         clickMain(QStringLiteral("Picture9"));
-        if (mode == 3)
-            while (app().session().isBuildingPuzzles()) timer("Timer4")->timeout({});
-        clickMain(mode == 2 ? QStringLiteral("Picture48") : QStringLiteral("Picture53"));
-        return mode == 2 ? QStringLiteral("EHOMpaper09h05m03s") : QStringLiteral("TDPpuzzles09h05m03s");
+        if (mode == Mode::Difficulty) layOutPuzzles();
+        clickMain(mode == Mode::Examination ? QStringLiteral("Picture48") : QStringLiteral("Picture53"));
+        return mode == Mode::Examination ? QStringLiteral("EHOMpaper09h05m03s")
+                                         : QStringLiteral("TDPpuzzles09h05m03s");
     }
 };
 
@@ -305,7 +301,7 @@ TEST_P(PrintableSheetLanguageTest, ThePdfSpeaksTheLearnersLanguageAndTheTextFile
     QDir().mkpath(saveDir_.path());
 
     speak(row.language);
-    clickMain(row.mode == 2 ? QStringLiteral("Picture48") : QStringLiteral("Picture53"));
+    clickMain(row.mode == Mode::Examination ? QStringLiteral("Picture48") : QStringLiteral("Picture53"));
     EXPECT_EQ(readText(stem + QStringLiteral(".txt")), english);
     const QString pdf = pdfTextNoSpaces(QDir(saveDir_.path()).filePath(stem + QStringLiteral(".pdf")));
     ASSERT_FALSE(pdf.isEmpty()) << "pdftotext could not read the PDF";
@@ -313,17 +309,18 @@ TEST_P(PrintableSheetLanguageTest, ThePdfSpeaksTheLearnersLanguageAndTheTextFile
     EXPECT_TRUE(pdf.contains(QString::fromUtf8(row.pdfWords))) << pdf.left(300).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, PrintableSheetLanguageTest,
-                         ::testing::Values(SheetRow{"de", 2, "Prüfungssaal", "Stufe:Leicht"},
-                                           SheetRow{"es", 2, "Saladeexamen", "Nivel:Fácil"},
-                                           SheetRow{"de", 3, "KniffligeAufgaben", "Zahlenbis:"},
-                                           SheetRow{"es", 3, "Prácticadifícil", "Númeroshasta:"},
-                                           SheetRow{"en", 2, "ExaminationHall", "Level:Easy"},
-                                           SheetRow{"en", 3, "DifficultyPractising", "Numberlimit:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PrintableSheetLanguageTest,
+    ::testing::Values(SheetRow{"de", Mode::Examination, "Prüfungssaal", "Stufe:Leicht"},
+                      SheetRow{"es", Mode::Examination, "Saladeexamen", "Nivel:Fácil"},
+                      SheetRow{"de", Mode::Difficulty, "KniffligeAufgaben", "Zahlenbis:"},
+                      SheetRow{"es", Mode::Difficulty, "Prácticadifícil", "Númeroshasta:"},
+                      SheetRow{"en", Mode::Examination, "ExaminationHall", "Level:Easy"},
+                      SheetRow{"en", Mode::Difficulty, "DifficultyPractising", "Numberlimit:"}));
 
 TEST_F(LanguageGameTest, AMarkedPaperIsSavedFromItsReviewWithEachRowsMark) {
     chooseTimesTablePractice(true);
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     now_ = QTime(9, 5, 3);
     timer("Timer1")->timeout({});
     clickMain(QStringLiteral("Picture9"));

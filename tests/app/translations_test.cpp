@@ -232,13 +232,13 @@ protected:
     Texts walk() {
         Texts texts;
         capture(QStringLiteral("menu"), texts);
-        for (int mode = 1; mode <= 3; ++mode) {
+        for (Mode mode : {Mode::Foundation, Mode::Examination, Mode::Difficulty}) {
             chooseMode(mode);
-            const QString step = QStringLiteral("mode%1").arg(mode);
+            const QString step = QStringLiteral("mode%1").arg(number(mode));
             for (const char* button : {"Picture14", "Picture15", "Picture16"})
                 clickMain(QLatin1String(button));
             capture(step + QStringLiteral("-ready"), texts);
-            if (mode == 1) {
+            if (mode == Mode::Foundation) {
                 // The kind chooser and the custom limit panel.
                 clickMain(QStringLiteral("Picture22"));
                 capture(step + QStringLiteral("-kinds"), texts);
@@ -248,18 +248,18 @@ protected:
                 clickMain(QStringLiteral("Picture31"));
             }
             clickMain(QStringLiteral("Picture9"));
-            if (mode == 1) {
+            if (mode == Mode::Foundation) {
                 typeAnswer(QStringLiteral("1"));
                 pressEnter(box("foundation", QStringLiteral("Text1")));
             }
-            if (mode == 3) driver().tick(QStringLiteral("Timer4"), 12);
+            if (mode == Mode::Difficulty) layOutPuzzles();
             capture(step + QStringLiteral("-running"), texts);
             clickMain(QStringLiteral("Picture10"));
             capture(step + QStringLiteral("-results"), texts);
             clickMain(QStringLiteral("Picture11"));
             GameDriver::settle();
         }
-        chooseMode(4);
+        openHelp();
         capture(QStringLiteral("help"), texts);
         for (const char* button :
              {"Picture4", "Picture5", "Picture6", "Picture7", "Picture10", "howToPlayButton"}) {
@@ -306,7 +306,7 @@ TEST_F(LanguageWalkTest, TheGermanStartMenuAndHelpTopicsShowGerman) {
     useLanguage(QStringLiteral("de"));
     EXPECT_EQ(picture("start", QStringLiteral("Picture1"))->toolTip(), QStringLiteral("Grundlagen üben"));
     EXPECT_EQ(picture("start", QStringLiteral("Picture5"))->toolTip(), QStringLiteral("Ende"));
-    chooseMode(4);
+    openHelp();
     click("helpfrm", QStringLiteral("Picture4"));
     auto* help = static_cast<HelpWindow*>(form("helpfrm"));
     EXPECT_TRUE(help->text().startsWith(QStringLiteral("Wie fange ich an?\r\nWenn das Spiel startet")))
@@ -318,13 +318,13 @@ TEST_F(LanguageWalkTest, TheGermanStartMenuAndHelpTopicsShowGerman) {
 
 TEST_F(LanguageWalkTest, TheLanguageButtonSwitchesOpenWindowsAndBackToTheExactEnglish) {
     // An exercise in the history, then the help window on a topic, with the history window still shown.
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture16"));
     clickMain(QStringLiteral("Picture9"));
     clickMain(QStringLiteral("Picture10"));
     clickMain(QStringLiteral("Picture11"));
     GameDriver::settle();
-    chooseMode(4);
+    openHelp();
     click("helpfrm", QStringLiteral("Picture6"));
     Texts before;
     capture(QStringLiteral("open"), before);
@@ -355,7 +355,7 @@ TEST_F(LanguageWalkTest, TheLanguageButtonSwitchesOpenWindowsAndBackToTheExactEn
 }
 
 TEST_F(LanguageWalkTest, TheHowToPlayCardCoversTheTextAreaUntilATopicIsChosen) {
-    chooseMode(4);
+    openHelp();
     auto* card = control<QLabel>("helpfrm", QStringLiteral("howToPlay"));
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->isVisible());

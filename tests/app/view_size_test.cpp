@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ViewSizeWindowsTest, TheMainWindowGrowsLiveWithAnExerciseRunningAndItsCountsAndLogsKept) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture14"));
     clickMain(QStringLiteral("Picture9"));
     answerThree();
@@ -106,7 +106,7 @@ TEST_F(ViewSizeWindowsTest, TheMainWindowGrowsLiveWithAnExerciseRunningAndItsCou
 TEST_F(ViewSizeWindowsTest, WindowsLoadedLaterOpenAtTheViewSize) {
     app().setViewSize(ViewSize::ofPercent(125));
     EXPECT_EQ(form("start")->size(), QSize(at(1.25, 11400), at(1.25, 7200)));
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     EXPECT_EQ(foundation()->size(), QSize(at(1.25, 11385), at(1.25, 7185)));
     EXPECT_EQ(picture("foundation", QStringLiteral("Picture9"))->geometry(),
               at(1.25, QRect(480, 5480, 2670, 300)));
@@ -115,7 +115,7 @@ TEST_F(ViewSizeWindowsTest, WindowsLoadedLaterOpenAtTheViewSize) {
 
 TEST_F(ViewSizeWindowsTest, TheMenuOfEachWindowTicksTheSizeInForceAndAppliesAndRemembersTheChoice) {
     for (const char* formName : {"start", "foundation"}) {
-        if (QLatin1String(formName) == QLatin1String("foundation")) chooseMode(1);
+        if (QLatin1String(formName) == QLatin1String("foundation")) chooseMode(Mode::Foundation);
         click(formName, QStringLiteral("viewSizeButton"));
         QMenu* menu = openViewSizeMenu(form(formName));
         ASSERT_NE(menu, nullptr) << formName;
@@ -202,7 +202,7 @@ TEST_F(ViewSizeWindowsTest, ASizeTooLargeForTheScreenIsCappedAndNoWindowOpensOut
     const ScreenRoom small{QRect(0, 0, 1024, 728), QSize(1024, 768)};
     setScreen(small);
     app().setViewSize(ViewSize::ofPercent(200));
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     for (const char* name : {"foundation", "start"}) {
         const QRect frame = form(name)->frameGeometry();
         EXPECT_LE(frame.width(), small.available.width()) << name;

@@ -14,6 +14,7 @@
 
 #include "engine/chained_recipes.h"
 #include "engine/numbers.h"
+#include "support/question_value.h"
 
 namespace mathdrill {
 namespace {
@@ -25,76 +26,34 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// Evaluates a question text with the usual precedence ("X" and "/" before "+" and "-", left to right,
-// parentheses first) in whole numbers; empty when a division leaves a remainder or the text is malformed.
-class QuestionEvaluator {
-public:
-    explicit QuestionEvaluator(std::string text) : text_(std::move(text)) {}
+using mathdrill::testing::QuestionValue;
 
-    std::optional<std::int64_t> value() {
-        if (text_.empty() || text_.back() != '=') return std::nullopt;
-        text_.pop_back();
-        const auto v = sum();
-        if (!v || pos_ != text_.size()) return std::nullopt;
-        return v;
-    }
-
-private:
-    std::optional<std::int64_t> sum() {
-        auto left = product();
-        while (left && pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-            const char op = text_[pos_++];
-            const auto right = product();
-            if (!right) return std::nullopt;
-            left = op == '+' ? *left + *right : *left - *right;
-        }
-        return left;
-    }
-
-    std::optional<std::int64_t> product() {
-        auto left = factor();
-        while (left && pos_ < text_.size() && (text_[pos_] == 'X' || text_[pos_] == '/')) {
-            const char op = text_[pos_++];
-            const auto right = factor();
-            if (!right) return std::nullopt;
-            if (op == 'X') {
-                left = *left * *right;
-            } else {
-                if (*right == 0 || *left % *right != 0) return std::nullopt;  // every "/" must divide exactly
-                left = *left / *right;
-            }
-        }
-        return left;
-    }
-
-    std::optional<std::int64_t> factor() {
-        if (pos_ < text_.size() && text_[pos_] == '(') {
-            ++pos_;
-            const auto inner = sum();
-            if (!inner || pos_ >= text_.size() || text_[pos_] != ')') return std::nullopt;
-            ++pos_;
-            return inner;
-        }
-        const std::size_t start = pos_;
-        std::int64_t v = 0;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
-            v = v * 10 + (text_[pos_++] - '0');
-        if (pos_ == start) return std::nullopt;
-        return v;
-    }
-
-    std::string text_;
-    std::size_t pos_ = 0;
+// The test's own reading of a question, checked before the questions are checked against it.
+struct ReadingRow {
+    const char* text;
+    std::optional<std::int64_t> whole;  // nothing: not a whole-number question
+    std::optional<double> value;        // nothing: not a question at all
 };
 
-TEST(QuestionEvaluatorTest, FollowsPrecedenceAndRejectsInexactDivision) {
-    EXPECT_EQ(QuestionEvaluator("3X(12+17)=").value(), 87);
-    EXPECT_EQ(QuestionEvaluator("90-12-30-7=").value(), 41);
-    EXPECT_EQ(QuestionEvaluator("48/3/2/2=").value(), 4);
-    EXPECT_EQ(QuestionEvaluator("9X7-(50-44)=").value(), 57);
-    EXPECT_EQ(QuestionEvaluator("(24/3+5)X4=").value(), 52);
-    EXPECT_EQ(QuestionEvaluator("7/2X2=").value(), std::nullopt);
-    EXPECT_EQ(QuestionEvaluator("7+2").value(), std::nullopt);
+TEST(QuestionValueTest, FollowsPrecedenceAndTellsWholeFromInexact) {
+    const ReadingRow rows[] = {
+        {"3X(12+17)=", 87, 87},
+        {"90-12-30-7=", 41, 41},
+        {"48/3/2/2=", 4, 4},
+        {"9X7-(50-44)=", 57, 57},
+        {"(24/3+5)X4=", 52, 52},
+        {"7/2X2=", std::nullopt, 7},          // the division leaves a remainder
+        {"2.5X2=", std::nullopt, 5},          // a number with a decimal point
+        {"7+2", std::nullopt, std::nullopt},  // no "="
+        {"7+=", std::nullopt, std::nullopt},
+        {"(7+2=", std::nullopt, std::nullopt},
+        {"7/0=", std::nullopt, std::nullopt},
+        {".=", std::nullopt, std::nullopt},
+    };
+    for (const ReadingRow& row : rows) {
+        EXPECT_EQ(QuestionValue(row.text).wholeValue(), row.whole) << row.text;
+        EXPECT_EQ(QuestionValue(row.text).value(), row.value) << row.text;
+    }
 }
 
 struct TextCase {
@@ -138,7 +97,7 @@ TEST(ChainedKindsTest, QuestionTextsShowTheSlotsInTheKindsForms) {
         OperandStore store;
         for (auto [slot, value] : c.slots) store.write(slot, value);
         EXPECT_EQ(ChainedKinds::questionText(chainedKind(c.kind), store), c.text) << "kind " << c.kind;
-        EXPECT_EQ(QuestionEvaluator(c.text).value(), c.answer) << "kind " << c.kind;
+        EXPECT_EQ(QuestionValue(c.text).wholeValue(), c.answer) << "kind " << c.kind;
     }
 }
 
@@ -274,7 +233,7 @@ void expectQuestionObeysItsKind(int kind, const OperandStore& store, int limit, 
     ASSERT_EQ(answer, std::floor(answer));
     EXPECT_GE(answer, 1);
     EXPECT_LE(answer, limit - 1);
-    const auto value = QuestionEvaluator(text).value();
+    const auto value = QuestionValue(text).wholeValue();
     ASSERT_TRUE(value.has_value()) << "a division leaves a remainder or the text is malformed";
     EXPECT_EQ(*value, static_cast<std::int64_t>(answer));
     for (const SlotRule& rule : rulesOf(kind)) {

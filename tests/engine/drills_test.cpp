@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "support/question_value.h"
 
 namespace mathdrill {
 namespace {
@@ -26,20 +27,6 @@ Parsed parse(const std::string& text) {
     EXPECT_TRUE(std::regex_match(text, m, form)) << text;
     if (m.empty()) return {0, '?', 0};
     return {std::stod(m[1]), m[2].str()[0], std::stod(m[3])};
-}
-
-double evaluate(const Parsed& p) {
-    switch (p.op) {
-        case '+':
-            return p.left + p.right;
-        case '-':
-            return p.left - p.right;
-        case 'X':
-            return p.left * p.right;
-        case '/':
-            return p.left / p.right;
-    }
-    return -1;
 }
 
 struct DrillCase {
@@ -62,7 +49,7 @@ TEST_P(DrillPropertyTest, EveryQuestionHasAWholePositiveAnswerBelowTheLimit) {
         const Parsed p = parse(text);
         ops.insert(p.op);
         const double answer = store.read(8);
-        ASSERT_EQ(evaluate(p), answer) << text;
+        ASSERT_EQ(testing::QuestionValue(text).value(), answer) << text;
         ASSERT_EQ(answer, std::floor(answer)) << text;
         ASSERT_GE(answer, 1) << text;
         ASSERT_LT(answer, c.limit) << text;

@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "records/log_window.h"
+#include "support/double_click.h"
 #include "support/game_fixture.h"
 #include "support/text_arrival.h"
 #include "ui/key_filter.h"
@@ -20,13 +21,6 @@ public:
 
 protected:
     void start() { clickMain(QStringLiteral("Picture9")); }
-    void buildPuzzles() {
-        for (int i = 0; i < 11; ++i) timer("Timer4")->timeout({});
-    }
-    void runCountdownOut() {
-        for (int i = 0; i < 1000 && timer("Timer3")->isActive(); ++i) timer("Timer3")->timeout({});
-        ASSERT_FALSE(timer("Timer3")->isActive());
-    }
     QString completeLog() { return app().completeWindow()->logText(); }
     QString errorLog() { return app().errorWindow()->logText(); }
     int historyLines() { return control<QListWidget>("List1window", QStringLiteral("List1"))->count(); }
@@ -58,9 +52,9 @@ class EndedExerciseTest : public AnswerBoxTest, public ::testing::WithParamInter
 
 TEST_P(EndedExerciseTest, TheHiddenAnswerBoxTakesNothingAndHasNoFocus) {
     const Ending& e = GetParam();
-    chooseMode(number(e.mode));
+    chooseMode(e.mode);
     start();
-    if (e.mode == Mode::Difficulty) buildPuzzles();
+    if (e.mode == Mode::Difficulty) layOutPuzzles();
     QLineEdit* answer = box("foundation", QLatin1String(e.box));
     ASSERT_NE(answer, nullptr);
     QTest::keyClicks(answer, QStringLiteral("12"));
@@ -97,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, EndedExerciseTest,
                          });
 
 TEST_F(AnswerBoxTest, PuzzleBoxesCarryIntoTheNextExerciseOnlyWhatWasTypedBeforeStop) {
-    chooseMode(number(Mode::Difficulty));
+    chooseMode(Mode::Difficulty);
     start();
-    buildPuzzles();
+    layOutPuzzles();
     QLineEdit* first = box("foundation", QStringLiteral("Text4"));
     QTest::keyClicks(first, QStringLiteral("12"));
     clickMain(QStringLiteral("Picture10"));
@@ -109,7 +103,7 @@ TEST_F(AnswerBoxTest, PuzzleBoxesCarryIntoTheNextExerciseOnlyWhatWasTypedBeforeS
 }
 
 TEST_F(AnswerBoxTest, TheAnswerBoxWorksAgainInTheNextExercise) {
-    chooseMode(number(Mode::Foundation));
+    chooseMode(Mode::Foundation);
     start();
     clickMain(QStringLiteral("Picture10"));
     start();
@@ -135,24 +129,15 @@ void PrintTo(const DoubleClickCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DoubleClickTest : public AnswerBoxTest, public ::testing::WithParamInterface<DoubleClickCase> {
-public:
-    void doubleClick(const QString& name) {
-        PictureButton* p = picture("foundation", name);
-        const QPoint at(p->width() / 2, p->height() / 2);
-        // What the window system delivers: press, release, double click, release.
-        QTest::mouseClick(p, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(p, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(p, Qt::LeftButton, {}, at);
-    }
-};
+class MainWindowDoubleClickTest : public AnswerBoxTest,
+                                  public ::testing::WithParamInterface<DoubleClickCase> {};
 
-TEST_P(DoubleClickTest, ADoubleClickActsOnce) {
+TEST_P(MainWindowDoubleClickTest, ADoubleClickActsOnce) {
     const DoubleClickCase& c = GetParam();
-    chooseMode(number(Mode::Foundation));
+    chooseMode(Mode::Foundation);
     c.before(*this);
     const double was = numericReading(text(QLatin1String(c.counter)).toStdString());
-    doubleClick(QLatin1String(c.button));
+    doubleClick(picture("foundation", QLatin1String(c.button)));
     EXPECT_EQ(numericReading(text(QLatin1String(c.counter)).toStdString()), was + c.change);
 }
 
@@ -177,7 +162,7 @@ const DoubleClickCase kDoubleClicks[] = {
      [](AnswerBoxTest& t) { t.clickMain(QStringLiteral("Picture12")); }, "Label13", 500},
 };
 
-INSTANTIATE_TEST_SUITE_P(PictureButtons, DoubleClickTest, ::testing::ValuesIn(kDoubleClicks),
+INSTANTIATE_TEST_SUITE_P(PictureButtons, MainWindowDoubleClickTest, ::testing::ValuesIn(kDoubleClicks),
                          [](const ::testing::TestParamInfo<DoubleClickCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -185,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(PictureButtons, DoubleClickTest, ::testing::ValuesIn(kD
 // ---- pasted text ------------------------------------------------------------------------------------
 
 TEST_F(AnswerBoxTest, APastedLineBreakCannotForgeALogLine) {
-    chooseMode(number(Mode::Foundation));
+    chooseMode(Mode::Foundation);
     start();
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
     const QString question = text(QStringLiteral("Label8"));
@@ -197,7 +182,7 @@ TEST_F(AnswerBoxTest, APastedLineBreakCannotForgeALogLine) {
 }
 
 TEST_F(AnswerBoxTest, AHugePasteLeavesAnAnswerTheBoxCanShow) {
-    chooseMode(number(Mode::Foundation));
+    chooseMode(Mode::Foundation);
     start();
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
     pasteFromClipboard(answer, QString(32767, QLatin1Char('7')));

@@ -27,7 +27,7 @@ class CustomLimitPanelTest : public GameTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         clickMain(QStringLiteral("Picture5"));  // limit 200
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }

@@ -10,7 +10,7 @@ class ExerciseLifecycleTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     void runExercise() {
         clickMain(QStringLiteral("Picture9"));

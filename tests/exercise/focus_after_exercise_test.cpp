@@ -16,18 +16,11 @@ class FocusAfterExerciseTest : public GameTest {
 protected:
     // The main window of a mode, active as it is when the learner plays in it.
     void openActive(Mode mode) {
-        chooseMode(number(mode));
+        chooseMode(mode);
         foundation()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(foundation()));
     }
     void start() { clickMain(QStringLiteral("Picture9")); }
-    void buildPuzzles() {
-        for (int i = 0; i < 11; ++i) timer("Timer4")->timeout({});
-    }
-    void runCountdownOut() {
-        for (int i = 0; i < 1000 && timer("Timer3")->isActive(); ++i) timer("Timer3")->timeout({});
-        ASSERT_FALSE(timer("Timer3")->isActive());
-    }
     // The widget the keys go to: the focused one, or the window itself when nothing in it has the focus.
     QWidget* keyTarget() {
         QWidget* focused = QApplication::focusWidget();
@@ -61,7 +54,7 @@ protected:
         const Ending& e = GetParam();
         openActive(e.mode);
         start();
-        if (e.mode == Mode::Difficulty) buildPuzzles();
+        if (e.mode == Mode::Difficulty) layOutPuzzles();
         ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "an answer box has the focus";
         if (e.byCountdown)
             runCountdownOut();
@@ -130,7 +123,7 @@ TEST_P(TabInAnswerBoxTest, TabAndBacktabStayAmongTheAnswerBoxes) {
     const TabFrom& t = GetParam();
     openActive(t.mode);
     start();
-    if (t.mode == Mode::Difficulty) buildPuzzles();
+    if (t.mode == Mode::Difficulty) layOutPuzzles();
     QLineEdit* from = box("foundation", QLatin1String(t.box));
     ASSERT_NE(from, nullptr);
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {

@@ -6,6 +6,7 @@
 #include "exercise/foundation_window.h"
 #include "records/log_window.h"
 #include "support/game_fixture.h"
+#include "support/question_value.h"
 #include "ui/twips.h"
 
 namespace mathdrill::testing {
@@ -14,7 +15,7 @@ namespace {
 class FoundationExerciseTest : public GameTest {
 protected:
     void startFoundation() {
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         ASSERT_NE(foundation(), nullptr);
         clickMain(QStringLiteral("Picture9"));
     }
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(FoundationExerciseTest, MainWindowLoadsWithItsDefaults) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     EXPECT_TRUE(form("start")->isHidden());
     ASSERT_NE(foundation(), nullptr);
     EXPECT_EQ(app().currentMode(), Mode::Foundation);
@@ -179,7 +180,7 @@ TEST_F(FoundationExerciseTest, StartLocksTheSettingsAndStopReleasesThem) {
 }
 
 TEST_F(FoundationExerciseTest, TheMenuButtonDropsTheExerciseAndAReloadStartsAfresh) {
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     EXPECT_FALSE(picture("foundation", QStringLiteral("Picture43"))->isHidden());
     clickMain(QStringLiteral("Picture9"));
     clickMain(QStringLiteral("Picture11"));
@@ -188,7 +189,7 @@ TEST_F(FoundationExerciseTest, TheMenuButtonDropsTheExerciseAndAReloadStartsAfre
     EXPECT_NE(form("List1window"), nullptr);
     EXPECT_FALSE(form("start")->isHidden());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     ASSERT_NE(foundation(), nullptr);
     EXPECT_TRUE(picture("foundation", QStringLiteral("Picture43"))->isHidden());
     auto* w = static_cast<FoundationWindow*>(foundation());
@@ -203,44 +204,10 @@ TEST_F(FoundationExerciseTest, TheMenuButtonDropsTheExerciseAndAReloadStartsAfre
 namespace mathdrill::testing {
 namespace {
 
-// Evaluates a question text with the usual precedence: brackets, then X and /, then + and -.
-class Evaluator {
-public:
-    explicit Evaluator(const QString& text) : s_(text) {}
-    double value() { return sum(); }
-
-private:
-    double sum() {
-        double v = product();
-        while (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-'))
-            v = s_[pos_++] == '+' ? v + product() : v - product();
-        return v;
-    }
-    double product() {
-        double v = factor();
-        while (pos_ < s_.size() && (s_[pos_] == 'X' || s_[pos_] == '/'))
-            v = s_[pos_++] == 'X' ? v * factor() : v / factor();
-        return v;
-    }
-    double factor() {
-        if (s_[pos_] == '(') {
-            ++pos_;
-            const double v = sum();
-            ++pos_;
-            return v;
-        }
-        const qsizetype start = pos_;
-        while (pos_ < s_.size() && s_[pos_].isDigit()) ++pos_;
-        return s_.mid(start, pos_ - start).toDouble();
-    }
-    QString s_;
-    qsizetype pos_ = 0;
-};
-
 class ChainedExerciseTest : public GameTest {
 protected:
     void playWith(int kind) {
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         auto* w = static_cast<FoundationWindow*>(foundation());
         if (kind == 29) {
             clickMain(QStringLiteral("Picture41"));
@@ -254,7 +221,9 @@ protected:
         for (int i = 0; i < 40; ++i) {
             const QString question = text(QStringLiteral("Label8"));
             ASSERT_TRUE(question.endsWith('='));
-            const double answer = Evaluator(question.chopped(1)).value();
+            const std::optional<double> value = QuestionValue(question.toStdString()).value();
+            ASSERT_TRUE(value.has_value()) << question.toStdString();
+            const double answer = *value;
             ASSERT_EQ(QString::number(answer, 'f', 0), text(QStringLiteral("Label12")))
                 << question.toStdString();
             ASSERT_TRUE(box("foundation", QStringLiteral("Text1"))->isEnabled());
@@ -275,17 +244,18 @@ protected:
     }
 };
 
-TEST_F(ChainedExerciseTest, KindTwelveQuestionsAreCheckedRightAndWrong) {
-    playWith(12);
+// Kind 12, All (which mixes the kinds and checks each question by its own answer), and kind 2, whose
+// generator locks the answer box and must leave it ready after each question.
+class ChainedKindExerciseTest : public ChainedExerciseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChainedKindExerciseTest, QuestionsAreCheckedRightAndWrong) {
+    playWith(GetParam());
 }
 
-TEST_F(ChainedExerciseTest, AllMixesKindsAndChecksEachByItsOwnAnswer) {
-    playWith(29);
-}
-
-TEST_F(ChainedExerciseTest, KindTwoLeavesTheAnswerBoxReadyAfterEachQuestion) {
-    playWith(2);
-}
+INSTANTIATE_TEST_SUITE_P(Kinds, ChainedKindExerciseTest, ::testing::Values(12, 29, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Kind" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace mathdrill::testing

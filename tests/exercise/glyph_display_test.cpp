@@ -8,7 +8,7 @@ class GlyphDisplayTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     void drawQuestion(int kind, const QString& question) {

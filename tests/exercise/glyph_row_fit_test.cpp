@@ -19,7 +19,7 @@ class GlyphRowFitTest : public GameTest, public ::testing::WithParamInterface<Ro
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     // A question of the given length that ends in "=", as every question does.

@@ -14,7 +14,7 @@ class KindChooserTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     QLabel* example(int row) { return label(arrayName("Label10", row)); }

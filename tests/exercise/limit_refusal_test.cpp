@@ -8,13 +8,13 @@ namespace mathdrill::testing {
 namespace {
 
 struct RefusedStart {
-    int mode;  // the start menu's option: 1 Foundation, 2 Examination, 3 Difficulty
+    Mode mode;
     int kind;
     std::int32_t limit;
 };
 
 void PrintTo(const RefusedStart& row, std::ostream* out) {
-    *out << "mode " << row.mode << ", kind " << row.kind << ", limit " << row.limit;
+    *out << "mode " << number(row.mode) << ", kind " << row.kind << ", limit " << row.limit;
 }
 
 class LimitRefusalTest : public GameTest, public ::testing::WithParamInterface<RefusedStart> {
@@ -58,12 +58,12 @@ TEST_P(LimitRefusalTest, StartRefusesTheLimitInOneLineAndStaysStopped) {
 std::vector<RefusedStart> refusedStarts() {
     std::vector<RefusedStart> rows;
     for (const std::int32_t limit : {0, 1, 10001, 1215752191, -1}) {
-        for (const int kind : {26, 27, 1, 12, 29}) rows.push_back({1, kind, limit});
-        rows.push_back({2, 28, limit});
-        rows.push_back({2, 29, limit});
-        rows.push_back({3, 26, limit});
+        for (const int kind : {26, 27, 1, 12, 29}) rows.push_back({Mode::Foundation, kind, limit});
+        rows.push_back({Mode::Examination, 28, limit});
+        rows.push_back({Mode::Examination, 29, limit});
+        rows.push_back({Mode::Difficulty, 26, limit});
     }
-    rows.push_back({3, 26, 24});  // below the puzzles' own smallest limit
+    rows.push_back({Mode::Difficulty, 26, 24});  // below the puzzles' own smallest limit
     return rows;
 }
 

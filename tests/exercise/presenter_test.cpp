@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PresenterTest, ASingleQuestionIsKeptHiddenAndTheAnswerBoxIsReadyWithTheFocus) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     for (int kind : {26, 27, 28, 2, 12, 29}) {
         chooseKind(kind);
         clickMain(QStringLiteral("Picture9"));
@@ -40,7 +40,7 @@ TEST_F(PresenterTest, ASingleQuestionIsKeptHiddenAndTheAnswerBoxIsReadyWithTheFo
 }
 
 TEST_F(PresenterTest, APaperOfKindTwoLeavesTheQuestionHiddenAndTheAnswerBoxDisabled) {
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     chooseKind(26);
     clickMain(QStringLiteral("Picture9"));
     EXPECT_TRUE(answerBox()->isEnabled());  // the drills' paper leaves the single question alone
@@ -58,7 +58,7 @@ TEST_F(PresenterTest, APaperOfKindTwoLeavesTheQuestionHiddenAndTheAnswerBoxDisab
 // In Difficulty Practising the presenters draw nothing and change no control; the next question step still
 // copies A8.
 TEST_F(PresenterTest, InDifficultyPractisingNoPresenterDrawsOrWrites) {
-    chooseMode(3);
+    chooseMode(Mode::Difficulty);
     for (int kind : {26, 28, 2, 12, 29}) {
         window().state().questionKind =
             static_cast<QuestionKind>(kind);  // the overlay of this mode covers the kind radios
@@ -80,7 +80,7 @@ TEST_F(PresenterTest, InDifficultyPractisingNoPresenterDrawsOrWrites) {
         EXPECT_EQ(text(QStringLiteral("Label12")), QStringLiteral("48")) << kind;
 
         // Let the puzzles finish their stages so that Stop can end this exercise.
-        for (int stage = 1; stage <= 11; ++stage) timer("Timer4")->timeout({});
+        layOutPuzzles();
         clickMain(QStringLiteral("Picture10"));
     }
 }

@@ -53,7 +53,7 @@ class ResultsCardTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     QLabel* heading() { return label(QStringLiteral("resultsHeading")); }
     PictureButton* badge() { return picture("foundation", QStringLiteral("resultsBadge")); }

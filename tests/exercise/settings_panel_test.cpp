@@ -12,7 +12,7 @@ class SettingsPanelTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     QString image(const char* name) { return picture("foundation", QLatin1String(name))->image(); }

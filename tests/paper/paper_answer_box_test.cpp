@@ -14,7 +14,7 @@ class PaperAnswerBoxTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(number(Mode::Examination));
+        chooseMode(Mode::Examination);
         clickMain(QStringLiteral("Picture9"));
     }
     QLineEdit* answerBox(int i) { return box("foundation", arrayName("Text3", i)); }

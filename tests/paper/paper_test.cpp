@@ -15,51 +15,11 @@
 #include "records/history_window.h"
 #include "records/log_window.h"
 #include "support/game_fixture.h"
+#include "support/question_value.h"
 #include "ui/twips.h"
 
 namespace mathdrill::testing {
 namespace {
-
-// Evaluates a question text such as 3X(12+17)= with the usual precedence: X and / before + and -.
-class QuestionValue {
-public:
-    explicit QuestionValue(const QString& text) : text_(text) {}
-    double value() {
-        const double v = sum();
-        EXPECT_EQ(peek(), QLatin1Char('=')) << text_.toStdString();
-        return v;
-    }
-
-private:
-    QChar peek() const { return pos_ < text_.size() ? text_.at(pos_) : QChar(); }
-    double sum() {
-        double v = product();
-        while (peek() == QLatin1Char('+') || peek() == QLatin1Char('-'))
-            v = text_.at(pos_++) == QLatin1Char('+') ? v + product() : v - product();
-        return v;
-    }
-    double product() {
-        double v = factor();
-        while (peek() == QLatin1Char('X') || peek() == QLatin1Char('/'))
-            v = text_.at(pos_++) == QLatin1Char('X') ? v * factor() : v / factor();
-        return v;
-    }
-    double factor() {
-        if (peek() == QLatin1Char('(')) {
-            ++pos_;
-            const double v = sum();
-            EXPECT_EQ(peek(), QLatin1Char(')')) << text_.toStdString();
-            ++pos_;
-            return v;
-        }
-        const qsizetype start = pos_;
-        while (peek().isDigit() || peek() == QLatin1Char('.')) ++pos_;
-        EXPECT_GT(pos_, start) << "a number is missing in " << text_.toStdString();
-        return text_.mid(start, pos_ - start).toDouble();
-    }
-    QString text_;
-    qsizetype pos_ = 0;
-};
 
 class PaperTest : public GameTest {
 protected:
@@ -71,7 +31,7 @@ protected:
 
     FoundationWindow* window() { return static_cast<FoundationWindow*>(foundation()); }
     void openHall() {
-        chooseMode(2);
+        chooseMode(Mode::Examination);
         ASSERT_NE(foundation(), nullptr);
     }
     void startPaper() { clickMain(QStringLiteral("Picture9")); }
@@ -124,7 +84,9 @@ TEST_P(PaperKindTest, StartWritesTwentyQuestionsWithTheirAnswersAndEmptiesTheBox
     for (int i = 0; i < 20; ++i) {
         const QString q = question(i)->text();
         EXPECT_TRUE(q.endsWith(QLatin1Char('='))) << q.toStdString();
-        const double expected = QuestionValue(q).value();
+        const std::optional<double> value = QuestionValue(q.toStdString()).value();
+        ASSERT_TRUE(value.has_value()) << i << ": " << q.toStdString();
+        const double expected = *value;
         EXPECT_NEAR(keyValue(i), expected, 1e-9 * std::max(1.0, std::fabs(expected)))
             << i << ": " << q.toStdString();
         EXPECT_TRUE(answerBox(i)->text().isEmpty()) << i;

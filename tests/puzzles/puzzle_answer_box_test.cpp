@@ -14,9 +14,9 @@ class PuzzleAnswerBoxTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(number(Mode::Difficulty));
+        chooseMode(Mode::Difficulty);
         clickMain(QStringLiteral("Picture9"));
-        for (int i = 0; i < 11; ++i) timer("Timer4")->timeout({});
+        layOutPuzzles();
     }
 };
 

@@ -11,7 +11,7 @@ class PuzzleLimitRefusalTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(3);
+        chooseMode(Mode::Difficulty);
     }
     FoundationWindow& window() { return *static_cast<FoundationWindow*>(foundation()); }
     void tick() { timer("Timer4")->timeout({}); }

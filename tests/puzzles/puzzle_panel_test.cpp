@@ -69,7 +69,7 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(saveDir_.isValid());
         app().setSaveFolder(saveDir_.path());
-        chooseMode(3);
+        chooseMode(Mode::Difficulty);
         ASSERT_NE(foundation(), nullptr);
     }
 
@@ -78,7 +78,8 @@ protected:
     void setKey(const QString& keyLabel, const QString& value) {
         for (int p = 0; p < 10; ++p)
             for (int side = 0; side < 2; ++side)
-                if (keyLabel == QLatin1String(kPuzzleRows[p].keys[side])) app().session().puzzles().setKey(p + 1, side, value);
+                if (keyLabel == QLatin1String(kPuzzleRows[p].keys[side]))
+                    app().session().puzzles().setKey(p + 1, side, value);
     }
     void start() { clickMain(QStringLiteral("Picture9")); }
     void stop() { clickMain(QStringLiteral("Picture10")); }
@@ -88,7 +89,7 @@ protected:
     // Start and the eleven stages.
     void startAndBuild() {
         start();
-        tick(11);
+        layOutPuzzles();
     }
 
     QWidget* element(const QString& name) { return control<QWidget>("foundation", name); }
@@ -411,7 +412,7 @@ TEST_F(PuzzleTest, TheTypedAnswersStayIntoTheNextExerciseBesideNewPuzzles) {
     stop();
     start();
     EXPECT_EQ(answerBox(QStringLiteral("Text4"))->text(), QStringLiteral("12"));
-    tick(11);
+    layOutPuzzles();
     EXPECT_EQ(answerBox(QStringLiteral("Text4"))->text(), QStringLiteral("12"));
     EXPECT_EQ(answerBox(QStringLiteral("Text21"))->text(), QStringLiteral("ab"));
 }

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(HistoryTest, EveryStopAddsOneLineInStopOrderWithTheStopTimeFirst) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     runExercise(QTime(10, 15, 35), QTime(10, 25, 31), 1, 0);
     EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("1"));
     runExercise(QTime(10, 30, 0), QTime(10, 31, 2), 0, 1);
@@ -29,7 +29,7 @@ TEST_F(HistoryTest, EveryStopAddsOneLineInStopOrderWithTheStopTimeFirst) {
 }
 
 TEST_F(HistoryTest, TheLineTakesTheClockAtStopWhichMayLagTheEndTime) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(10, 15, 35);
     start();
     setClock(10, 25, 30);
@@ -40,7 +40,7 @@ TEST_F(HistoryTest, TheLineTakesTheClockAtStopWhichMayLagTheEndTime) {
 }
 
 TEST_F(HistoryTest, ClickingLineKShowsTheLogsOfExerciseK) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture16"));
     QStringList records;
     const int answers[][2] = {{1, 0}, {0, 2}, {3, 1}};
@@ -69,7 +69,7 @@ TEST_F(HistoryTest, ClickingLineKShowsTheLogsOfExerciseK) {
 }
 
 TEST_F(HistoryTest, TheDetailBoxChangesOnlyWhenTheLearnerChoosesALine) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture16"));
     runExercise(QTime(9, 0, 0), QTime(9, 5, 0), 1, 0);
     runExercise(QTime(9, 6, 0), QTime(9, 9, 0), 0, 1);
@@ -88,7 +88,7 @@ TEST_F(HistoryTest, TheDetailBoxChangesOnlyWhenTheLearnerChoosesALine) {
 }
 
 TEST_F(HistoryTest, ARecordKeepsTheLogsAsTheyStoodAtStop) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     runExercise(QTime(9, 0, 0), QTime(9, 5, 0), 2, 1);
     const QString record0 = app().records().at(0);
 
@@ -118,7 +118,7 @@ TEST_F(HistoryTest, ARecordKeepsTheLogsAsTheyStoodAtStop) {
 }
 
 TEST_F(HistoryTest, TheHistoryOutlivesTheWayBackToTheMenuUntilAModeIsChosenAgain) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture16"));
     runExercise(QTime(9, 0, 0), QTime(9, 5, 0), 1, 0);
     runExercise(QTime(9, 6, 0), QTime(9, 9, 0), 0, 1);
@@ -136,7 +136,7 @@ TEST_F(HistoryTest, TheHistoryOutlivesTheWayBackToTheMenuUntilAModeIsChosenAgain
     EXPECT_EQ(historyDetail()->toPlainText(), shown(record1));
 
     // A new load empties the list and the records; the detail box keeps what it showed.
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     EXPECT_EQ(form("List1window"), history);
     EXPECT_TRUE(history->isVisible());
     EXPECT_TRUE(historyLines().isEmpty());
@@ -152,7 +152,7 @@ TEST_F(HistoryTest, TheHistoryOutlivesTheWayBackToTheMenuUntilAModeIsChosenAgain
 }
 
 TEST_F(HistoryTest, ExerciseNumbersAboveTenThousandStillGetTheirRecords) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     app().session().setExerciseNumber(10000);
     QStringList records;
     for (int i = 0; i < 3; ++i) {

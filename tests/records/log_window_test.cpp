@@ -1,7 +1,7 @@
-#include "model/training_session.h"
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "model/training_session.h"
 #include "records_fixture.h"
 
 namespace mathdrill::testing {
@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(LogWindowTest, RecordButtonsShowTheirWindowsAboveOthersAndCloseButtonsHideThem) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     const struct {
         const char* button;
         const char* window;
@@ -60,7 +60,7 @@ TEST_F(LogWindowTest, RecordButtonsShowTheirWindowsAboveOthersAndCloseButtonsHid
 }
 
 TEST_F(LogWindowTest, ACloseByTheWindowSystemActsAsTheCloseButton) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture15"));
     form("Errorwindow")->close();
     QApplication::sendPostedEvents();  // the close is handled once the close event is over
@@ -70,7 +70,7 @@ TEST_F(LogWindowTest, ACloseByTheWindowSystemActsAsTheCloseButton) {
 }
 
 TEST_F(LogWindowTest, TheHistoryWindowOpensOnTheScreenOfTheMainWindow) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture16"));
     EXPECT_TRUE(form("List1window")->isVisible());
     EXPECT_TRUE(foundation()->screen()->availableGeometry().contains(form("List1window")->frameGeometry()));
@@ -79,7 +79,7 @@ TEST_F(LogWindowTest, TheHistoryWindowOpensOnTheScreenOfTheMainWindow) {
 // Save in each mode with a log file: the file is named from the mode, the log and the main clock, and
 // holds the log as it stands in the window and one CR LF.
 struct SaveCase {
-    int mode;
+    Mode mode;
     const char* window;
     const char* file;
 };
@@ -103,14 +103,15 @@ TEST_P(LogSaveTest, SaveWritesTheWholeLogAndCrLfToTheFileOfModeAndClock) {
               savePath(QLatin1String(GetParam().file)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LogSaveTest,
-                         ::testing::Values(SaveCase{1, "compWindow", "TFPcompsave09h05m03s.txt"},
-                                           SaveCase{1, "Errorwindow", "TFPerrsave09h05m03s.txt"},
-                                           SaveCase{2, "compWindow", "EHOMcompsave09h05m03s.txt"},
-                                           SaveCase{2, "Errorwindow", "EHOMerrsave09h05m03s.txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LogSaveTest,
+    ::testing::Values(SaveCase{Mode::Foundation, "compWindow", "TFPcompsave09h05m03s.txt"},
+                      SaveCase{Mode::Foundation, "Errorwindow", "TFPerrsave09h05m03s.txt"},
+                      SaveCase{Mode::Examination, "compWindow", "EHOMcompsave09h05m03s.txt"},
+                      SaveCase{Mode::Examination, "Errorwindow", "EHOMerrsave09h05m03s.txt"}));
 
 TEST_F(LogWindowTest, AnExercisesLogsSaveAsTheyStandWithTheLearnersEdits) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(10, 15, 35);
     start();
     const QString right = answerRight();
@@ -130,7 +131,7 @@ TEST_F(LogWindowTest, AnExercisesLogsSaveAsTheyStandWithTheLearnersEdits) {
 }
 
 TEST_F(LogWindowTest, SaveBeforeAnyStartWritesOnlyCrLf) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(8, 0, 0);
     save("compWindow");
     save("Errorwindow");
@@ -139,7 +140,7 @@ TEST_F(LogWindowTest, SaveBeforeAnyStartWritesOnlyCrLf) {
 }
 
 TEST_F(LogWindowTest, SaveTwiceInOneSecondAppendsTheLogAgainToTheSameFile) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(9, 5, 3);
     start();
     const QString line = answerRight();
@@ -151,7 +152,7 @@ TEST_F(LogWindowTest, SaveTwiceInOneSecondAppendsTheLogAgainToTheSameFile) {
 }
 
 TEST_F(LogWindowTest, SaveAtMidnightAndASecondBeforeMakesTwoFiles) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     logWindow("compWindow")->setLogText(QStringLiteral("Complete:"));
     setClock(23, 59, 59);
     save("compWindow");
@@ -164,7 +165,7 @@ TEST_F(LogWindowTest, SaveAtMidnightAndASecondBeforeMakesTwoFiles) {
 }
 
 TEST_F(LogWindowTest, TheFileIsNamedByTheMainWindowsClockNotByTheExerciseTimes) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     runExercise(QTime(10, 15, 35), QTime(10, 25, 31), 1, 0);
     now_ = QTime(10, 40, 0);  // the time of day moved on, the clock has not ticked yet
     save("compWindow");
@@ -175,7 +176,7 @@ TEST_F(LogWindowTest, TheFileIsNamedByTheMainWindowsClockNotByTheExerciseTimes) 
 }
 
 TEST_F(LogWindowTest, NothingIsSavedOrSaidInDifficultyPractising) {
-    chooseMode(3);
+    chooseMode(Mode::Difficulty);
     setClock(9, 5, 3);
     for (const char* window : {"compWindow", "Errorwindow"}) {
         logWindow(window)->setLogText(QStringLiteral("Complete:\r\n(2)  1 2 (3) 4 (5)"));
@@ -188,7 +189,7 @@ TEST_F(LogWindowTest, NothingIsSavedOrSaidInDifficultyPractising) {
 }
 
 TEST_F(LogWindowTest, WhenTheProgramFolderCannotBeWrittenTheFileGoesToTheDocumentsAndTheWindowSaysWhere) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(9, 5, 3);
     const QString name = QStringLiteral("TFPcompsave09h05m03s.txt");
     ASSERT_TRUE(QDir().mkpath(savePath(name)));  // a folder has taken the file's name
@@ -228,7 +229,7 @@ TEST_F(LogWindowTest, AProgramFolderBelowARegularFileAlsoFallsBack) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     app().setSaveFolder(savePath(QStringLiteral("not-a-folder")));
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     setClock(11, 0, 0);
     save("Errorwindow");
     EXPECT_EQ(readFile(documentsPath(QStringLiteral("EHOMerrsave11h00m00s.txt"))), QByteArray("\r\n"));
@@ -236,7 +237,7 @@ TEST_F(LogWindowTest, AProgramFolderBelowARegularFileAlsoFallsBack) {
 }
 
 TEST_F(LogWindowTest, WhenNoFolderCanBeWrittenTheWindowSaysNothingWasSavedAndKeepsTheLog) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(9, 5, 3);
     ASSERT_TRUE(QDir().mkpath(savePath(QStringLiteral("TFPerrsave09h05m03s.txt"))));
     QFile documents(documentsFolder());  // the documents folder is a regular file
@@ -260,7 +261,7 @@ TEST_F(LogWindowTest, WhenNoFolderCanBeWrittenTheWindowSaysNothingWasSavedAndKee
 }
 
 TEST_F(LogWindowTest, ALogOfSeveralMegabytesShowsSavesAndRecordsWhole) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     setClock(9, 5, 3);
     QString log = QStringLiteral("Complete:");
     const QString remark(100, QLatin1Char('.'));  // long lines keep the layout work of the test small
@@ -285,7 +286,7 @@ TEST_F(LogWindowTest, ALogOfSeveralMegabytesShowsSavesAndRecordsWhole) {
 }
 
 TEST_F(LogWindowTest, LogWindowsGoWithTheMainWindowAndTheirButtonsNeedNoMainWindow) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture14"));
     clickMain(QStringLiteral("Picture16"));
     clickMain(QStringLiteral("Picture11"));  // back to the menu
@@ -307,7 +308,7 @@ TEST_F(LogWindowTest, LogWindowsGoWithTheMainWindowAndTheirButtonsNeedNoMainWind
     EXPECT_FALSE(QFileInfo::exists(documentsFolder()));
 
     // The next load of the main window takes that window over with an empty log.
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     EXPECT_EQ(form("compWindow"), orphan);
     EXPECT_TRUE(orphan->logText().isEmpty());
 }

@@ -14,7 +14,7 @@ namespace {
 
 struct SaveSource {
     const char* name;
-    int mode;
+    Mode mode;
     const char* form;          // the window of the Save button
     const char* button;        // the Save button
     const char* recordButton;  // the main window's button that shows that window, if it is a log window
@@ -24,42 +24,20 @@ struct SaveSource {
     bool namesShown;  // the line is wide enough to name the files as well as the folder
 };
 
-const SaveSource kCompleteLog{"CompleteLog",
-                              1,
-                              "compWindow",
-                              "Picture1",
-                              "Picture14",
-                              "saveStatus",
-                              "TFPcompsave09h05m03s",
-                              {QStringLiteral(".txt")},
-                              false};
-const SaveSource kErrorLog{"ErrorLog",
-                           2,
-                           "Errorwindow",
-                           "Picture1",
-                           "Picture15",
-                           "saveStatus",
-                           "EHOMerrsave09h05m03s",
-                           {QStringLiteral(".txt")},
+const SaveSource kCompleteLog{
+    "CompleteLog",          Mode::Foundation,         "compWindow", "Picture1", "Picture14", "saveStatus",
+    "TFPcompsave09h05m03s", {QStringLiteral(".txt")}, false};
+const SaveSource kErrorLog{"ErrorLog",  Mode::Examination, "Errorwindow",          "Picture1",
+                           "Picture15", "saveStatus",      "EHOMerrsave09h05m03s", {QStringLiteral(".txt")},
                            false};
-const SaveSource kPaper{"Paper",
-                        2,
-                        "foundation",
-                        "Picture48",
-                        nullptr,
-                        "paperSaveStatus",
-                        "EHOMpaper09h05m03s",
-                        {QStringLiteral(".txt"), QStringLiteral(".pdf")},
-                        true};
-const SaveSource kPuzzles{"Puzzles",
-                          3,
-                          "foundation",
-                          "Picture53",
-                          nullptr,
-                          "puzzleSaveStatus",
-                          "TDPpuzzles09h05m03s",
-                          {QStringLiteral(".txt"), QStringLiteral(".pdf")},
-                          true};
+const SaveSource kPaper{
+    "Paper", Mode::Examination, "foundation",         "Picture48",
+    nullptr, "paperSaveStatus", "EHOMpaper09h05m03s", {QStringLiteral(".txt"), QStringLiteral(".pdf")},
+    true};
+const SaveSource kPuzzles{
+    "Puzzles", Mode::Difficulty,   "foundation",          "Picture53",
+    nullptr,   "puzzleSaveStatus", "TDPpuzzles09h05m03s", {QStringLiteral(".txt"), QStringLiteral(".pdf")},
+    true};
 
 std::string sourceName(const SaveSource& s) {
     return s.name;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/app.h"
+#include "engine/vocabulary.h"
 #include "ui/picture_button.h"
 
 namespace mathdrill::testing {
@@ -40,10 +41,12 @@ public:
     // no such button.
     bool click(const QString& formName, const QString& name);
     bool clickMain(const QString& name) { return click(kMain, name); }
-    // The start menu's options 1 to 5.
+    // The start menu's options 1 to 5, top to bottom.
     bool chooseOption(int option) {
         return click(QStringLiteral("start"), QStringLiteral("Picture%1").arg(option));
     }
+    // The start menu's options 1 to 4 are the three exercise modes and Help, in the order of their numbers.
+    bool chooseMode(Mode mode) { return chooseOption(number(mode)); }
 
     // Types into a box key by key, then Enter when asked. False when there is no such box.
     bool type(const QString& formName, const QString& boxName, const QString& text, bool enter = false);
@@ -53,6 +56,10 @@ public:
 
     // Fires a timer of the main window `times` times, without waiting for it.
     bool tick(const QString& timerName, int times = 1);
+    // After Start in Difficulty Practising: the puzzles are built one stage a tick of Timer4, and the
+    // eleventh lays them out and lets Stop work.
+    bool layOutPuzzles() { return tick(QStringLiteral("Timer4"), kPuzzleStages); }
+    static constexpr int kPuzzleStages = 11;
 
     // Runs what the last steps posted (deferred deletes, layout), outside any handler.
     static void settle();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "engine/vocabulary.h"
 #include "exercise/foundation_window.h"
 #include "support/game_driver.h"
 #include "ui/controls.h"
@@ -54,12 +55,35 @@ protected:
     }
     void clickMain(const QString& name) { click("foundation", name); }
 
-    void chooseMode(int option) { click("start", QStringLiteral("Picture%1").arg(option)); }
+    void chooseMode(Mode mode) { ASSERT_TRUE(driver_->chooseMode(mode)) << "no start menu"; }
+    // A start menu option by its place, 1 to 5 (the three modes, help, exit).
+    void chooseOption(int option) { ASSERT_TRUE(driver_->chooseOption(option)) << "no option " << option; }
+    void openHelp() { chooseMode(Mode::Help); }
+    // Start in Difficulty Practising builds the puzzles stage by stage; this lays them out at once.
+    void layOutPuzzles() { ASSERT_TRUE(driver_->layOutPuzzles()) << "no Timer4"; }
+    // The countdown (Timer3, one tick a second) ticks until the exercise's time is up.
+    void runCountdownOut() {
+        for (int i = 0; i < 1000 && timer("Timer3")->isActive(); ++i) timer("Timer3")->timeout({});
+        ASSERT_FALSE(timer("Timer3")->isActive());
+    }
 
     void typeAnswer(const QString& digits) {
         QTest::keyClicks(box("foundation", QStringLiteral("Text1")), digits);
     }
     void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+    // A short exercise in a mode, from the start menu: Start, one answer in Foundation Practising (the
+    // puzzles laid out in Difficulty Practising), Stop. The main window stays, with its results.
+    void playShortExercise(Mode mode) {
+        chooseMode(mode);
+        clickMain(QStringLiteral("Picture9"));
+        if (mode == Mode::Difficulty) layOutPuzzles();
+        if (mode == Mode::Foundation) {
+            typeAnswer(QStringLiteral("1"));
+            pressEnter(box("foundation", QStringLiteral("Text1")));
+        }
+        clickMain(QStringLiteral("Picture10"));
+    }
 
     QTime now_{10, 15, 35};
     std::unique_ptr<App> app_;

@@ -1,4 +1,6 @@
 // A double click on a picture button is one click: its second press and that press's release do nothing.
+#include "support/double_click.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,7 @@
 namespace mathdrill::testing {
 namespace {
 
-class DoubleClickTest : public ::testing::Test {
+class PictureButtonDoubleClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window_ = std::make_unique<QWidget>();
@@ -26,14 +28,6 @@ protected:
         window_->show();
     }
 
-    // What the window system delivers for a double click: press, release, double click, release.
-    void doubleClick(Qt::MouseButton button) {
-        const QPoint at(5, 5);
-        QTest::mouseClick(button_, button, {}, at);
-        QTest::mouseDClick(button_, button, {}, at);
-        QTest::mouseRelease(button_, button, {}, at);
-    }
-
     std::unique_ptr<QWidget> window_;
     PictureButton* button_ = nullptr;
     QStringList seen_;
@@ -43,20 +37,20 @@ const QStringList kOneLeftClick{QStringLiteral("down stapic/Picture22"),
                                 QStringLiteral("up stapic/Picture21"),
                                 QStringLiteral("click stapic/Picture21")};
 
-TEST_F(DoubleClickTest, ALeftDoubleClickIsOneClickInTheUsualOrder) {
-    doubleClick(Qt::LeftButton);
+TEST_F(PictureButtonDoubleClickTest, ALeftDoubleClickIsOneClickInTheUsualOrder) {
+    doubleClick(button_, Qt::LeftButton, QPoint(5, 5));
     EXPECT_EQ(seen_, kOneLeftClick);
     EXPECT_EQ(button_->image(), QStringLiteral("stapic/Picture21"));
 }
 
-TEST_F(DoubleClickTest, ARightDoubleClickIsOnePressAndReleaseWithoutAClick) {
-    doubleClick(Qt::RightButton);
+TEST_F(PictureButtonDoubleClickTest, ARightDoubleClickIsOnePressAndReleaseWithoutAClick) {
+    doubleClick(button_, Qt::RightButton, QPoint(5, 5));
     EXPECT_EQ(seen_,
               (QStringList{QStringLiteral("down stapic/Picture22"), QStringLiteral("up stapic/Picture21")}));
 }
 
-TEST_F(DoubleClickTest, ClicksAfterADoubleClickCountAgain) {
-    doubleClick(Qt::LeftButton);
+TEST_F(PictureButtonDoubleClickTest, ClicksAfterADoubleClickCountAgain) {
+    doubleClick(button_, Qt::LeftButton, QPoint(5, 5));
     seen_.clear();
     QTest::mouseClick(button_, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(seen_, kOneLeftClick);

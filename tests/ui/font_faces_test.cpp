@@ -9,7 +9,7 @@ namespace {
 
 struct FontButtonsCase {
     const char* panel;
-    int mode;
+    Mode mode;
     const char* shown;  // a control whose font the buttons change
     const char* buttons[3];
 };
@@ -39,8 +39,9 @@ TEST_P(FontButtonsTest, EachButtonShowsAVisiblyDifferentInstalledFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, FontButtonsTest,
-    ::testing::Values(FontButtonsCase{"paper", 2, "Label14(0)", {"Picture60", "Picture59", "Picture58"}},
-                      FontButtonsCase{"puzzles", 3, "Label25", {"Picture55", "Picture56", "Picture57"}}),
+    ::testing::Values(
+        FontButtonsCase{"paper", Mode::Examination, "Label14(0)", {"Picture60", "Picture59", "Picture58"}},
+        FontButtonsCase{"puzzles", Mode::Difficulty, "Label25", {"Picture55", "Picture56", "Picture57"}}),
     [](const ::testing::TestParamInfo<FontButtonsCase>& info) { return std::string(info.param.panel); });
 
 // Every family the windows name comes out in its own face, whichever control asks for it first.

@@ -75,7 +75,7 @@ class PictureButtonsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         app().helpWindow()->show();
     }
 

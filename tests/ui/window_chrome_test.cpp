@@ -18,7 +18,7 @@ class WindowChromeTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        chooseMode(1);
+        chooseMode(Mode::Foundation);
         app().helpWindow();
         for (const char* name : {"compWindow", "Errorwindow", "List1window", "helpfrm"}) form(name)->show();
     }
@@ -190,7 +190,7 @@ TEST_F(WindowChromeTest, TheHistoryWindowStaysWhereTheLearnerPutsItWhileItIsLoad
     const QPoint place = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(200, 100);
     form("List1window")->move(place);
     clickMain(QStringLiteral("Picture11"));
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     EXPECT_EQ(form("List1window")->pos(), place);
     // Its record button shows it where it is.
     clickMain(QStringLiteral("Picture16"));

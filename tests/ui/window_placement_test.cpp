@@ -96,7 +96,7 @@ class RecordButtonOrderTest : public RecordWindowPlacementTest,
                               public ::testing::WithParamInterface<std::vector<const char*>> {};
 
 TEST_P(RecordButtonOrderTest, TheThreeRecordWindowsOpenApartInsideTheScreen) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     for (const char* button : GetParam()) show(button);
     expectApartAndOnScreen();
 }
@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Orders, RecordButtonOrderTest,
                          });
 
 TEST_F(RecordWindowPlacementTest, LogWindowsOfANewLoadAvoidTheHistoryWindowThatStayedOpen) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     show("Picture16");
     show("Picture14");
     const QRect history = frame("List1window");
     clickMain(QStringLiteral("Picture11"));
-    chooseMode(2);
+    chooseMode(Mode::Examination);
     EXPECT_EQ(frame("List1window"), history);
     show("Picture14");
     show("Picture15");
@@ -125,7 +125,7 @@ TEST_F(RecordWindowPlacementTest, LogWindowsOfANewLoadAvoidTheHistoryWindowThatS
 }
 
 TEST_F(RecordWindowPlacementTest, AWindowDraggedByTheLearnerReopensWhereTheLearnerLeftIt) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     show("Picture15");
     const QPoint moved = form("Errorwindow")->pos() + QPoint(-30, 20);
     form("Errorwindow")->move(moved);
@@ -136,7 +136,7 @@ TEST_F(RecordWindowPlacementTest, AWindowDraggedByTheLearnerReopensWhereTheLearn
 }
 
 TEST_F(RecordWindowPlacementTest, AHiddenWindowThatWasPlacedKeepsItsPlaceFree) {
-    chooseMode(1);
+    chooseMode(Mode::Foundation);
     show("Picture14");
     click("compWindow", QStringLiteral("Picture28"));
     show("Picture15");
