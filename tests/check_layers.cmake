@@ -83,6 +83,10 @@ foreach(source ${sources})
         set(hit "${head} ... ${tail}")
       endif()
       list(APPEND faults "${source}: a kind, level or mode as a bare number (${hit}), not a type of engine/vocabulary.h")
+    endforeach()
+  endforeach()
+endforeach()
+
 # Each control of a window is named once, where it is made; no part finds another's control by its name.
 # A control's object-name literal ("Picture9", "Label13", "Text3", "Image13", or an element such as
 # "Label9(21)") may stand only in the line that makes the control (as the name given to a make… function, to
