@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
-#include "records/save_file.h"
+#include "files/save_file.h"
 
 namespace mathdrill {
 

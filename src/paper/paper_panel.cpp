@@ -6,9 +6,9 @@
 
 #include "engine/numbers.h"
 #include "model/training_session.h"
-#include "records/printable_sheet.h"
-#include "records/save_file.h"
-#include "records/save_status.h"
+#include "files/printable_sheet.h"
+#include "files/save_file.h"
+#include "files/save_status.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "records/printable_sheet.h"
+#include "files/printable_sheet.h"
 
 class QLabel;
 class QLineEdit;

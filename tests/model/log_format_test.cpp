@@ -1,4 +1,4 @@
-#include "records/log_format.h"
+#include "model/log_format.h"
 
 #include <gtest/gtest.h>
 
