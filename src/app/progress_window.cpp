@@ -13,13 +13,13 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QPainter>
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -28,13 +28,13 @@
 #include <utility>
 
 #include "app/learner_chooser.h"
-#include "model/game_clock.h"
-#include "model/progress_ranges.h"
-#include "model/training_state.h"
 #include "files/save_file.h"
 #include "files/save_status.h"
-#include "ui/controls.h"
+#include "model/game_clock.h"
+#include "model/progress_ranges.h"
 #include "model/settings_file.h"
+#include "model/training_state.h"
+#include "ui/controls.h"
 #include "ui/image_bank.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 
 #include "engine/numbers.h"
-#include "model/training_session.h"
 #include "files/printable_sheet.h"
 #include "files/save_file.h"
 #include "files/save_status.h"
+#include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"

@@ -10,12 +10,12 @@
 #include <stdexcept>
 
 #include "engine/numbers.h"
-#include "model/training_session.h"
-#include "puzzles/puzzle_rows.h"
-#include "model/log_format.h"
 #include "files/printable_sheet.h"
 #include "files/save_file.h"
 #include "files/save_status.h"
+#include "model/log_format.h"
+#include "model/training_session.h"
+#include "puzzles/puzzle_rows.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"

@@ -6,10 +6,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "model/log_format.h"
-#include "model/training_session.h"
 #include "files/save_file.h"
 #include "files/save_status.h"
+#include "model/log_format.h"
+#include "model/training_session.h"
 #include "ui/button_images.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
@@ -119,8 +119,8 @@ void LogWindow::saveLog() {
     if (clock.isEmpty()) return;
     const QString fileName = logFileName(prefix, clock);
     // The log files keep their names and grow by appending; the stem is the whole name.
-    const SaveResult result = saveFiles(saveFolders(saveFolder_()),
-                                        {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
+    const SaveResult result = saveFiles(
+        saveFolders(saveFolder_()), {fileName, SaveMode::Append, {{QString(), logFileContent(logText())}}});
     saveFilePath_ = result.saved ? result.paths.value(0) : QDir(saveFolder_()).filePath(fileName);
     showSaveResult(result);
 }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "model/exercise_outcome.h"
 #include "files/save_file.h"
+#include "model/exercise_outcome.h"
 #include "ui/form_window.h"
 
 class QLabel;
