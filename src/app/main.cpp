@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/app_identity.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/language_setting.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
 
     // The command line and the display are read before QApplication exists: --help and --version need
     // no display, and a missing display is told in one line rather than by Qt's abort.
-    const CommandLine command = mathdrill::parseCommandLine(arguments, QStringLiteral(MATHDRILL_VERSION));
+    const CommandLine command =
+        mathdrill::parseCommandLine(arguments, QString::fromLatin1(mathdrill::kAppIdentity.version));
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
         case CommandLine::Action::ShowVersion:
@@ -68,10 +70,10 @@ int main(int argc, char** argv) {
     guard->requireScreen();
     guard.reset();
     QApplication::setApplicationName(QStringLiteral("mathdrill"));
-    QApplication::setApplicationVersion(QStringLiteral(MATHDRILL_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(mathdrill::kAppIdentity.version));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     QGuiApplication::setDesktopFileName(
-        QStringLiteral(MATHDRILL_APP_ID));  // the launcher entry of our windows
+        QString::fromLatin1(mathdrill::kAppIdentity.id));  // the launcher entry of our windows
     // The learner's language: the one chosen in the help window, else the system's, else English.
     mathdrill::useLanguage(mathdrill::startLanguage(mathdrill::savedLanguage(), QLocale::system()));
     mathdrill::App app;

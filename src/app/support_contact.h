@@ -1,7 +1,9 @@
 #pragma once
 // Who stands behind mathdrill and how to reach them: the contact lines of the help window's support
 // page, kept in one place. A field stays empty until the project really has such a contact, and the page
-// shows only the fields filled in. The build reads the publisher from here for the desktop metadata.
+// shows only the fields filled in. The publisher is the program's own, defined with its id by the build.
+
+#include "app/app_identity.h"
 
 namespace mathdrill {
 
@@ -12,8 +14,8 @@ struct SupportContact {
     const char* person;     // empty: no one is named as the contact
 };
 
-inline constexpr SupportContact kSupportContact{
-    .publisher = "The mathdrill project",
+inline const SupportContact kSupportContact{
+    .publisher = kAppIdentity.publisher,
     .email = "",
     .telephone = "",
     .person = "",

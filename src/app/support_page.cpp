@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "records/save_file.h"
+#include "files/save_file.h"
 
 namespace mathdrill {
 

@@ -6,10 +6,10 @@
 
 #include "engine/kind_names.h"
 #include "engine/numbers.h"
+#include "files/printable_sheet.h"
+#include "files/save_file.h"
+#include "files/save_status.h"
 #include "model/training_session.h"
-#include "records/printable_sheet.h"
-#include "records/save_file.h"
-#include "records/save_status.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "records/printable_sheet.h"
+#include "files/printable_sheet.h"
 
 class QLabel;
 class QLineEdit;

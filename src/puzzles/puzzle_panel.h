@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "puzzles/puzzle_rows.h"
-#include "records/printable_sheet.h"
+#include "files/printable_sheet.h"
 
 class QLabel;
 class QLineEdit;

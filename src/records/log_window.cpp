@@ -6,10 +6,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "files/save_file.h"
+#include "files/save_status.h"
 #include "model/log_format.h"
 #include "model/training_session.h"
-#include "records/save_file.h"
-#include "records/save_status.h"
+#include "files/save_file.h"
+#include "files/save_status.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"

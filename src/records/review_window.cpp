@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "records/save_status.h"
+#include "files/save_status.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "files/save_file.h"
 #include "model/exercise_outcome.h"
-#include "records/save_file.h"
 #include "ui/form_window.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "records/save_file.h"
+#include "files/save_file.h"
 #include "support/game_fixture.h"
 
 namespace mathdrill::testing {

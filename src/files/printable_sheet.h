@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "records/save_file.h"
+#include "files/save_file.h"
 
 namespace mathdrill {
 

@@ -1,4 +1,4 @@
-#include "records/save_file.h"
+#include "files/save_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

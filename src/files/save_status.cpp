@@ -1,10 +1,10 @@
-#include "records/save_status.h"
+#include "files/save_status.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
-#include "records/save_file.h"
+#include "files/save_file.h"
 
 namespace mathdrill {
 

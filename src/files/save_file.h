@@ -15,7 +15,6 @@
 
 namespace mathdrill {
 
-
 // The two places a save may go, in order of choice.
 struct SaveFolders {
     QString preferred;  // the program's folder unless redirected

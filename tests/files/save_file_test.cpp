@@ -1,4 +1,4 @@
-#include "records/save_file.h"
+#include "files/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "records_fixture.h"
+#include "records/records_fixture.h"
 #include "support/small_disk.h"
 
 namespace mathdrill::testing {

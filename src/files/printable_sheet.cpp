@@ -1,4 +1,4 @@
-#include "records/printable_sheet.h"
+#include "files/printable_sheet.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,0 +1,201 @@
+#pragma once
+// The inside of ProgressStore, shared by the files that make it up, one concern each:
+//   progress_store.cpp          the store's own calls: its file path, status, writing what waits, closing
+//   progress_store_sql.cpp      statements and their failures, days and clocks as the file keeps them
+//   progress_store_open.cpp     opening and recovery: looking into a file, setting a damaged one aside,
+//                               following a file that another copy of the game replaced
+//   progress_store_schema.cpp   bringing a file's layout up to date
+//   progress_store_learners.cpp the learners: reading, adding, renaming, taking them over into a fresh file
+//   progress_store_record.cpp   writing exercises, their answers and the mistake schedule
+//   progress_store_waiting.cpp  the side file of exercises waiting for the next start
+//   progress_store_queries.cpp  the series of results, the weak spots, the totals, the mistakes due
+//   progress_store_csv.cpp      the CSV export
+// Not a header for anything but these files.
+
+#include <sys/types.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/progress_schedule.h"
+#include "model/progress_store.h"
+
+namespace mathdrill {
+
+namespace progress_db {
+
+// SQLite's primary result codes that the store tells apart (the driver reports extended codes).
+enum SqliteCode : int {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kCorrupt = 11,
+    kFull = 13,
+    kNotADatabase = 26,
+};
+
+struct SqlFailure {
+    QSqlError error;
+    int code() const {
+        bool ok = false;
+        const int native = error.nativeErrorCode().toInt(&ok);
+        return ok ? (native & 0xFF) : -1;
+    }
+    bool isDamage() const { return code() == kCorrupt || code() == kNotADatabase; }
+};
+
+// Each throws SqlFailure when SQLite refuses.
+[[noreturn]] void fail(const QSqlError& error);
+void run(QSqlQuery& query);
+QSqlQuery prepare(const QSqlDatabase& db, const QString& sql);
+// A statement with no parameters and no rows (pragmas, BEGIN, COMMIT, the schema).
+void execute(const QSqlDatabase& db, const QString& sql);
+// The first column of the first row; nothing when there is no row.
+QVariant scalar(const QSqlDatabase& db, const QString& sql);
+
+// A line for the window, translatable.
+QString say(const char* line);
+
+// Text to bind: never SQL NULL, which an empty QString would be.
+QString text(const QString& value);
+QString text(const std::string& value);
+
+// Days as "yyyy-MM-dd" and clocks as "hh:mm:ss"; an invalid date or time for anything else.
+QString dayText(QDate day);
+QDate dayFrom(QStringView text);
+QDate dayFromValue(const QVariant& value);
+QTime clockFrom(QStringView text);
+
+// Which file stands at a path: another copy of the game may have moved ours aside and started a new one.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityAt(const QString& path);
+
+}  // namespace progress_db
+
+struct ProgressStore::Impl {
+    using SqlFailure = progress_db::SqlFailure;
+    using FileIdentity = progress_db::FileIdentity;
+
+    enum class Status { Fine, SetAside, Waiting, Unavailable, ReadFailed };
+
+    QString path;
+    ProgressStoreOptions options;
+    QString connection;
+    QSqlDatabase db;
+    bool available = false;
+    Status status = Status::Fine;
+    QString statusLine;
+    QString asidePath;
+    struct Waiting {
+        Learner learner;  // as the file had them, so that a fresh file can take the learner over
+        ExerciseOutcome outcome;
+    };
+    std::vector<Waiting> waiting;
+    // The file's learners as last read: a fresh file started after damage takes them over.
+    std::vector<Learner> knownLearners;
+    // The file the connection writes, as it was when opened.
+    std::optional<FileIdentity> openedFile;
+    std::function<void()> onReplaced;
+
+    // Statements of record(), prepared once per connection.
+    std::optional<QSqlQuery> insertExercise;
+    std::optional<QSqlQuery> insertItem;
+    std::optional<QSqlQuery> insertGroup;
+    std::optional<QSqlQuery> findMistake;
+    std::optional<QSqlQuery> saveMistake;
+
+    Impl(QString filePath, ProgressStoreOptions opts);
+    ~Impl() { close(); }
+
+    QDateTime now() const { return options.now ? options.now() : QDateTime::currentDateTime(); }
+
+    void setStatus(Status kind, const QString& line) {
+        status = kind;
+        statusLine = line;
+    }
+
+    void unavailable(const QString& line) {
+        available = false;
+        setStatus(Status::Unavailable, line);
+    }
+
+    QString fileName() const { return QFileInfo(path).fileName(); }
+
+    void fileReplaced() {
+        if (onReplaced) onReplaced();
+    }
+
+    // ---- opening and recovery (progress_store_open.cpp) ------------------------------------------------
+    enum class Probe { Usable, Damaged, Refused };
+
+    void closeConnection();
+    void keepLogOnClosing();
+    bool ready();
+    bool placeIsUsable();
+    bool openConnection(bool readOnly);
+    QString describeOpenFailure(const SqlFailure& failure) const;
+    Probe probe();
+    void start(bool afterSetAside = false);
+    void rollback();
+    bool setAside();
+    void readFailed(const SqlFailure& failure);
+
+    // ---- the layout (progress_store_schema.cpp) --------------------------------------------------------
+    bool bringUpToDate();
+
+    // ---- the learners (progress_store_learners.cpp) ----------------------------------------------------
+    void adoptLearners();
+    std::vector<Learner> readLearners();
+    Learner learnerFor(std::int64_t learnerId) const;
+    std::int64_t insertLearner(const QString& name, const QString& colour);
+    bool learnerExists(std::int64_t learnerId);
+
+    // ---- recording (progress_store_record.cpp) ---------------------------------------------------------
+    QSqlQuery& prepared(std::optional<QSqlQuery>& slot, const char* sql) {
+        if (!slot) slot = progress_db::prepare(db, QString::fromLatin1(sql));
+        return *slot;
+    }
+
+    struct Group {
+        std::int64_t questions = 0, right = 0, timed = 0, timeMs = 0;
+    };
+
+    struct ScheduledMistake {
+        std::optional<MistakeProgress> progress;  // nothing: never missed
+        std::string expected;
+        bool changed = false;
+    };
+
+    QString describeWriteFailure(const SqlFailure& failure) const;
+    void store(std::int64_t learnerId, const ExerciseOutcome& outcome);
+    std::optional<MistakeProgress> loadMistake(std::int64_t learnerId, const std::string& question);
+    void moveMistakesAlong(std::int64_t learnerId, const ExerciseOutcome& outcome, QDate date);
+    void waitForOthers(int ms);
+    RecordResult flush(std::int64_t learnerId, std::span<const ExerciseOutcome> more,
+                       bool afterSetAside = false);
+    RecordResult record(std::int64_t learnerId, std::span<const ExerciseOutcome> outcomes);
+
+    // ---- the side file (progress_store_waiting.cpp) ----------------------------------------------------
+    QString waitingFile() const { return path + QStringLiteral(".waiting"); }
+    void takeWaitingFromSideFile();
+    int keepWaitingInSideFile();
+    int close();
+};
+
+}  // namespace mathdrill

@@ -1,0 +1,50 @@
+// Bringing the layout of a progress file up to date: the steps of progress_schema.h, run in one
+// transaction that waits for any other copy of the game doing the same.
+#include "model/progress_schema.h"
+#include "model/progress_store_impl.h"
+
+namespace mathdrill {
+
+using namespace progress_db;
+
+// Runs the missing schema steps and adds the first learner, in one transaction that waits for any
+// other copy of the game doing the same. False (and not available) when the file turned out newer.
+bool ProgressStore::Impl::bringUpToDate() {
+    const int target = progressSchemaVersion();
+    if (scalar(db, QStringLiteral("PRAGMA user_version")).toInt() == target &&
+        scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
+        return true;
+    }
+    execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+        if (version > target) {
+            rollback();
+            closeConnection();
+            unavailable(say(QT_TRANSLATE_NOOP(
+                "ProgressStore", "Progress is not kept: the progress file is from a newer mathdrill.")));
+            return false;
+        }
+        const auto steps = progressSchemaSteps();
+        for (int step = version; step < target; ++step) {
+            for (const char* statement : steps[step]) execute(db, QString::fromUtf8(statement));
+        }
+        if (version < target) {
+            // Pragmas take no parameters; both values are the program's own constants.
+            execute(db, QStringLiteral("PRAGMA user_version = %1").arg(target));
+            execute(db, QStringLiteral("PRAGMA application_id = %1").arg(kProgressApplicationId));
+        }
+        // A file started afresh in the middle of a run takes over the learners instead (adoptLearners).
+        if (knownLearners.empty() && waiting.empty() &&
+            !scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
+            insertLearner(QString::fromLatin1(kFirstLearnerName), QString());
+        }
+        execute(db, QStringLiteral("COMMIT"));
+    } catch (const SqlFailure&) {
+        rollback();
+        throw;
+    }
+    return true;
+}
+
+}  // namespace mathdrill

@@ -1,0 +1,149 @@
+// The side file of exercises waiting for the next start (`progress.sqlite.waiting`): what could not be
+// written is kept there at closing, and the next start takes it out and writes it into the file.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <iterator>
+#include <utility>
+
+#include "model/progress_store_impl.h"
+
+namespace mathdrill {
+
+using namespace progress_db;
+
+namespace {
+
+constexpr int kWaitingFileVersion = 1;
+constexpr int kWaitingLockMs = 200;
+
+QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
+    QJsonArray items;
+    for (const AnsweredItem& item : outcome.items) {
+        items.append(QJsonObject{{QStringLiteral("question"), QString::fromStdString(item.question)},
+                                 {QStringLiteral("answer"), QString::fromStdString(item.answer)},
+                                 {QStringLiteral("expected"), QString::fromStdString(item.expected)},
+                                 {QStringLiteral("right"), item.right},
+                                 {QStringLiteral("elapsedMs"), static_cast<double>(item.elapsedMs)}});
+    }
+    return QJsonObject{{QStringLiteral("learner"),
+                        QJsonObject{{QStringLiteral("id"), static_cast<double>(learner.id)},
+                                    {QStringLiteral("name"), learner.name},
+                                    {QStringLiteral("colour"), learner.colour},
+                                    {QStringLiteral("created"), learner.created.toString(Qt::ISODate)}}},
+                       {QStringLiteral("mode"), number(outcome.mode)},
+                       {QStringLiteral("kind"), number(outcome.kind)},
+                       {QStringLiteral("limit"), outcome.limit},
+                       {QStringLiteral("level"), number(outcome.level)},
+                       {QStringLiteral("durationMinutes"), outcome.durationMinutes},
+                       {QStringLiteral("date"), QString::fromStdString(outcome.date)},
+                       {QStringLiteral("startTime"), QString::fromStdString(outcome.startTime)},
+                       {QStringLiteral("endTime"), QString::fromStdString(outcome.endTime)},
+                       {QStringLiteral("answered"), outcome.answered},
+                       {QStringLiteral("wrong"), outcome.wrong},
+                       {QStringLiteral("score"), outcome.score},
+                       {QStringLiteral("items"), items}};
+}
+
+std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& entry) {
+    const QJsonObject who = entry.value(QStringLiteral("learner")).toObject();
+    Learner learner{static_cast<std::int64_t>(who.value(QStringLiteral("id")).toDouble()),
+                    who.value(QStringLiteral("name")).toString(),
+                    who.value(QStringLiteral("colour")).toString(),
+                    QDateTime::fromString(who.value(QStringLiteral("created")).toString(), Qt::ISODate)};
+    if (learner.id <= 0) return std::nullopt;
+    ExerciseOutcome outcome;
+    outcome.mode = modeFromNumber(entry.value(QStringLiteral("mode")).toInt()).value_or(Mode::None);
+    outcome.kind = kindFromNumber(entry.value(QStringLiteral("kind")).toInt()).value_or(QuestionKind::None);
+    outcome.limit = entry.value(QStringLiteral("limit")).toInt();
+    outcome.level = levelFromNumber(entry.value(QStringLiteral("level")).toInt(1)).value_or(Level::Easy);
+    outcome.durationMinutes = entry.value(QStringLiteral("durationMinutes")).toInt(10);
+    outcome.date = entry.value(QStringLiteral("date")).toString().toStdString();
+    outcome.startTime = entry.value(QStringLiteral("startTime")).toString().toStdString();
+    outcome.endTime = entry.value(QStringLiteral("endTime")).toString().toStdString();
+    outcome.answered = entry.value(QStringLiteral("answered")).toInt();
+    outcome.wrong = entry.value(QStringLiteral("wrong")).toInt();
+    outcome.score = entry.value(QStringLiteral("score")).toInt();
+    for (const QJsonValue& value : entry.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject item = value.toObject();
+        outcome.items.push_back(
+            AnsweredItem{item.value(QStringLiteral("question")).toString().toStdString(),
+                         item.value(QStringLiteral("answer")).toString().toStdString(),
+                         item.value(QStringLiteral("expected")).toString().toStdString(),
+                         item.value(QStringLiteral("right")).toBool(),
+                         static_cast<std::int64_t>(item.value(QStringLiteral("elapsedMs")).toDouble(-1))});
+    }
+    return std::pair{std::move(learner), std::move(outcome)};
+}
+
+// The entries of a side file; nothing when it is missing or cannot be read as one.
+std::optional<QJsonArray> readWaitingFile(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(in.readAll());
+    if (!document.isObject() ||
+        document.object().value(QStringLiteral("version")).toInt() != kWaitingFileVersion)
+        return std::nullopt;
+    return document.object().value(QStringLiteral("exercises")).toArray();
+}
+
+}  // namespace
+
+// Exercises left waiting by an earlier run: taken out of the side file (which is removed, so that no
+// other copy of the game writes them too) and written now, or kept waiting.
+void ProgressStore::Impl::takeWaitingFromSideFile() {
+    if (!available || !QFileInfo::exists(waitingFile())) return;
+    std::vector<Waiting> taken;
+    {
+        QLockFile lock(waitingFile() + QStringLiteral(".lock"));
+        if (!lock.tryLock(kWaitingLockMs)) return;
+        const std::optional<QJsonArray> entries = readWaitingFile(waitingFile());
+        if (!entries || !QFile::remove(waitingFile())) return;  // left as it is for a later start
+        for (const QJsonValue& value : *entries) {
+            if (auto entry = fromJson(value.toObject()))
+                taken.push_back(Waiting{std::move(entry->first), std::move(entry->second)});
+        }
+    }
+    waiting.insert(waiting.begin(), std::make_move_iterator(taken.begin()),
+                   std::make_move_iterator(taken.end()));
+    try {
+        adoptLearners();
+        readLearners();
+    } catch (const SqlFailure&) {
+        // Written, or kept waiting, with the next exercise.
+    }
+    if (!waiting.empty()) flush(0, {});
+}
+
+// Adds what waits to the side file. Returns how many exercises it holds for the next start.
+int ProgressStore::Impl::keepWaitingInSideFile() {
+    if (waiting.empty()) return 0;
+    QLockFile lock(waitingFile() + QStringLiteral(".lock"));
+    lock.tryLock(kWaitingLockMs);  // written all the same when another copy holds it too long
+    const std::optional<QJsonArray> earlier = readWaitingFile(waitingFile());
+    if (!earlier && QFileInfo::exists(waitingFile())) return 0;  // not ours to overwrite
+    QJsonArray entries = earlier.value_or(QJsonArray());
+    for (const Waiting& entry : waiting) entries.append(toJson(entry.learner, entry.outcome));
+    QSaveFile out(waitingFile());
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("version"), kWaitingFileVersion},
+                                                       {QStringLiteral("exercises"), entries}})
+                                 .toJson(QJsonDocument::Compact);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) return 0;
+    const int kept = static_cast<int>(waiting.size());
+    waiting.clear();
+    return kept;
+}
+
+int ProgressStore::Impl::close() {
+    if (available && !waiting.empty() && ready() && !waiting.empty()) flush(0, {});
+    const int kept = keepWaitingInSideFile();
+    waiting.clear();
+    closeConnection();
+    available = false;
+    return kept;
+}
+
+}  // namespace mathdrill
