@@ -60,14 +60,20 @@ TEST_P(DrillPropertyTest, EveryQuestionHasAWholePositiveAnswerBelowTheLimit) {
             ASSERT_LE(p.op == '+' ? p.left : p.right, half) << text;
             ASSERT_LE(p.op == '+' ? p.right : answer, half) << text;
         }
-        if (p.op == 'X') ASSERT_LE(p.right, c.level == 1 ? 10 : half) << text;
+        if (p.op == 'X') {
+            ASSERT_LE(p.right, c.level == 1 ? 10 : half) << text;
+        }
         if (p.op == '/') {
             ASSERT_LE(p.right, half) << text;
             ASSERT_LE(answer, c.level == 1 ? 10 : half) << text;
-            if (!(c.paper && c.kind == 27)) ASSERT_LT(p.left, c.limit) << text;
+            if (!(c.paper && c.kind == 27)) {
+                ASSERT_LT(p.left, c.limit) << text;
+            }
         }
         // the large glyph row holds eleven characters; kind 27's paper shows its long dividends in labels
-        if (!(c.paper && c.kind == 27)) ASSERT_LE(text.size(), 11u) << text;
+        if (!(c.paper && c.kind == 27)) {
+            ASSERT_LE(text.size(), 11u) << text;
+        }
     }
     const std::set<char> expected = c.kind == 26   ? std::set<char>{'+', '-'}
                                     : c.kind == 27 ? std::set<char>{'X', '/'}

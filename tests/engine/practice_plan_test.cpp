@@ -125,8 +125,12 @@ TEST_P(PlanCheck, RefusesOrCorrects) {
     const PlanCase& c = GetParam();
     const CheckedPlan checked = checkPracticePlan(c.given);
     EXPECT_EQ(checked.usable(), c.usable) << checked.refusal;
-    if (c.usable) EXPECT_EQ(checked.plan, c.expected);
-    if (!c.usable) EXPECT_FALSE(checked.refusal.empty());
+    if (c.usable) {
+        EXPECT_EQ(checked.plan, c.expected);
+    }
+    if (!c.usable) {
+        EXPECT_FALSE(checked.refusal.empty());
+    }
     EXPECT_EQ(checked.corrections.size(), c.corrections);
 }
 

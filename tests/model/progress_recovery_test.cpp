@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Finders, MidRunDamageTest,
 void moveAsideAsAnotherCopyWould(const QString& path, const QString& aside) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const QString from = path + QString::fromLatin1(suffix);
-        if (QFileInfo::exists(from)) ASSERT_TRUE(QFile::rename(from, aside + QString::fromLatin1(suffix)));
+        if (QFileInfo::exists(from)) {
+            ASSERT_TRUE(QFile::rename(from, aside + QString::fromLatin1(suffix)));
+        }
     }
 }
 
