@@ -85,7 +85,9 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect g, const QFon
 }
 
 PictureButton* makePanel(QWidget* parent, const QString& name, QRect g, const QString& skin) {
-    return makePicture(parent, name, g, skin, false);
+    auto* panel = makePicture(parent, name, g, skin, false);
+    panel->setBehaviour(PictureButton::Behaviour::Panel);
+    return panel;
 }
 
 }  // namespace mathdrill

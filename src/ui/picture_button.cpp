@@ -1,5 +1,6 @@
 #include "ui/picture_button.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,11 +11,13 @@
 
 #include "ui/hand_cursor.h"
 #include "ui/image_bank.h"
+#include "ui/picture_button_accessible.h"
 
 namespace mathdrill {
 
 PictureButton::PictureButton(QWidget* parent, const QString& name, QRect geometry, const QString& image)
     : QWidget(parent) {
+    installPictureButtonAccessibility();
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -57,6 +60,15 @@ bool PictureButton::clickFromKeyboard() {
 
 void PictureButton::setKeyboardShortcut(const QKeySequence& key) {
     shortcut_ = key;
+}
+
+void PictureButton::setChecked(bool checked) {
+    if (checked_ == checked) return;
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool PictureButton::event(QEvent* event) {

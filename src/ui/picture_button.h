@@ -43,6 +43,16 @@ public:
     // The tooltip as shown: its words and the key, "Start (F5)".
     QString toolTipWithShortcut() const;
 
+    // What the picture is to a screen reader: a push button, unless its owner makes it a radio of a
+    // group, a check box that toggles, or a panel that holds other controls. Nothing of it shows.
+    enum class Behaviour { PushButton, RadioLike, Toggle, Panel };
+    void setBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
+    Behaviour behaviour() const { return behaviour_; }
+    // Whether a radio-like or toggling picture is on, as its owner shows it with its image; a screen
+    // reader is told of each change.
+    void setChecked(bool checked);
+    bool isChecked() const { return checked_; }
+
 signals:
     void mouseDown(Qt::MouseButtons buttons);
     void mouseUp(Qt::MouseButton button);
@@ -66,6 +76,8 @@ private:
     QKeySequence shortcut_;
     Qt::MouseButtons held_;
     Qt::MouseButtons doubleClicked_;  // buttons whose next release ends a double click's second press
+    Behaviour behaviour_ = Behaviour::PushButton;
+    bool checked_ = false;
 };
 
 }  // namespace mathdrill
