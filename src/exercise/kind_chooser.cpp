@@ -40,6 +40,7 @@ KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window
                                    QStringLiteral("0"), exampleFont, Qt::AlignLeft | Qt::AlignVCenter);
         auto* radio =
             makePicture(panel_, arrayName("Picture27", row), QRect(7050, top, 255, 255), kUnselected);
+        radio->setBehaviour(PictureButton::Behaviour::RadioLike);
         radios_[row] = radio;
         followLanguage(radio, [radio, row] { describe(radio, tr("Practise kind %1").arg(row + 1)); });
         connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
@@ -57,7 +58,10 @@ void KindChooser::restartGallery() {
 }
 
 void KindChooser::unselectAllRows() {
-    for (PictureButton* radio : radios_) radio->setImage(kUnselected);
+    for (PictureButton* radio : radios_) {
+        radio->setImage(kUnselected);
+        radio->setChecked(false);
+    }
 }
 
 void KindChooser::open() {
@@ -72,6 +76,7 @@ void KindChooser::pick(int row) {
     w_.settings().unselectKindRadios();
     unselectAllRows();
     radios_[row]->setImage(kSelected);
+    radios_[row]->setChecked(true);
     w_.state().questionKind = chainedKind(row + 1);
     panel_->hide();
     w_.settings().showOtherKindChosen();

@@ -39,6 +39,19 @@ struct KindRadio {
 
 constexpr int kRadio = 255;  // every radio is 255 x 255 twips
 
+// A radio of one of the groups, unselected.
+PictureButton* makeRadio(QWidget* parent, const char* name, int left, int top) {
+    auto* radio = makePicture(parent, QLatin1String(name), QRect(left, top, kRadio, kRadio), kUnselected);
+    radio->setBehaviour(PictureButton::Behaviour::RadioLike);
+    return radio;
+}
+
+// A radio shows whether it is selected, to the eye and to a screen reader.
+void showSelected(PictureButton* radio, bool selected) {
+    radio->setImage(selected ? kSelected : kUnselected);
+    radio->setChecked(selected);
+}
+
 // Picture22 opens the chooser of the chained kinds.
 const KindRadio kKindRadioRows[] = {
     {"Picture1", 380, 1320, QuestionKind::AdditionSubtraction},
@@ -102,11 +115,10 @@ const RecordButton kRecordButtons[] = {
 SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(window) {
     for (int i = 0; i < kKindRadios; ++i) {
         const KindRadio& r = kKindRadioRows[i];
-        kindRadios_[i] =
-            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        kindRadios_[i] = makeRadio(&w_, r.name, r.left, r.top);
         describeKind(kindRadios_[i], r.kind);
     }
-    kindRadios_[0]->setImage(kSelected);
+    showSelected(kindRadios_[0], true);
     connect(kindRadios_[0], &PictureButton::clicked, this,
             [this] { chooseKind(QuestionKind::AdditionSubtraction); });
     connect(kindRadios_[1], &PictureButton::clicked, this,
@@ -121,8 +133,7 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
 
     for (int i = 0; i < kLimitRadios; ++i) {
         const LimitRadio& r = kLimitRadioRows[i];
-        auto* radio =
-            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        auto* radio = makeRadio(&w_, r.name, r.left, r.top);
         limitRadios_[i] = radio;
         if (r.limit > 0) {
             followLanguage(radio, [radio, limit = r.limit] { describe(radio, tr("Limit %1").arg(limit)); });
@@ -133,12 +144,12 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
                                QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "User Defined limit"));
             connect(radio, &PictureButton::clicked, this, [this, radio] {
                 unselectLimitRadios();
-                radio->setImage(kSelected);
+                showSelected(radio, true);
                 openCustomPanel();
             });
         }
     }
-    limitRadios_[limitInForce_]->setImage(kSelected);
+    showSelected(limitRadios_[limitInForce_], true);
     limitShown_ = makeLabel(&w_, QStringLiteral("Label1"), QRect(1980, 3150, 910, 225), QStringLiteral("100"),
                             controlFont(QStringLiteral("Verdana"), 9));
     go_ = makeButton(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285),
@@ -184,11 +195,10 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
                             {"Picture29", 5430, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Hard")}};
     for (std::size_t i = 0; i < levelRadios_.size(); ++i) {
         const Radio& r = levels[i];
-        levelRadios_[i] =
-            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        levelRadios_[i] = makeRadio(&w_, r.name, r.left, r.top);
         describeTranslated(levelRadios_[i], "mathdrill::SettingsPanel", r.tip);
     }
-    levelRadios_[0]->setImage(kSelected);
+    showSelected(levelRadios_[0], true);
     connect(levelRadios_[0], &PictureButton::clicked, this, [this] { chooseLevel(Level::Easy); });
     connect(levelRadios_[1], &PictureButton::clicked, this, [this] { chooseLevel(Level::Hard); });
 
@@ -197,11 +207,10 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
         {"Picture44", 8420, 6240, QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "20 minutes")}};
     for (std::size_t i = 0; i < durationRadios_.size(); ++i) {
         const Radio& r = durations[i];
-        durationRadios_[i] =
-            makePicture(&w_, QLatin1String(r.name), QRect(r.left, r.top, kRadio, kRadio), kUnselected);
+        durationRadios_[i] = makeRadio(&w_, r.name, r.left, r.top);
         describeTranslated(durationRadios_[i], "mathdrill::SettingsPanel", r.tip);
     }
-    durationRadios_[0]->setImage(kSelected);
+    showSelected(durationRadios_[0], true);
     connect(durationRadios_[0], &PictureButton::clicked, this, [this] { chooseDuration(10); });
     connect(durationRadios_[1], &PictureButton::clicked, this, [this] { chooseDuration(20); });
 
@@ -218,15 +227,15 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
 }
 
 void SettingsPanel::unselectKindRadios() {
-    for (PictureButton* radio : kindRadios_) radio->setImage(kUnselected);
+    for (PictureButton* radio : kindRadios_) showSelected(radio, false);
 }
 
 void SettingsPanel::showOtherKindChosen() {
-    kindRadios_[3]->setImage(kSelected);
+    showSelected(kindRadios_[3], true);
 }
 
 void SettingsPanel::unselectLimitRadios() {
-    for (PictureButton* radio : limitRadios_) radio->setImage(kUnselected);
+    for (PictureButton* radio : limitRadios_) showSelected(radio, false);
 }
 
 void SettingsPanel::chooseKind(QuestionKind kind) {
@@ -234,27 +243,27 @@ void SettingsPanel::chooseKind(QuestionKind kind) {
     unselectKindRadios();
     const int radio = kind == QuestionKind::AdditionSubtraction      ? 0
                       : kind == QuestionKind::MultiplicationDivision ? 1
-                                                                      : 2;
-    kindRadios_[radio]->setImage(kSelected);
+                                                                     : 2;
+    showSelected(kindRadios_[radio], true);
 }
 
 void SettingsPanel::chooseLimit(int radio, int limit) {
     unselectLimitRadios();
-    limitRadios_[radio]->setImage(kSelected);
+    showSelected(limitRadios_[radio], true);
     limitInForce_ = radio;
     w_.state().numberLimit = limit;
     limitShown_->setText(QString::number(limit));
 }
 
 void SettingsPanel::chooseLevel(Level level) {
-    levelRadios_[0]->setImage(level == Level::Easy ? kSelected : kUnselected);
-    levelRadios_[1]->setImage(level == Level::Hard ? kSelected : kUnselected);
+    showSelected(levelRadios_[0], level == Level::Easy);
+    showSelected(levelRadios_[1], level == Level::Hard);
     w_.state().level = level;
 }
 
 void SettingsPanel::chooseDuration(int minutes) {
-    durationRadios_[0]->setImage(minutes == 10 ? kSelected : kUnselected);
-    durationRadios_[1]->setImage(minutes == 20 ? kSelected : kUnselected);
+    showSelected(durationRadios_[0], minutes == 10);
+    showSelected(durationRadios_[1], minutes == 20);
     w_.session().setDurationMinutes(minutes);
     w_.timer(FoundationWindow::Timer::Countdown)->stop();
     w_.timer(FoundationWindow::Timer::Countdown)->setInterval(Countdown::tickIntervalMs(minutes));
@@ -295,7 +304,7 @@ void SettingsPanel::applyCustomLimit() {
 
 void SettingsPanel::showLimitInForce() {
     unselectLimitRadios();
-    limitRadios_[limitInForce_]->setImage(kSelected);
+    showSelected(limitRadios_[limitInForce_], true);
 }
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
