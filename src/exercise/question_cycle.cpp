@@ -9,6 +9,7 @@
 #include "ui/glyph_row.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_words.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
@@ -57,6 +58,8 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
         question_->hide();
         answer_->setEnabled(false);
     });
+    // The words of the question follow the language.
+    followLanguage(answer_, [this] { describeQuestion(); });
 }
 
 QuestionCycle::~QuestionCycle() = default;
@@ -67,11 +70,20 @@ void QuestionCycle::showPanel() {
 
 void QuestionCycle::hidePanel() {
     panel_->hide();
+    questionUp_ = false;
+    describeQuestion();
+}
+
+void QuestionCycle::describeQuestion() {
+    spokenQuestion_ = questionUp_ ? questionInWords(shownQuestion_) : QString();
+    answer_->setAccessibleDescription(spokenQuestion_);
+    if (shownRow_) shownRow_->setSpokenText(spokenQuestion_);
 }
 
 void QuestionCycle::showQuestion() {
     const TrainingSession& session = w_.session();
-    if (session.mode() == Mode::Foundation && isAskable(session.state().questionKind)) {
+    questionUp_ = session.mode() == Mode::Foundation && isAskable(session.state().questionKind);
+    if (questionUp_) {
         shownQuestion_ = session.question();
         question_->setText(shownQuestion_);
         question_->hide();
@@ -81,23 +93,25 @@ void QuestionCycle::showQuestion() {
     showQuestionTiles(shownQuestion_);
     expectedAnswer_->setText(session.expectedAnswer());
     face_->setImage(kWaitingFace);
+    describeQuestion();
+    if (questionUp_) emit questionSpoken(spokenQuestion_);
 }
 
 void QuestionCycle::showQuestionTiles(const QString& text) {
     large_->clear();
     small_->clear();
+    shownRow_ = nullptr;
     const QuestionKind kind = w_.state().questionKind;
     if (isChained(kind) || kind == QuestionKind::All) {
         questionLength_ = static_cast<int>(text.size());
-        small_->draw(text);
+        shownRow_ = small_.get();
     } else if (isDrill(kind)) {
         questionLength_ = static_cast<int>(text.size());
         // A missed chained question asked again while a drill is chosen: the large row has no parentheses.
-        if (w_.session().hasQuestionSource() && text.contains(QLatin1Char('(')))
-            small_->draw(text);
-        else
-            large_->draw(text);
+        const bool brackets = w_.session().hasQuestionSource() && text.contains(QLatin1Char('('));
+        shownRow_ = brackets ? small_.get() : large_.get();
     }
+    if (shownRow_) shownRow_->draw(text);
 }
 
 int QuestionCycle::keyPress(int code) {

@@ -33,9 +33,20 @@ public:
     void showPanel();
     void hidePanel();
 
+    // The question on the panel in words, in the language in use ("seven times, open bracket, three plus
+    // four, close bracket, equals"); empty when no question is up. The answer box's accessible
+    // description and the tile row's accessible name say the same.
+    QString spokenQuestion() const { return spokenQuestion_; }
+
+signals:
+    // A new question is up: its words, as spokenQuestion() gives them, for a voice that reads it aloud.
+    void questionSpoken(const QString& words);
+
 private:
     // The session's question on the panel: hidden text, expected answer, glyph tiles, waiting face.
     void showQuestion();
+    // The question in words, in the language in use, on the answer box and the row that shows it.
+    void describeQuestion();
     int keyPress(int code);
 
     FoundationWindow& w_;
@@ -48,6 +59,9 @@ private:
     int questionLength_ = 0;
     std::unique_ptr<GlyphRow> small_;
     std::unique_ptr<GlyphRow> large_;
+    GlyphRow* shownRow_ = nullptr;  // the row the tiles stand in, if any
+    bool questionUp_ = false;       // a Foundation Practising question is on the panel
+    QString spokenQuestion_;
     bool faces_ = false;  // the answer being checked shows the right or wrong face
 };
 

@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_words.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
@@ -103,6 +104,7 @@ PaperPanel::PaperPanel(QWidget* window, TrainingSession& session, std::function<
                         controlFont(QStringLiteral("Arial"), 8), Qt::AlignLeft | Qt::AlignVCenter);
     status_->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; }"));
 
+    followLanguage(panel, [this] { describeQuestions(); });
     connect(&session_, &TrainingSession::paperChanged, this, &PaperPanel::showPaper);
     connect(&session_, &TrainingSession::paperAnswersCleared, this, [this] {
         for (int i = 0; i < kRows; ++i) boxes_[i]->clear();
@@ -118,7 +120,13 @@ void PaperPanel::hidePanel() {
 
 void PaperPanel::showPaper() {
     for (int i = 0; i < kRows; ++i) questions_[i]->setText(session_.paper().question(i));
+    describeQuestions();
     if (session_.mode() == Mode::Examination) boxes_[0]->setFocus();
+}
+
+void PaperPanel::describeQuestions() {
+    for (int i = 0; i < kRows; ++i)
+        boxes_[i]->setAccessibleDescription(questionInWords(session_.paper().question(i)));
 }
 
 void PaperPanel::showExerciseStarted() {

@@ -42,6 +42,8 @@ public:
 
 private:
     void showPaper();
+    // Each answer box tells a screen reader its own question in words, in the language in use.
+    void describeQuestions();
     void showExerciseStarted();
     void showExerciseStopped();
     int keyPress(int row, int code);

@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_words.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -150,6 +151,9 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
         for (int r = 0; r < kPuzzles; ++r) layOutRow(r);
     });
 
+    followLanguage(panel_, [this] {
+        for (int p = 1; p <= kPuzzles; ++p) describePuzzle(p);
+    });
     connect(&session_, &TrainingSession::puzzleChanged, this, &PuzzlePanel::showPuzzle);
     connect(&session_, &TrainingSession::puzzleAnswersCleared, this, [this] {
         for (QLineEdit* b : boxes_) b->clear();
@@ -215,6 +219,15 @@ void PuzzlePanel::showPuzzle(int puzzle) {
     // The new puzzle stands in order at once rather than over its boxes until the last stage; the cursor
     // stays where the learner is typing.
     layOutRow(puzzle - 1);
+    describePuzzle(puzzle);
+}
+
+void PuzzlePanel::describePuzzle(int puzzle) {
+    // The terms in screen order, each box a blank: the left box is the first blank, the right the second.
+    const QString terms =
+        session_.puzzles().pieces(puzzle, [](const QString&) { return QStringLiteral("?"); }).join(u' ');
+    const QString words = sequenceInWords(terms);
+    for (int side = 0; side < 2; ++side) boxes_[2 * (puzzle - 1) + side]->setAccessibleDescription(words);
 }
 
 void PuzzlePanel::layOutPuzzleRows() {

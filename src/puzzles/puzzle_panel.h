@@ -52,6 +52,8 @@ public:
 
 private:
     void showPuzzle(int puzzle);
+    // The puzzle's two boxes tell a screen reader its sequence in words, in the language in use.
+    void describePuzzle(int puzzle);
     void showExerciseStarted();
     void showExerciseStopped();
     // Chains a row's controls left to right (row 0 to 9): each starts where the one before it ends,

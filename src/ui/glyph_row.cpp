@@ -1,5 +1,6 @@
 #include "ui/glyph_row.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,11 @@
 
 namespace mathdrill {
 
-GlyphRow::GlyphRow(QWidget* panel, const Shape& shape) : panel_(panel), shape_(shape) {
+GlyphRow::GlyphRow(QWidget* panel, const Shape& shape)
+    : panel_(panel), row_(new QLabel(panel)), shape_(shape) {
+    // As large as the panel, so that each tile keeps its place in the panel's own terms.
+    row_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row_->setGeometry(panel_->rect());
     for (int i = 0; i < shape_.cells; ++i) cell(i);
     clear();
     // The shrunk tiles of a long question are worked out in pixels: a new scale lays them out again.
@@ -22,13 +27,14 @@ GlyphRow::~GlyphRow() {
 }
 
 void GlyphRow::layOut() {
+    row_->setGeometry(panel_->rect());
     for (int i = 0; i < cells_.size(); ++i) cells_[i]->setGeometry(cellPlace(i, i <= length_ ? length_ : 0));
 }
 
 PictureButton* GlyphRow::cell(int i) {
     while (cells_.size() <= i) {
         const int index = static_cast<int>(cells_.size());
-        auto* c = makePicture(panel_, arrayName(shape_.name, index),
+        auto* c = makePicture(row_, arrayName(shape_.name, index),
                               QRect(fullPlaceLeft(index), shape_.top, shape_.cellTwips, shape_.cellTwips),
                               QString(), false);
         c->hide();
@@ -89,8 +95,18 @@ QString GlyphRow::glyphKey(QChar c) const {
     return QLatin1String(shape_.bank) + QString::number(picture);
 }
 
+QWidget* GlyphRow::row() const {
+    return row_;
+}
+
+void GlyphRow::setSpokenText(const QString& words) {
+    row_->setAccessibleName(words);
+}
+
 void GlyphRow::clear() {
     length_ = 0;
+    row_->hide();
+    row_->setAccessibleName(QString());
     const QString blank = QLatin1String(shape_.bank) + QString::number(shape_.blank);
     for (int i = 0; i < cells_.size(); ++i) {
         cells_[i]->hide();
@@ -102,6 +118,8 @@ void GlyphRow::clear() {
 void GlyphRow::draw(const QString& text) {
     const int length = static_cast<int>(text.size());
     length_ = length;
+    row_->setGeometry(panel_->rect());
+    row_->show();
     for (int i = 1; i <= length; ++i) {
         PictureButton* c = cell(i);
         c->setGeometry(cellPlace(i, length));

@@ -1,13 +1,15 @@
 #pragma once
 // A row of glyph tiles that shows a question one character per tile (cell i holds character i, counting
 // from 1, so cell 0 stays hidden). A question longer than the row's whole cells shrinks its tiles so that
-// every character shows inside the panel, centred in the same space.
+// every character shows inside the panel, centred in the same space. The tiles stand on a transparent row
+// as large as the panel, which a screen reader knows by the question in words (setSpokenText).
 
 #include <QList>
 #include <QMetaObject>
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace mathdrill {
@@ -33,10 +35,14 @@ public:
     GlyphRow(const GlyphRow&) = delete;
     GlyphRow& operator=(const GlyphRow&) = delete;
 
-    // Hides every cell and gives it the blank tile.
+    // Hides every cell and gives it the blank tile; the row goes, and its words with it.
     void clear();
     // Shows cells 1 to the length of the text with the glyph of each character.
     void draw(const QString& text);
+    // What a screen reader says of the row: the question in words (the row's accessible name).
+    void setSpokenText(const QString& words);
+    // The row that holds the tiles.
+    QWidget* row() const;
 
     // The glyph key of a character, or the blank tile when it has none.
     QString glyphKey(QChar c) const;
@@ -52,6 +58,7 @@ private:
     void layOut();
 
     QWidget* panel_;
+    QLabel* row_;  // the tiles' parent: paints nothing and lets the mouse through to the panel
     Shape shape_;
     QList<PictureButton*> cells_;
     int length_ = 0;  // the length of the question shown
