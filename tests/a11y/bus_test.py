@@ -91,8 +91,9 @@ def children(acc):
         return []
 
 
-def walk(acc, only_showing=True):
-    """acc and everything under it, depth first; below a hidden object nothing when only_showing."""
+def walk(acc, only_showing=True, into=lambda node: True):
+    """acc and everything under it, depth first; below a hidden object nothing when only_showing, and
+    nothing below an object for which into() is false."""
     stack = [acc]
     while stack:
         node = stack.pop()
@@ -101,7 +102,14 @@ def walk(acc, only_showing=True):
         if only_showing and node is not acc and not showing(node):
             continue
         yield node
-        stack.extend(reversed(children(node)))
+        if into(node):
+            stack.extend(reversed(children(node)))
+
+
+def item_container(node):
+    """A table, list or tree: one control whose rows and cells are its items, not controls of their own."""
+    return node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST,
+                              pyatspi.ROLE_LIST_BOX)
 
 
 def action_names(acc):
@@ -162,8 +170,9 @@ def pump():
 class Reader:
     """The game as a screen reader sees it, and the checks on what it sees."""
 
-    def __init__(self, desktop, log):
+    def __init__(self, desktop, log, dump=False):
         self.desktop = desktop
+        self.dump = dump
         self.log = log
         self.app = None
         self.violations = []
@@ -248,7 +257,8 @@ class Reader:
         name = (acc.name or "") if acc is not None else ""
         role = role_name(acc) if acc is not None else "-"
         place = where(acc) if acc is not None else ""
-        key = key or (family or window, role, name, place, problem)
+        # The place by its corner only: a bar that grows is the same control.
+        key = key or (family or window, role, name, place.split(" ")[0], problem)
         if key in self.reported:
             return
         self.reported.add(key)
@@ -262,10 +272,12 @@ class Reader:
         self.violations.append(Violation(window, "-", "", problem))
 
     # ---- the checks of every window -------------------------------------------------------------
-    def check_window(self, label, window, family=None, none_checked_allowed=False):
+    def check_window(self, label, window, family=None, none_checked_allowed=False, values_captioned=False):
         """The window: a window's role and a title of its own. Every control a mouse can use: a real role,
         a name, focusable; each radio group exactly one checked."""
         self.log("checking %s" % label)
+        if self.dump:
+            dump_tree(window, 1)
         family = family or label
         if window.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG):
             self.report(family, window, "a window whose role is %s (a screen reader expects a frame, window "
@@ -278,18 +290,23 @@ class Reader:
             if first != family:
                 self.report(family, window, "the same title as the %s" % first, key=(family, "window title"))
         radios = {}
-        for node in walk(window):
+        names = {}
+        for node in walk(window, into=lambda n: not item_container(n)):
             if node is window:
                 continue
             role = node.getRole()
+            if values_captioned and role == pyatspi.ROLE_LABEL and BARE_VALUE.fullmatch((node.name or "").strip()):
+                self.report(label, node, "a value without its caption", key=(family, "caption", where(node)))
             if not has_state(node, pyatspi.STATE_ENABLED) and not has_state(node, pyatspi.STATE_SENSITIVE):
                 continue
-            is_control = role in self.roles or clickable(node)
-            if not is_control:
+            presses = clickable(node)
+            # A control: by its role, by a press action a mouse click stands for, or by taking the focus.
+            if not (role in self.roles or presses or has_state(node, pyatspi.STATE_FOCUSABLE)):
                 continue
             if role in (pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID, pyatspi.ROLE_PANEL,
                         pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE):
-                self.report(label, node, "offers a press action, but its role is %s" % role_name(node),
+                self.report(label, node, "%s, but its role is %s" %
+                            ("offers a press action" if presses else "takes the focus", role_name(node)),
                             family=family)
             if not (node.name or "").strip():
                 self.report(label, node, "no name", family=family)
@@ -299,6 +316,12 @@ class Reader:
                 self.report(label, node, "its description is markup: \"%s\"" % node.description, family=family)
             if role == pyatspi.ROLE_RADIO_BUTTON:
                 radios.setdefault(radio_group(node), []).append(node)
+            if (node.name or "").strip():
+                names.setdefault(node.name.strip(), []).append(node)
+        for name, same in names.items():
+            if len(same) > 1:
+                self.report_plain(label, "%d controls share the name \"%s\" (%s)" %
+                                  (len(same), name, ", ".join("%s at %s" % (role_name(n), where(n)) for n in same)))
         for (parent, group), members in radios.items():
             checked = [m for m in members if has_state(m, pyatspi.STATE_CHECKED)]
             names = ", ".join("\"%s\"" % (m.name or "") for m in members)
@@ -353,6 +376,10 @@ class Reader:
         return [text_of(n) for n in self.notifications()]
 
 
+# A number or a time of day alone: a value whose caption is only in the artwork.
+BARE_VALUE = re.compile(r"-?\d+|\d\d:\d\d:\d\d")
+
+
 def radio_group(node):
     """Radios of one parent form a group, split where the names show groups that share a parent."""
     name = (node.name or "").lower()
@@ -399,17 +426,15 @@ def type_into(reader, box, text, enter=True):
 
 
 # ---- the tour -------------------------------------------------------------------------------------
-def tour(reader, dump):
+def tour(reader):
     r = reader
     start = r.wait_for("the start menu", r.control("Foundation Practising"), timeout=30)
-    if dump:
-        dump_tree(r.game_app())
     r.check_window("start menu", r.window_of(start))
 
     # Foundation Practising: Addition and subtraction at the lowest limit.
     r.press_named("Foundation Practising")
     main = r.window_of(r.wait_for("the Foundation main window", r.control("Start")))
-    r.check_window("Foundation main window", main)
+    r.check_window("Foundation main window", main, values_captioned=True)
     for name in ("Addition and subtraction", "Limit 50"):
         r.press_named(name)
     r.settle()
@@ -419,11 +444,9 @@ def tour(reader, dump):
             r.report("Foundation main window", radio, "pressed, but it does not report checked")
     r.press_named("Start")
     r.wait_for("the answer box", answer_box)
-    r.check_window("Foundation exercise", main, "Foundation main window")
+    r.check_window("Foundation exercise", main, "Foundation main window", values_captioned=True)
     answer_flow(r, main)
-    r.check_window("results card", main, "Foundation main window")
-    if dump:
-        dump_tree(r.game_app())
+    r.check_window("results card", main, "Foundation main window", values_captioned=True)
 
     # The record windows, from their buttons.
     for button, label, inside in (("Show the Complete log", "Complete log window", "Complete log"),
@@ -482,8 +505,6 @@ def tour(reader, dump):
     r.press_named("Back to the menu")
     r.press_named("Help")
     help_node = r.wait_for("the help window", r.control("How to start?"))
-    if dump:
-        dump_tree(r.window_of(help_node))
     help_window = r.window_of(help_node)
     r.check_window("help window", help_window)
     # The help itself is read: some object's name or text holds a topic's sentences.
@@ -664,9 +685,9 @@ def main():
             import pyatspi as imported
 
             pyatspi = imported
-            reader = Reader(desktop, log)
+            reader = Reader(desktop, log, args.dump)
             bus_session.wait_until("the game on the accessibility bus", reader.game_app, 30, 0.2)
-            tour(reader, args.dump)
+            tour(reader)
         except (bus_session.HarnessError, OutOfTime) as error:
             print("FAILED: %s" % error)
             if reader is not None and reader.app is not None and not desktop.game_ended():
