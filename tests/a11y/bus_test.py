@@ -658,11 +658,18 @@ def main():
         # A process group of its own: should the run hang past its own limit, the group (the session's
         # bus with everything in it) is ended at once.
         session = subprocess.Popen(command, env=env, start_new_session=True)
+
+        def end_session(*_):
+            os.killpg(session.pid, signal.SIGKILL)
+            session.wait()
+
+        # Ended from outside (ctest's own time limit, Ctrl+C): the session's group goes with it.
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            signal.signal(sig, lambda *_: (end_session(), sys.exit(1)))
         try:
             return session.wait(timeout=args.timeout + 20)
         except subprocess.TimeoutExpired:
-            os.killpg(session.pid, signal.SIGKILL)
-            session.wait()
+            end_session()
             print("FAILED: the run did not end within %d s" % (args.timeout + 20))
             return 1
 
