@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/form_window_accessible.h"
 #include "ui/image_bank.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -37,6 +38,7 @@ FormWindow::FormWindow(const QString& name, QSize sizeInTwips, const QString& sk
       skin_(skin),
       designSize_(sizeInTwips),
       shownScale_(viewScale()) {
+    installFormWindowAccessibility();
     setObjectName(name);
     setWindowTitle(QStringLiteral("mathdrill"));
     setFixedSize(twipsSize(sizeInTwips.width(), sizeInTwips.height()));
