@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks that each file stands where a Linux desktop looks:
 #   cmake -DBUILD_DIR=... -DAPP_ID=... -DEXECUTABLE=... -DBINDIR=bin -DDATADIR=share -DMANDIR=share/man
-#         -DDOCDIR=share/doc/mathdrill -DICON_SIZES=16,32 -DMODULES=lib/mathdrill/a.so,... -P check_install.cmake
+#         -DDOCDIR=share/doc/mathdrill -DICON_SIZES=16,32 -DMODULES=lib/mathdrill/a.so,...
+#         -DMODULE_DIR_FROM_BIN=../lib/mathdrill -P check_install.cmake
 set(prefix ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -27,6 +28,17 @@ endforeach()
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+# The installed program finds each module: it looks in MODULE_DIR_FROM_BIN beside its own folder.
+file(STRINGS ${prefix}/${BINDIR}/${EXECUTABLE} module_folder ENCODING UTF-16LE REGEX "${MODULE_DIR_FROM_BIN}$")
+if(NOT module_folder)
+  message(FATAL_ERROR "the program does not look for its modules in ${MODULE_DIR_FROM_BIN}")
+endif()
+foreach(module IN LISTS MODULES)
+  get_filename_component(name ${module} NAME)
+  if(NOT EXISTS ${prefix}/${BINDIR}/${MODULE_DIR_FROM_BIN}/${name})
+    message(FATAL_ERROR "the program looks for ${name} in ${BINDIR}/${MODULE_DIR_FROM_BIN}, where it is not")
   endif()
 endforeach()
 if(NOT IS_DIRECTORY ${prefix}/${BINDIR} OR IS_DIRECTORY ${prefix}/${BINDIR}/${EXECUTABLE})

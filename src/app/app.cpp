@@ -187,7 +187,7 @@ void App::setCurrentMode(Mode mode) {
 
 ProgressStore& App::progress() {
     if (!progress_) {
-        progress_ = std::make_unique<ProgressStore>();
+        progress_ = openProgressStore(ProgressStore::defaultFilePath(), progressModule_);
         // Told while the store is at work: acted on once it has finished.
         progress_->setFileReplacedHandler(
             [this] { QMetaObject::invokeMethod(this, &App::progressFileReplaced, Qt::QueuedConnection); });

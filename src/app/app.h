@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/progress_store_module.h"
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
 #include "model/exercise_history.h"
@@ -86,6 +87,9 @@ public:
     // The learner's lasting progress, opened on first use so that the start menu does not wait for it. A
     // store that cannot be used keeps nothing and never stops the game.
     ProgressStore& progress();
+    // The module the store comes from (app/progress_store_module.h): the game's own unless set before the
+    // store's first use.
+    void setProgressStoreModule(const QString& module) { progressModule_ = module; }
     // Who plays (app/learners.h): the learner whose exercises are kept, 0 while the store is not
     // available; their name and colour as the start menu shows them; every learner; choosing, adding and
     // renaming one.
@@ -157,6 +161,7 @@ private:
     int litStars_ = 0;  // the stars lit when the session last said they changed
     QString saveFolder_;
     ViewSize viewSize_;
+    QString progressModule_ = QLatin1String(kProgressStoreModule);
     std::unique_ptr<ProgressStore> progress_;
     // Tries again, every few seconds, to write exercises that wait for a busy or full progress file.
     QPointer<QTimer> progressRetry_;

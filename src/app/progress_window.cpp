@@ -23,13 +23,13 @@
 
 #include "app/learner_chooser.h"
 #include "engine/kind_names.h"
-#include "model/game_clock.h"
-#include "model/progress_ranges.h"
-#include "model/settings_file.h"
-#include "model/game_settings.h"
-#include "model/training_state.h"
 #include "files/save_file.h"
 #include "files/save_status.h"
+#include "model/game_clock.h"
+#include "model/game_settings.h"
+#include "model/progress_ranges.h"
+#include "model/settings_file.h"
+#include "model/training_state.h"
 #include "ui/chart_canvas.h"
 #include "ui/controls.h"
 #include "ui/image_bank.h"
@@ -657,7 +657,7 @@ void ProgressWindow::startExport(const QString& path) {
     exportProgress_->show();
     cancelExport_->show();
     exportButton_->setEnabled(false);
-    export_.start(store_.filePath(), learner_(), ProgressCsvNames::translated(), path);
+    export_.start(store_, learner_(), ProgressCsvNames::translated(), path);
 }
 
 void ProgressWindow::exportFinished(const ProgressExport::Result& result) {

@@ -7,7 +7,7 @@
 //   ProgressExport job;
 //   connect(&job, &ProgressExport::progressed, bar, ...);  // exercises written, of how many
 //   connect(&job, &ProgressExport::finished, ...);          // saved, or why nothing was
-//   job.start(store.filePath(), learner, ProgressCsvNames::translated(), "/home/ada/Documents/Ada.csv");
+//   job.start(store, learner, ProgressCsvNames::translated(), "/home/ada/Documents/Ada.csv");
 //
 // The file is written under a temporary name beside the destination and put in its place only once it is
 // whole: a read that fails, a write that fails or a Cancel leave nothing behind.
@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "model/progress_store.h"
 
 class QIODevice;
 
@@ -76,8 +78,9 @@ public:
     explicit ProgressExport(QObject* parent = nullptr);
     ~ProgressExport() override;
 
-    // Starts an export unless one is running (then false). finished follows in every case, later.
-    bool start(const QString& databasePath, std::int64_t learnerId, const ProgressCsvNames& names,
+    // Starts an export of the store's file unless one is running (then false). finished follows in every
+    // case, later.
+    bool start(const ProgressStore& store, std::int64_t learnerId, const ProgressCsvNames& names,
                const QString& destination);
     // Stops the running export; it finishes as Cancelled, with nothing written.
     void cancel();

@@ -6,12 +6,18 @@
 // one line and keeps nothing, and it never deletes or overwrites a file it cannot read. An exercise that
 // cannot be written yet waits in memory, and at closing in a small side file beside the store
 // (`progress.sqlite.waiting`) that the next start writes into the file.
+//
+// The SQLite side (Qt SQL and SQLite) is a ProgressStoreBackend (model/progress_store_backend.h) built
+// into the module mathdrill-store as well as into the library mathdrill_store: the game opens its store
+// through the module when first needed (app/progress_store_module.h), so that the start menu never maps
+// Qt SQL; a program linked with mathdrill_store opens one directly with the constructors taking a path.
 
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +28,8 @@
 
 #include "model/exercise_outcome.h"
 #include "model/progress_ranges.h"
+
+class QIODevice;
 
 namespace mathdrill {
 
@@ -70,6 +78,17 @@ struct DueMistake {
     int misses = 0;
 };
 
+class ProgressStoreBackend;
+struct ProgressCsvNames;
+enum class ProgressCsvStatus;
+
+// Reads a learner's exercises from the file at databasePath as CSV into out (writeProgressCsv in
+// model/progress_export.h); safe on any thread, as it opens a connection of its own.
+using ProgressCsvWriter = ProgressCsvStatus (*)(
+    const QString& databasePath, std::int64_t learnerId, QIODevice& out, const ProgressCsvNames& names,
+    const std::function<void(std::int64_t, std::int64_t)>& progress, const std::atomic<bool>& cancelled,
+    QString* error);
+
 struct ProgressStoreOptions {
     int busyTimeoutMs = 2000;  // how long opening and reading wait for another copy of the game's write
     // How long record() waits for another copy's write: never, by default, so that Stop never freezes the
@@ -86,9 +105,15 @@ public:
         NotKept,  // the store is not available, or there is no such learner
     };
 
-    // The progress file in the learner's data folder.
+    // The progress file in the learner's data folder, or at filePath, opened by SQLite here (these two
+    // come with the library mathdrill_store).
     ProgressStore();
     explicit ProgressStore(const QString& filePath, ProgressStoreOptions options = {});
+    // A store doing what backend does (the SQLite store from the module).
+    explicit ProgressStore(std::unique_ptr<ProgressStoreBackend> backend);
+    // A store that keeps nothing and says why in `reason`: what the game uses when the store's module
+    // cannot be loaded. It leaves the file and the side file as they are.
+    static std::unique_ptr<ProgressStore> keepingNothing(const QString& filePath, const QString& reason);
     ~ProgressStore();
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
@@ -137,13 +162,14 @@ public:
     // Every exercise of the learner and its answers, one row per answer, as CSV bytes (UTF-8); nothing
     // when the file could not be read (never a partial or empty export).
     std::optional<QByteArray> exportCsv(std::int64_t learnerId) const;
+    // What reads the file for a CSV export on a thread of its own (ProgressExport).
+    ProgressCsvWriter csvWriter() const;
 
     // Missed questions due on or before `today`, most overdue first, at most `max`.
     std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<ProgressStoreBackend> backend_;
 };
 
 }  // namespace mathdrill

@@ -14,7 +14,7 @@ constexpr int kExportItemColumns = 6;
 
 }  // namespace
 
-std::optional<QByteArray> ProgressStore::exportCsv(std::int64_t learnerId) const {
+std::optional<QByteArray> SqliteProgressStore::exportCsv(std::int64_t learnerId) const {
     QByteArray out;
     if (!impl_->ready()) return std::nullopt;
     try {

@@ -1,6 +1,8 @@
 #pragma once
-// The inside of ProgressStore, shared by the files that make it up, one concern each:
-//   progress_store.cpp          the store's own calls: its file path, status, writing what waits, closing
+// The SQLite store behind ProgressStore, shared by the files that make it up, one concern each:
+//   progress_store_sqlite.cpp   the store's own calls: its file path, status, writing what waits, closing;
+//                               the ProgressStore constructors that open a file directly
+//   store_module.cpp            the module mathdrill-store's entry point, which makes one for the game
 //   progress_store_sql.cpp      statements and their failures, days and clocks as the file keeps them
 //   progress_store_open.cpp     opening and recovery: looking into a file, setting a damaged one aside,
 //                               following a file that another copy of the game replaced
@@ -10,6 +12,8 @@
 //   progress_store_waiting.cpp  the side file of exercises waiting for the next start
 //   progress_store_queries.cpp  the series of results, the weak spots, the totals, the mistakes due
 //   progress_store_csv.cpp      the CSV export
+//   progress_export_rows.cpp    the export for a parent, read through a connection of its own
+// They need Qt SQL and SQLite: they make the library mathdrill_store and the module, never the game.
 // Not a header for anything but these files.
 
 #include <sys/types.h>
@@ -30,6 +34,7 @@
 
 #include "model/progress_schedule.h"
 #include "model/progress_store.h"
+#include "model/progress_store_backend.h"
 
 namespace mathdrill {
 
@@ -88,7 +93,45 @@ std::optional<FileIdentity> identityAt(const QString& path);
 
 }  // namespace progress_db
 
-struct ProgressStore::Impl {
+class SqliteProgressStore final : public ProgressStoreBackend {
+public:
+    SqliteProgressStore(const QString& filePath, ProgressStoreOptions options);
+    ~SqliteProgressStore() override;
+
+    bool isAvailable() const override;
+    QString statusLine() const override;
+    QString filePath() const override;
+    QString setAsidePath() const override;
+    QString waitingFilePath() const override;
+    void setFileReplacedHandler(std::function<void()> handler) override;
+
+    std::vector<Learner> learners() const override;
+    std::optional<std::int64_t> addLearner(const QString& name, const QString& colour) override;
+    bool renameLearner(std::int64_t learnerId, const QString& name) override;
+
+    RecordResult record(std::int64_t learnerId, const ExerciseOutcome& outcome) override;
+    RecordResult recordAll(std::int64_t learnerId, std::span<const ExerciseOutcome> outcomes) override;
+    int waitingCount() const override;
+    RecordResult writeWaiting() override;
+    int close() override;
+
+    std::vector<ExercisePoint> exerciseSeries(std::int64_t learnerId, Mode mode, QDate from,
+                                              QDate to) const override;
+    std::vector<WeakSpot> weakestKinds(std::int64_t learnerId, QDate from) const override;
+    std::vector<WeakSpot> weakestRanges(std::int64_t learnerId, QDate from) const override;
+    ProgressTotals totals(std::int64_t learnerId, QDate today) const override;
+    std::optional<QByteArray> exportCsv(std::int64_t learnerId) const override;
+    ProgressCsvWriter csvWriter() const override;
+
+    std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const override;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+struct SqliteProgressStore::Impl {
     using SqlFailure = progress_db::SqlFailure;
     using FileIdentity = progress_db::FileIdentity;
 

@@ -10,7 +10,7 @@ using namespace progress_db;
 
 // Gives the file every learner the store knows, with the same id, name and colour, that it lacks: the
 // learners of a damaged or moved file, and those of the exercises waiting.
-void ProgressStore::Impl::adoptLearners() {
+void SqliteProgressStore::Impl::adoptLearners() {
     std::vector<const Learner*> missing;
     const auto lacks = [&](const Learner& learner) {
         const bool listed = std::any_of(missing.begin(), missing.end(),
@@ -40,7 +40,7 @@ void ProgressStore::Impl::adoptLearners() {
     }
 }
 
-std::vector<Learner> ProgressStore::Impl::readLearners() {
+std::vector<Learner> SqliteProgressStore::Impl::readLearners() {
     QSqlQuery query =
         prepare(db, QStringLiteral("SELECT id, name, colour, created FROM learners ORDER BY id"));
     run(query);
@@ -54,13 +54,13 @@ std::vector<Learner> ProgressStore::Impl::readLearners() {
     return result;
 }
 
-Learner ProgressStore::Impl::learnerFor(std::int64_t learnerId) const {
+Learner SqliteProgressStore::Impl::learnerFor(std::int64_t learnerId) const {
     for (const Learner& learner : knownLearners)
         if (learner.id == learnerId) return learner;
-    return Learner{learnerId, QString::fromLatin1(kFirstLearnerName), QString(), {}};
+    return Learner{learnerId, QString::fromLatin1(ProgressStore::kFirstLearnerName), QString(), {}};
 }
 
-std::int64_t ProgressStore::Impl::insertLearner(const QString& name, const QString& colour) {
+std::int64_t SqliteProgressStore::Impl::insertLearner(const QString& name, const QString& colour) {
     QSqlQuery query =
         prepare(db, QStringLiteral("INSERT INTO learners (name, colour, created) VALUES (?, ?, ?)"));
     query.addBindValue(text(name));
@@ -70,14 +70,14 @@ std::int64_t ProgressStore::Impl::insertLearner(const QString& name, const QStri
     return query.lastInsertId().toLongLong();
 }
 
-bool ProgressStore::Impl::learnerExists(std::int64_t learnerId) {
+bool SqliteProgressStore::Impl::learnerExists(std::int64_t learnerId) {
     QSqlQuery query = prepare(db, QStringLiteral("SELECT 1 FROM learners WHERE id = ?"));
     query.addBindValue(QVariant::fromValue<qint64>(learnerId));
     run(query);
     return query.next();
 }
 
-std::vector<Learner> ProgressStore::learners() const {
+std::vector<Learner> SqliteProgressStore::learners() const {
     if (!impl_->ready()) return {};
     try {
         return impl_->readLearners();
@@ -88,7 +88,7 @@ std::vector<Learner> ProgressStore::learners() const {
     }
 }
 
-std::optional<std::int64_t> ProgressStore::addLearner(const QString& name, const QString& colour) {
+std::optional<std::int64_t> SqliteProgressStore::addLearner(const QString& name, const QString& colour) {
     if (!impl_->ready()) return std::nullopt;
     try {
         const std::int64_t id = impl_->insertLearner(name, colour);
@@ -100,7 +100,7 @@ std::optional<std::int64_t> ProgressStore::addLearner(const QString& name, const
     }
 }
 
-bool ProgressStore::renameLearner(std::int64_t learnerId, const QString& name) {
+bool SqliteProgressStore::renameLearner(std::int64_t learnerId, const QString& name) {
     if (!impl_->ready()) return false;
     try {
         QSqlQuery query = prepare(impl_->db, QStringLiteral("UPDATE learners SET name = ? WHERE id = ?"));

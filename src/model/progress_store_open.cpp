@@ -21,7 +21,7 @@ constexpr auto kDriver = "QSQLITE";
 
 }  // namespace
 
-void ProgressStore::Impl::closeConnection() {
+void SqliteProgressStore::Impl::closeConnection() {
     insertExercise.reset();
     insertItem.reset();
     insertGroup.reset();
@@ -37,7 +37,7 @@ void ProgressStore::Impl::closeConnection() {
 // Closing the last connection to a file folds its log into it and deletes the log and its index by
 // name. When another copy has moved the file aside and started a new one, those names are the new
 // file's: the log stays with the moved file instead.
-void ProgressStore::Impl::keepLogOnClosing() {
+void SqliteProgressStore::Impl::keepLogOnClosing() {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
     if (sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData()))
@@ -46,7 +46,7 @@ void ProgressStore::Impl::keepLogOnClosing() {
 
 // Before each use: when the file at the path is no longer the one opened (another copy of the game
 // moved it aside), the store opens what is at the path now, or starts it afresh.
-bool ProgressStore::Impl::ready() {
+bool SqliteProgressStore::Impl::ready() {
     if (!available) return false;
     if (identityAt(path) == openedFile) return true;
     closeConnection();
@@ -57,7 +57,7 @@ bool ProgressStore::Impl::ready() {
 }
 
 // The folder exists and nothing but a file stands at the path.
-bool ProgressStore::Impl::placeIsUsable() {
+bool SqliteProgressStore::Impl::placeIsUsable() {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         unavailable(say(QT_TRANSLATE_NOOP("ProgressStore", "Progress is not kept: %1 is not a file."))
@@ -77,7 +77,7 @@ bool ProgressStore::Impl::placeIsUsable() {
     return true;
 }
 
-bool ProgressStore::Impl::openConnection(bool readOnly) {
+bool SqliteProgressStore::Impl::openConnection(bool readOnly) {
     db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connection);
     db.setDatabaseName(path);
     QString connectOptions =
@@ -93,7 +93,7 @@ bool ProgressStore::Impl::openConnection(bool readOnly) {
     return true;
 }
 
-QString ProgressStore::Impl::describeOpenFailure(const SqlFailure& failure) const {
+QString SqliteProgressStore::Impl::describeOpenFailure(const SqlFailure& failure) const {
     switch (failure.code()) {
         case kBusy:
         case kLocked:
@@ -112,7 +112,7 @@ QString ProgressStore::Impl::describeOpenFailure(const SqlFailure& failure) cons
 
 // Looks at an existing file without writing to it (a read-only connection never folds a journal back
 // on closing): is it ours, of a version we know, and are its header and tables readable?
-ProgressStore::Impl::Probe ProgressStore::Impl::probe() {
+SqliteProgressStore::Impl::Probe SqliteProgressStore::Impl::probe() {
     if (!openConnection(true)) return Probe::Refused;
     try {
         const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
@@ -155,7 +155,7 @@ ProgressStore::Impl::Probe ProgressStore::Impl::probe() {
 
 // Opens the file, brings its layout up to date and makes sure it has a learner. A damaged file is
 // moved aside once and a fresh one started.
-void ProgressStore::Impl::start(bool afterSetAside) {
+void SqliteProgressStore::Impl::start(bool afterSetAside) {
     available = false;
     if (!placeIsUsable()) return;
     if (QFileInfo(path).size() > 0) {
@@ -196,13 +196,13 @@ void ProgressStore::Impl::start(bool afterSetAside) {
     }
 }
 
-void ProgressStore::Impl::rollback() {
+void SqliteProgressStore::Impl::rollback() {
     QSqlQuery query(db);
     query.exec(QStringLiteral("ROLLBACK"));  // fails harmlessly when SQLite already rolled back
 }
 
 // Moves the damaged file, and its journal files with it, to a new name beside it. Never deletes.
-bool ProgressStore::Impl::setAside() {
+bool SqliteProgressStore::Impl::setAside() {
     const QString base =
         path + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
@@ -233,7 +233,7 @@ bool ProgressStore::Impl::setAside() {
 
 // A failure met after opening: a damaged file is set aside and a fresh one started; anything else is
 // told in the status line.
-void ProgressStore::Impl::readFailed(const SqlFailure& failure) {
+void SqliteProgressStore::Impl::readFailed(const SqlFailure& failure) {
     if (failure.isDamage()) {
         closeConnection();
         if (setAside()) start(true);

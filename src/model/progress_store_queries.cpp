@@ -16,8 +16,8 @@ constexpr auto kAllDatesTo = "9999-12-31";
 
 }  // namespace
 
-std::vector<ExercisePoint> ProgressStore::exerciseSeries(std::int64_t learnerId, Mode mode, QDate from,
-                                                         QDate to) const {
+std::vector<ExercisePoint> SqliteProgressStore::exerciseSeries(std::int64_t learnerId, Mode mode, QDate from,
+                                                               QDate to) const {
     std::vector<ExercisePoint> series;
     if (!impl_->ready()) return series;
     try {
@@ -82,7 +82,7 @@ std::vector<WeakSpot> weakSpots(QSqlQuery& query, bool byRange) {
 
 }  // namespace
 
-std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate from) const {
+std::vector<WeakSpot> SqliteProgressStore::weakestKinds(std::int64_t learnerId, QDate from) const {
     if (!impl_->ready()) return {};
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kWeakestKinds));
@@ -96,7 +96,7 @@ std::vector<WeakSpot> ProgressStore::weakestKinds(std::int64_t learnerId, QDate 
     }
 }
 
-std::vector<WeakSpot> ProgressStore::weakestRanges(std::int64_t learnerId, QDate from) const {
+std::vector<WeakSpot> SqliteProgressStore::weakestRanges(std::int64_t learnerId, QDate from) const {
     if (!impl_->ready()) return {};
     try {
         QSqlQuery query = prepare(impl_->db, QString::fromLatin1(progress_sql::kWeakestRanges));
@@ -110,7 +110,7 @@ std::vector<WeakSpot> ProgressStore::weakestRanges(std::int64_t learnerId, QDate
     }
 }
 
-ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const {
+ProgressTotals SqliteProgressStore::totals(std::int64_t learnerId, QDate today) const {
     ProgressTotals totals;
     if (!impl_->ready()) return totals;
     try {
@@ -146,7 +146,7 @@ ProgressTotals ProgressStore::totals(std::int64_t learnerId, QDate today) const 
     return totals;
 }
 
-std::vector<DueMistake> ProgressStore::dueMistakes(std::int64_t learnerId, QDate today, int max) const {
+std::vector<DueMistake> SqliteProgressStore::dueMistakes(std::int64_t learnerId, QDate today, int max) const {
     std::vector<DueMistake> due;
     if (max <= 0 || !today.isValid() || !impl_->ready()) return due;
     try {

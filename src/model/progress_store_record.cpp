@@ -33,7 +33,7 @@ std::int64_t secondsSpent(const ExerciseOutcome& outcome) {
 
 }  // namespace
 
-QString ProgressStore::Impl::describeWriteFailure(const SqlFailure& failure) const {
+QString SqliteProgressStore::Impl::describeWriteFailure(const SqlFailure& failure) const {
     switch (failure.code()) {
         case kBusy:
         case kLocked:
@@ -50,7 +50,7 @@ QString ProgressStore::Impl::describeWriteFailure(const SqlFailure& failure) con
     }
 }
 
-void ProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& outcome) {
+void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& outcome) {
     QDate date = dayFrom(QStringView(QString::fromStdString(outcome.date)));
     if (!date.isValid()) date = now().date();
 
@@ -120,8 +120,8 @@ void ProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& o
     moveMistakesAlong(learnerId, outcome, date);
 }
 
-std::optional<MistakeProgress> ProgressStore::Impl::loadMistake(std::int64_t learnerId,
-                                                                const std::string& question) {
+std::optional<MistakeProgress> SqliteProgressStore::Impl::loadMistake(std::int64_t learnerId,
+                                                                      const std::string& question) {
     QSqlQuery& query = prepared(findMistake, progress_sql::kFindMistake);
     query.addBindValue(QVariant::fromValue<qint64>(learnerId));
     query.addBindValue(text(question));
@@ -136,8 +136,8 @@ std::optional<MistakeProgress> ProgressStore::Impl::loadMistake(std::int64_t lea
     return progress;
 }
 
-void ProgressStore::Impl::moveMistakesAlong(std::int64_t learnerId, const ExerciseOutcome& outcome,
-                                            QDate date) {
+void SqliteProgressStore::Impl::moveMistakesAlong(std::int64_t learnerId, const ExerciseOutcome& outcome,
+                                                  QDate date) {
     std::map<std::string, ScheduledMistake> seen;
     for (const AnsweredItem& item : outcome.items) {
         if (!isAskable(item.question)) continue;
@@ -181,16 +181,16 @@ void ProgressStore::Impl::moveMistakesAlong(std::int64_t learnerId, const Exerci
 }
 
 // How long SQLite waits for another copy's write on this connection.
-void ProgressStore::Impl::waitForOthers(int ms) {
+void SqliteProgressStore::Impl::waitForOthers(int ms) {
     // Pragmas take no parameters; the value is the program's own number.
     execute(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(std::max(0, ms)));
 }
 
 // Writes the waiting exercises, then `more` (of one learner), in one transaction. When the file is
 // busy or full they all wait in memory for the next try. Stored only when all of them are in the file.
-ProgressStore::RecordResult ProgressStore::Impl::flush(std::int64_t learnerId,
-                                                       std::span<const ExerciseOutcome> more,
-                                                       bool afterSetAside) {
+ProgressStore::RecordResult SqliteProgressStore::Impl::flush(std::int64_t learnerId,
+                                                             std::span<const ExerciseOutcome> more,
+                                                             bool afterSetAside) {
     try {
         waitForOthers(options.writeWaitMs);
         try {
@@ -232,8 +232,8 @@ ProgressStore::RecordResult ProgressStore::Impl::flush(std::int64_t learnerId,
     return RecordResult::Stored;
 }
 
-ProgressStore::RecordResult ProgressStore::Impl::record(std::int64_t learnerId,
-                                                        std::span<const ExerciseOutcome> outcomes) {
+ProgressStore::RecordResult SqliteProgressStore::Impl::record(std::int64_t learnerId,
+                                                              std::span<const ExerciseOutcome> outcomes) {
     if (!ready()) return RecordResult::NotKept;
     try {
         if (!learnerExists(learnerId)) return RecordResult::NotKept;
@@ -255,12 +255,13 @@ ProgressStore::RecordResult ProgressStore::Impl::record(std::int64_t learnerId,
     return flush(learnerId, outcomes);
 }
 
-ProgressStore::RecordResult ProgressStore::record(std::int64_t learnerId, const ExerciseOutcome& outcome) {
+ProgressStore::RecordResult SqliteProgressStore::record(std::int64_t learnerId,
+                                                        const ExerciseOutcome& outcome) {
     return impl_->record(learnerId, std::span<const ExerciseOutcome>(&outcome, 1));
 }
 
-ProgressStore::RecordResult ProgressStore::recordAll(std::int64_t learnerId,
-                                                     std::span<const ExerciseOutcome> outcomes) {
+ProgressStore::RecordResult SqliteProgressStore::recordAll(std::int64_t learnerId,
+                                                           std::span<const ExerciseOutcome> outcomes) {
     return impl_->record(learnerId, outcomes);
 }
 

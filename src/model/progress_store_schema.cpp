@@ -9,7 +9,7 @@ using namespace progress_db;
 
 // Runs the missing schema steps and adds the first learner, in one transaction that waits for any
 // other copy of the game doing the same. False (and not available) when the file turned out newer.
-bool ProgressStore::Impl::bringUpToDate() {
+bool SqliteProgressStore::Impl::bringUpToDate() {
     const int target = progressSchemaVersion();
     if (scalar(db, QStringLiteral("PRAGMA user_version")).toInt() == target &&
         scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
@@ -37,7 +37,7 @@ bool ProgressStore::Impl::bringUpToDate() {
         // A file started afresh in the middle of a run takes over the learners instead (adoptLearners).
         if (knownLearners.empty() && waiting.empty() &&
             !scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM learners)")).toBool()) {
-            insertLearner(QString::fromLatin1(kFirstLearnerName), QString());
+            insertLearner(QString::fromLatin1(ProgressStore::kFirstLearnerName), QString());
         }
         execute(db, QStringLiteral("COMMIT"));
     } catch (const SqlFailure&) {

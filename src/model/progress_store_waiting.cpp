@@ -94,7 +94,7 @@ std::optional<QJsonArray> readWaitingFile(const QString& file) {
 
 // Exercises left waiting by an earlier run: taken out of the side file (which is removed, so that no
 // other copy of the game writes them too) and written now, or kept waiting.
-void ProgressStore::Impl::takeWaitingFromSideFile() {
+void SqliteProgressStore::Impl::takeWaitingFromSideFile() {
     if (!available || !QFileInfo::exists(waitingFile())) return;
     std::vector<Waiting> taken;
     {
@@ -119,7 +119,7 @@ void ProgressStore::Impl::takeWaitingFromSideFile() {
 }
 
 // Adds what waits to the side file. Returns how many exercises it holds for the next start.
-int ProgressStore::Impl::keepWaitingInSideFile() {
+int SqliteProgressStore::Impl::keepWaitingInSideFile() {
     if (waiting.empty()) return 0;
     QLockFile lock(waitingFile() + QStringLiteral(".lock"));
     lock.tryLock(kWaitingLockMs);  // written all the same when another copy holds it too long
@@ -137,7 +137,7 @@ int ProgressStore::Impl::keepWaitingInSideFile() {
     return kept;
 }
 
-int ProgressStore::Impl::close() {
+int SqliteProgressStore::Impl::close() {
     if (available && !waiting.empty() && ready() && !waiting.empty()) flush(0, {});
     const int kept = keepWaitingInSideFile();
     waiting.clear();

@@ -1,0 +1,22 @@
+#pragma once
+// The game's progress store, opened through the module mathdrill-store (Qt SQL and SQLite), which is
+// loaded here, the first time the store is needed, and not with the start menu.
+//
+//   std::unique_ptr<ProgressStore> store = openProgressStore(ProgressStore::defaultFilePath());
+
+#include <QString>
+#include <memory>
+
+#include "model/progress_store.h"
+
+namespace mathdrill {
+
+inline constexpr const char* kProgressStoreModule = "mathdrill-store";
+
+// The store of the file at filePath, from `module` (a module name, looked for where the game's modules
+// are, or a path). Without the module, a store that keeps nothing and says so in one line, as a file that
+// cannot be opened does; the file and the exercises waiting in its side file stay as they are.
+std::unique_ptr<ProgressStore> openProgressStore(const QString& filePath,
+                                                 const QString& module = QLatin1String(kProgressStoreModule));
+
+}  // namespace mathdrill
