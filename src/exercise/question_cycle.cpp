@@ -9,6 +9,7 @@
 #include "ui/glyph_row.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
@@ -41,9 +42,12 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
     question_ = makeLabel(panel_, QStringLiteral("Label8"), QRect(240, 1650, 2400, 300), QString(),
                           controlFont(QStringLiteral("Arial"), 9));
     question_->hide();
+    keepFromScreenReaders(question_);
     expectedAnswer_ = makeLabel(&w_, QStringLiteral("Label12"), QRect(0, 0, 1200, 240), QString(),
                                 controlFont(QStringLiteral("Arial"), 9));
     expectedAnswer_->hide();
+    // The expected answer is the game's, never the learner's to hear.
+    keepFromScreenReaders(expectedAnswer_);
     large_ = std::make_unique<GlyphRow>(panel_, kLargeRow);
     small_ = std::make_unique<GlyphRow>(panel_, kSmallRow);
 
