@@ -29,6 +29,7 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
                        QStringLiteral("skin/Picture19"));
     panel_->hide();
     face_ = makePicture(panel_, QStringLiteral("Picture24"), QRect(240, 120, 720, 720), kWaitingFace, false);
+    face_->setBehaviour(PictureButton::Behaviour::Picture);
     answer_ = makeTextBox(panel_, QStringLiteral("Text1"), QRect(2700, 1650, 1800, 495),
                           controlFont(QStringLiteral("Times New Roman"), 15.75, true));
     answer_->setStyleSheet(

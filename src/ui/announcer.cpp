@@ -49,8 +49,9 @@ Announcer::Announcer(QWidget* window) : QLabel(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // On show from the start, empty, like the window's other controls: only an announcement hides it,
+    // for the moment it takes to give it new words.
     lower();
-    hide();
 }
 
 void Announcer::announce(const QString& text) {
