@@ -2,6 +2,7 @@
 // result at Stop and at the countdown's end, the marking of a paper and of the puzzles, all through a
 // notification; each value with its caption; and nothing of the labels holding the expected answers.
 #include <QAccessible>
+#include <QImage>
 
 #include "exercise/answer_hint.h"
 #include "exercise/exercise_announcements.h"
@@ -44,6 +45,13 @@ TEST_F(SpokenExerciseTest, TheAnnouncerIsAnInvisibleNotification) {
     const QWidget& shown = announcer();
     EXPECT_LE(shown.width() * shown.height(), 1);
     EXPECT_TRUE(shown.testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The window looks the same to the pixel with the announcer on show and without it.
+    ASSERT_TRUE(announcer().isVisibleTo(foundation()));
+    const QImage withIt = foundation()->grab().toImage();
+    announcer().hide();
+    const QImage withoutIt = foundation()->grab().toImage();
+    announcer().show();
+    EXPECT_EQ(withIt, withoutIt);
 }
 
 struct VerdictRow {
