@@ -10,6 +10,7 @@
 #include "puzzles/puzzle_rows.h"
 #include "support/game_fixture.h"
 #include "ui/announcer.h"
+#include "ui/translations.h"
 
 namespace mathdrill::testing {
 namespace {
@@ -221,6 +222,12 @@ TEST_F(SpokenExerciseTest, EveryValueIsNamedWithItsCaptionAndKeptCurrent) {
     EXPECT_EQ(nameOf(label(QStringLiteral("Label16"))), QStringLiteral("End time: 20:37:46"));
     start();
     EXPECT_EQ(nameOf(label(QStringLiteral("Label11"))), QStringLiteral("Score: 0"));
+    // The captions follow the learner's language, as the artwork's words do.
+    useLanguage(QStringLiteral("de"));
+    EXPECT_EQ(nameOf(label(QStringLiteral("Label11"))), QStringLiteral("Punkte: 0"));
+    useLanguage(QStringLiteral("es"));
+    EXPECT_EQ(nameOf(label(QStringLiteral("Label5"))), QStringLiteral("Respondidas: 0"));
+    useLanguage(kEnglish);
 }
 
 TEST_F(SpokenExerciseTest, OnlyTheLitLightIsReadAsOnAndTheCountdownSaysTheTimeLeft) {
