@@ -342,6 +342,18 @@
             <source>Ready</source>
             <translation>Bereit</translation>
         </message>
+        <message>
+            <source>%1: off</source>
+            <translation>%1: aus</translation>
+        </message>
+        <message>
+            <source>Stars: %1</source>
+            <translation>Sterne: %1</translation>
+        </message>
+        <message>
+            <source>Time left: %1:%2</source>
+            <translation>Restzeit: %1:%2</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::FoundationWindow</name>
@@ -352,6 +364,18 @@
         <message>
             <source>Sound on</source>
             <translation>Ton an</translation>
+        </message>
+        <message>
+            <source>mathdrill - Foundation Practising</source>
+            <translation>mathdrill - Grundlagen üben</translation>
+        </message>
+        <message>
+            <source>mathdrill - Examination Hall</source>
+            <translation>mathdrill - Prüfungssaal</translation>
+        </message>
+        <message>
+            <source>mathdrill - Difficulty Practising</source>
+            <translation>mathdrill - Knifflige Aufgaben</translation>
         </message>
     </context>
     <context>
@@ -517,10 +541,6 @@
             <translation>Der Knopf „Menü“ bringt dich zurück zum Startmenü.</translation>
         </message>
         <message>
-            <source>Help text</source>
-            <translation>Hilfetext</translation>
-        </message>
-        <message>
             <source>Support</source>
             <translation>Mehr Hilfe</translation>
         </message>
@@ -576,6 +596,10 @@
             <source>Saved logs and sheets go to: %1</source>
             <translation>Gespeicherte Protokolle und Blätter landen in: %1</translation>
         </message>
+        <message>
+            <source>mathdrill - Help</source>
+            <translation>mathdrill - Hilfe</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::HistoryWindow</name>
@@ -590,6 +614,10 @@
         <message>
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>mathdrill - History</source>
+            <translation>mathdrill - Verlauf</translation>
         </message>
     </context>
     <context>
@@ -667,6 +695,14 @@
         <message>
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>mathdrill - Complete log</source>
+            <translation>mathdrill - Protokoll aller Antworten</translation>
+        </message>
+        <message>
+            <source>mathdrill - Error log</source>
+            <translation>mathdrill - Protokoll der Fehler</translation>
         </message>
     </context>
     <context>
@@ -773,6 +809,18 @@
         <message>
             <source>No exercise finished yet</source>
             <translation>Noch keine Übung fertig</translation>
+        </message>
+        <message>
+            <source>Chart of %1</source>
+            <translation>Diagramm: %1</translation>
+        </message>
+        <message>
+            <source>Score per exercise: %1</source>
+            <translation>Punkte je Übung: %1</translation>
+        </message>
+        <message>
+            <source>Score of the last %1 of %2 exercises: %3</source>
+            <translation>Punkte der letzten %1 von %2 Übungen: %3</translation>
         </message>
     </context>
     <context>
@@ -941,6 +989,10 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>Saved in %1</source>
             <translation>In %1 gespeichert</translation>
+        </message>
+        <message>
+            <source>Weak spots</source>
+            <translation>Schwachstellen</translation>
         </message>
     </context>
     <context>
@@ -1155,6 +1207,10 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <source>My progress</source>
             <translation>Mein Fortschritt</translation>
         </message>
+        <message>
+            <source>mathdrill - Start menu</source>
+            <translation>mathdrill - Startmenü</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::TrainingSession</name>
@@ -1296,6 +1352,22 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <source>A saved choice could not be read, so its default is shown.</source>
             <translation>Eine gespeicherte Wahl war nicht lesbar, darum steht hier ihr Standardwert.</translation>
         </message>
+        <message>
+            <source>Practice plan: first number from</source>
+            <translation>Übungsplan: erste Zahl von</translation>
+        </message>
+        <message>
+            <source>Practice plan: first number to</source>
+            <translation>Übungsplan: erste Zahl bis</translation>
+        </message>
+        <message>
+            <source>Practice plan: second number from</source>
+            <translation>Übungsplan: zweite Zahl von</translation>
+        </message>
+        <message>
+            <source>Practice plan: second number to</source>
+            <translation>Übungsplan: zweite Zahl bis</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::App</name>
@@ -1306,6 +1378,68 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
             <translation>%1 Übungen sind noch nicht gespeichert: Sie werden beim nächsten Start gespeichert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ExerciseAnnouncements</name>
+        <message>
+            <source>Right. Score: %1</source>
+            <translation>Richtig. Punkte: %1</translation>
+        </message>
+        <message>
+            <source>Wrong. Score: %1</source>
+            <translation>Falsch. Punkte: %1</translation>
+        </message>
+        <message>
+            <source>Wrong. %1. Score: %2</source>
+            <translation>Falsch. %1. Punkte: %2</translation>
+        </message>
+        <message>
+            <source>Paper marked: %1 of %2 right. Score: %3.</source>
+            <translation>Arbeit korrigiert: %1 von %2 richtig. Punkte: %3.</translation>
+        </message>
+        <message>
+            <source>Puzzles marked: %1 of %2 right. Score: %3.</source>
+            <translation>Rätsel korrigiert: %1 von %2 richtig. Punkte: %3.</translation>
+        </message>
+        <message>
+            <source>Exercise over. Questions answered: %1. Right: %2. Wrong: %3. Score: %4.</source>
+            <translation>Übung beendet. Beantwortet: %1. Richtig: %2. Fehler: %3. Punkte: %4.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::SpokenValues</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Questions answered</source>
+            <translation>Beantwortet</translation>
+        </message>
+        <message>
+            <source>Wrong</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Exercise number</source>
+            <translation>Übungsnummer</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Uhr</translation>
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation>Beginn</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>Ende</translation>
         </message>
     </context>
 </TS>

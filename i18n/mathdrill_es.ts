@@ -342,6 +342,18 @@
             <source>Ready</source>
             <translation>Listo</translation>
         </message>
+        <message>
+            <source>%1: off</source>
+            <translation>%1: apagado</translation>
+        </message>
+        <message>
+            <source>Stars: %1</source>
+            <translation>Estrellas: %1</translation>
+        </message>
+        <message>
+            <source>Time left: %1:%2</source>
+            <translation>Tiempo restante: %1:%2</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::FoundationWindow</name>
@@ -352,6 +364,18 @@
         <message>
             <source>Sound on</source>
             <translation>Sonido encendido</translation>
+        </message>
+        <message>
+            <source>mathdrill - Foundation Practising</source>
+            <translation>mathdrill - Práctica básica</translation>
+        </message>
+        <message>
+            <source>mathdrill - Examination Hall</source>
+            <translation>mathdrill - Sala de examen</translation>
+        </message>
+        <message>
+            <source>mathdrill - Difficulty Practising</source>
+            <translation>mathdrill - Práctica difícil</translation>
         </message>
     </context>
     <context>
@@ -517,10 +541,6 @@
             <translation>El botón «Menú» te lleva de vuelta al menú de inicio.</translation>
         </message>
         <message>
-            <source>Help text</source>
-            <translation>Texto de ayuda</translation>
-        </message>
-        <message>
             <source>Support</source>
             <translation>Más ayuda</translation>
         </message>
@@ -576,6 +596,10 @@
             <source>Saved logs and sheets go to: %1</source>
             <translation>Los registros y las hojas guardados van a: %1</translation>
         </message>
+        <message>
+            <source>mathdrill - Help</source>
+            <translation>mathdrill - Ayuda</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::HistoryWindow</name>
@@ -590,6 +614,10 @@
         <message>
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>mathdrill - History</source>
+            <translation>mathdrill - Historial</translation>
         </message>
     </context>
     <context>
@@ -667,6 +695,14 @@
         <message>
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>mathdrill - Complete log</source>
+            <translation>mathdrill - Registro completo</translation>
+        </message>
+        <message>
+            <source>mathdrill - Error log</source>
+            <translation>mathdrill - Registro de errores</translation>
         </message>
     </context>
     <context>
@@ -773,6 +809,18 @@
         <message>
             <source>No exercise finished yet</source>
             <translation>Todavía no has terminado ningún ejercicio</translation>
+        </message>
+        <message>
+            <source>Chart of %1</source>
+            <translation>Gráfico: %1</translation>
+        </message>
+        <message>
+            <source>Score per exercise: %1</source>
+            <translation>Puntos por ejercicio: %1</translation>
+        </message>
+        <message>
+            <source>Score of the last %1 of %2 exercises: %3</source>
+            <translation>Puntos de los últimos %1 de %2 ejercicios: %3</translation>
         </message>
     </context>
     <context>
@@ -941,6 +989,10 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>Saved in %1</source>
             <translation>Guardado en %1</translation>
+        </message>
+        <message>
+            <source>Weak spots</source>
+            <translation>Puntos débiles</translation>
         </message>
     </context>
     <context>
@@ -1155,6 +1207,10 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>My progress</source>
             <translation>Mi progreso</translation>
         </message>
+        <message>
+            <source>mathdrill - Start menu</source>
+            <translation>mathdrill - Menú de inicio</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::TrainingSession</name>
@@ -1296,6 +1352,22 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>A saved choice could not be read, so its default is shown.</source>
             <translation>Una elección guardada no se pudo leer; se muestra su valor por defecto.</translation>
         </message>
+        <message>
+            <source>Practice plan: first number from</source>
+            <translation>Plan de práctica: primer número de</translation>
+        </message>
+        <message>
+            <source>Practice plan: first number to</source>
+            <translation>Plan de práctica: primer número a</translation>
+        </message>
+        <message>
+            <source>Practice plan: second number from</source>
+            <translation>Plan de práctica: segundo número de</translation>
+        </message>
+        <message>
+            <source>Practice plan: second number to</source>
+            <translation>Plan de práctica: segundo número a</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::App</name>
@@ -1306,6 +1378,68 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
             <translation>%1 ejercicios aún no se han guardado: se guardarán en el próximo inicio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ExerciseAnnouncements</name>
+        <message>
+            <source>Right. Score: %1</source>
+            <translation>Correcto. Puntos: %1</translation>
+        </message>
+        <message>
+            <source>Wrong. Score: %1</source>
+            <translation>Incorrecto. Puntos: %1</translation>
+        </message>
+        <message>
+            <source>Wrong. %1. Score: %2</source>
+            <translation>Incorrecto. %1. Puntos: %2</translation>
+        </message>
+        <message>
+            <source>Paper marked: %1 of %2 right. Score: %3.</source>
+            <translation>Examen corregido: %1 de %2 correctas. Puntos: %3.</translation>
+        </message>
+        <message>
+            <source>Puzzles marked: %1 of %2 right. Score: %3.</source>
+            <translation>Acertijos corregidos: %1 de %2 correctos. Puntos: %3.</translation>
+        </message>
+        <message>
+            <source>Exercise over. Questions answered: %1. Right: %2. Wrong: %3. Score: %4.</source>
+            <translation>Ejercicio terminado. Respondidas: %1. Correctas: %2. Errores: %3. Puntos: %4.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::SpokenValues</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Questions answered</source>
+            <translation>Respondidas</translation>
+        </message>
+        <message>
+            <source>Wrong</source>
+            <translation>Errores</translation>
+        </message>
+        <message>
+            <source>Exercise number</source>
+            <translation>Número de ejercicio</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Reloj</translation>
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>Fin</translation>
         </message>
     </context>
 </TS>

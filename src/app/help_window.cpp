@@ -231,6 +231,7 @@ HelpWindow::HelpWindow(std::function<QString()> saveFolder)
                  Qt::WindowStaysOnTopHint),
       saveFolder_(std::move(saveFolder)) {
     setDraggable(true);
+    followLanguage(this, [this] { setWindowTitle(tr("mathdrill - Help")); });
 
     // Hidden pictures: Mousepic holds the hand cursor, Picture2 and Picture3 the close button's images.
     auto* mousepic = makePicture(this, QStringLiteral("Mousepic"), QRect(0, 0, 480, 480),
@@ -250,7 +251,6 @@ HelpWindow::HelpWindow(std::function<QString()> saveFolder)
                       controlFont(QStringLiteral("Arial"), 9), Qt::AlignLeft | Qt::AlignTop);
     text_->setWordWrap(true);
     text_->setIndent(4);  // clear of the frame's line
-    followLanguage(text_, [this] { text_->setAccessibleName(tr("Help text")); });
 
     for (std::size_t i = 0; i < kTopics.size(); ++i) {
         const HelpTopic& topic = kTopics[i];

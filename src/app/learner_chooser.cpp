@@ -17,6 +17,7 @@
 #include "model/progress_store.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 
@@ -124,6 +125,8 @@ QFrame* LearnerChooser::namePanel() {
     if (panel_) return panel_;
     panel_ = new QFrame(&window_);
     panel_->setObjectName(QStringLiteral("learnerNamePanel"));
+    // Read as a group of the window, named by its caption, so the focus in its box is spoken.
+    exposeAsGroup(panel_);
     panel_->setGeometry(
         twipsRect(kPanelPlace.x(), kPanelPlace.y(), kPanelPlace.width(), kPanelPlace.height()));
     panel_->setStyleSheet(QStringLiteral(
@@ -165,7 +168,9 @@ void LearnerChooser::showLearner() {
     name_->setText(elidedName(name, name_->font(), name_->width()));
     colour_->setPixmap(colourDot(learners_.colour(), colour_->size(), colour_->devicePixelRatioF()));
     describe(button_, tr("Who is playing: %1").arg(isolatedName(name)));
-    // A tooltip that looks like markup is drawn as markup: say plainly that it is text.
+    // A tooltip that looks like markup is drawn as markup: say plainly that it is text. A screen reader
+    // is given the plain words, which the name already says.
+    button_->setAccessibleDescription(button_->accessibleName());
     button_->setToolTip(Qt::convertFromPlainText(button_->toolTip()));
 }
 
@@ -208,6 +213,8 @@ void LearnerChooser::openNamePanel(Editing editing, const QString& caption, cons
     editing_ = editing;
     namePanel();
     caption_->setText(caption);
+    panel_->setAccessibleName(caption);
+    nameBox_->setAccessibleName(caption);
     nameBox_->setText(name.left(kMaxNameLength));
     nameBox_->selectAll();
     note_->hide();

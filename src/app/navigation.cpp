@@ -7,6 +7,7 @@
 #include "model/paper_sheet.h"
 #include "model/training_session.h"
 #include "ui/controls.h"
+#include "ui/spoken_values.h"
 #include "ui/twips.h"
 
 namespace mathdrill {
@@ -112,6 +113,8 @@ QWidget* Navigation::backtext() {
         for (int i = 0; i < PaperSheet::kRows; ++i) {
             auto* slot = new QLabel(needs_.session.paper().key(i), backtext_);
             slot->setObjectName(arrayName("Label1", i));
+            // The paper's key is never the learner's to hear.
+            keepFromScreenReaders(slot);
         }
     }
     return backtext_;

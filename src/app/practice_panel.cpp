@@ -161,6 +161,11 @@ PracticePanel::PracticePanel(GameSettings& preferences, std::function<std::int64
         firstTo->setText(tr("to"));
         secondTo->setText(tr("to"));
         usePlan_->setText(tr("Use this practice"));
+        // Four boxes that would all be called "Practice plan": each says what it holds.
+        firstFrom_->setAccessibleName(tr("Practice plan: first number from"));
+        firstTo_->setAccessibleName(tr("Practice plan: first number to"));
+        secondFrom_->setAccessibleName(tr("Practice plan: second number from"));
+        secondTo_->setAccessibleName(tr("Practice plan: second number to"));
         showPlanStatus();
     });
 

@@ -275,6 +275,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
             parts.canvas->setTexts(
                 {tr("Score"), tr("Share right (%)"), tr("Date"), tr("Score"), tr("Share right")});
         parts.empty->setText(tr("No exercise finished yet"));
+        if (parts.view) nameChart();
     });
     showMode(1);
 }
@@ -362,6 +363,28 @@ void ProgressChart::draw() {
     p.share = std::move(plot.second);
     p.marked = plot.marked;
     p.empty->setVisible(shown.empty());
+    nameChart();
+}
+
+void ProgressChart::nameChart() {
+    const Parts& p = *parts_;
+    const QString modeName = p.modeButtons[mode_ - 1]->text();
+    const std::vector<ExercisePoint>& shown = points();
+    p.view->setAccessibleName(tr("Chart of %1").arg(modeName));
+    if (shown.empty()) {
+        p.view->setAccessibleDescription(tr("No exercise finished yet"));
+        return;
+    }
+    // The latest exercises' scores, oldest first, as the chart draws them from left to right.
+    constexpr std::size_t kMostSaid = 30;
+    QStringList scores;
+    for (std::size_t i = shown.size() > kMostSaid ? shown.size() - kMostSaid : 0; i < shown.size(); ++i)
+        scores << QString::number(shown[i].score);
+    const QString list = scores.join(QStringLiteral(", "));
+    p.view->setAccessibleDescription(
+        shown.size() > kMostSaid
+            ? tr("Score of the last %1 of %2 exercises: %3").arg(kMostSaid).arg(shown.size()).arg(list)
+            : tr("Score per exercise: %1").arg(list));
 }
 
 QList<QPointF> ProgressChart::scorePoints() const {
@@ -530,6 +553,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     // and everything refresh() writes, follow the language.
     followLanguage(this, [this] {
         weakSpots_->setHorizontalHeaderLabels({tr("Weak spot"), tr("Questions"), tr("Right"), tr("Time")});
+        weakSpots_->setAccessibleName(tr("Weak spots"));
         weakSpots_->horizontalHeaderItem(2)->setToolTip(tr("Share of the answers that were right"));
         weakSpots_->horizontalHeaderItem(3)->setToolTip(tr("Average time per answer"));
         refresh();

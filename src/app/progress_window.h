@@ -59,6 +59,8 @@ public:
 
 private:
     void draw();
+    // What a screen reader is told of the chart: the mode it shows, and the score of each exercise.
+    void nameChart();
 
     struct Parts;
     std::unique_ptr<Parts> parts_;

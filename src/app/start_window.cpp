@@ -60,6 +60,7 @@ StartWindow::StartWindow(Learners& learners)
     : FormWindow(QStringLiteral("start"), kSizeTwips, QStringLiteral("skin/start")) {
     centreOnScreen();
     setMouseTracking(true);
+    followLanguage(this, [this] { setWindowTitle(tr("mathdrill - Start menu")); });
     for (int i = 0; i < kOptionCount; ++i) {
         const MenuOption& option = kOptions[i];
         auto* picture =

@@ -53,6 +53,10 @@ AnswerHint::AnswerHint(FoundationWindow& window) : QObject(&window), w_(window) 
     connect(&session, &TrainingSession::exerciseAbandoned, this, clear);
 }
 
+QString AnswerHint::shownAnswer() const {
+    return hint_->isHidden() ? QString() : hint_->text();
+}
+
 void AnswerHint::answerJudged(bool right) {
     // Judged before the next question is made: the question and answer are still the ones answered.
     if (right || !enabled_ || !enabled_()) return;

@@ -5,6 +5,7 @@
 // the exercise's questions come from (practiceNote), such as "no missed questions are due".
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QLabel;
@@ -23,6 +24,8 @@ public:
 
     // Whether the aid is on, asked at each wrong answer; off until set.
     void setEnabledSource(std::function<bool()> enabled) { enabled_ = std::move(enabled); }
+    // The right answer as the hint shows it now ("Right answer: 3+4=7"), empty while it is hidden.
+    QString shownAnswer() const;
 
 private:
     void answerJudged(bool right);

@@ -21,6 +21,7 @@
 #include "puzzles/puzzle_panel.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -45,6 +46,14 @@ QString numberTextOf(int value) {
 // number too wide for it widens it to the left, away from the record button on its right.
 constexpr QRect kExerciseNumberPlace{2280, 4690, 795, 225};
 
+// The captions a screen reader reads with the values; the results card reads the same.
+constexpr char kCaptions[] = "mathdrill::SpokenValues";
+constexpr const char* kAnsweredCaption = QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Questions answered");
+constexpr const char* kWrongCaption = QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Wrong");
+constexpr const char* kScoreCaption = QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Score");
+constexpr const char* kStartTimeCaption = QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Start time");
+constexpr const char* kEndTimeCaption = QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "End time");
+
 }  // namespace
 
 ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window), w_(window) {
@@ -59,9 +68,19 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     clock_ = makeLabel(&w_, QStringLiteral("Label2"), {4370, 6720, 1575, 240}, noTime, verdana);
     startTime_ = makeLabel(&w_, QStringLiteral("Label3"), {6960, 6720, 1575, 240}, noTime, verdana);
     endTime_ = makeLabel(&w_, QStringLiteral("Label4"), {9600, 6720, 1575, 240}, noTime, verdana);
+    // A screen reader reads each value with the caption the artwork draws beside it.
+    nameWithCaption(answered_, kCaptions, kAnsweredCaption);
+    nameWithCaption(wrong_, kCaptions, kWrongCaption);
+    nameWithCaption(exerciseNumber_, kCaptions,
+                    QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Exercise number"));
+    nameWithCaption(score_, kCaptions, kScoreCaption);
+    nameWithCaption(clock_, kCaptions, QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Clock"));
+    nameWithCaption(startTime_, kCaptions, kStartTimeCaption);
+    nameWithCaption(endTime_, kCaptions, kEndTimeCaption);
     for (int i = 0; i < TrainingSession::kStars; ++i) {
         stars_[i] = makePicture(&w_, arrayName("Image13", i), QRect(3720 + 234 * i, 480, 165, 180),
                                 QStringLiteral("skin/Image13"), false);
+        stars_[i]->setBehaviour(PictureButton::Behaviour::Picture);
         stars_[i]->hide();
     }
 
@@ -87,14 +106,20 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     connect(menu, &PictureButton::clicked, &w_, &FoundationWindow::menuRequested);
 
     runningLight_ = makePicture(&w_, QStringLiteral("Picture17"), QRect(10260, 470, 255, 255), kDark, false);
-    followLanguage(runningLight_, [this] { runningLight_->setToolTip(tr("An exercise is running")); });
     idleLight_ = makePicture(&w_, QStringLiteral("Picture18"), QRect(10880, 470, 255, 255), kLit, false);
-    followLanguage(idleLight_, [this] { idleLight_->setToolTip(tr("Ready")); });
+    runningLight_->setBehaviour(PictureButton::Behaviour::Picture);
+    idleLight_->setBehaviour(PictureButton::Behaviour::Picture);
+    followLanguage(runningLight_, [this] {
+        runningLight_->setToolTip(tr("An exercise is running"));
+        idleLight_->setToolTip(tr("Ready"));
+        nameLights();
+    });
 
     countdownBar_ = makePicture(&w_, QStringLiteral("Picture46"),
                                 QRect(9315, 6225, static_cast<int>(kBarStartTwips), 270),
                                 QStringLiteral("skin/Picture46"), false);
     countdownBar_->setImageSize(twipsSize(kBarImageWidth, 270));
+    countdownBar_->setBehaviour(PictureButton::Behaviour::Picture);
     countdownBar_->hide();
     showCountdown();
 
@@ -173,6 +198,10 @@ double ExerciseLifecycle::countdownBarTwips() const {
 void ExerciseLifecycle::showCountdown() {
     // The exact width is the countdown's; the screen shows it to the nearest pixel.
     countdownBar_->resize(px(countdownBarTwips()), countdownBar_->height());
+    const int ticksLeft = std::max(0, Countdown::kTicks + 1 - w_.session().countdown().ticks());
+    const int secondsLeft = ticksLeft * Countdown::tickIntervalMs(w_.session().durationMinutes()) / 1000;
+    countdownBar_->setAccessibleName(
+        tr("Time left: %1:%2").arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
 }
 
 void ExerciseLifecycle::keepFocusWithTheWindow() {
@@ -186,6 +215,14 @@ void ExerciseLifecycle::keepFocusWithTheWindow() {
 void ExerciseLifecycle::setLights(bool running) {
     runningLight_->setImage(running ? kLit : kDark);
     idleLight_->setImage(running ? kDark : kLit);
+    nameLights();
+}
+
+void ExerciseLifecycle::nameLights() {
+    // Only the lit light says what it means; the dark one says it is off.
+    for (PictureButton* light : {runningLight_, idleLight_})
+        light->setAccessibleName(light->image() == kLit ? light->toolTip()
+                                                        : tr("%1: off").arg(light->toolTip()));
 }
 
 void ExerciseLifecycle::showCounts() {
@@ -196,7 +233,13 @@ void ExerciseLifecycle::showCounts() {
 }
 
 void ExerciseLifecycle::showStars() {
-    for (int i = 0; i < TrainingSession::kStars; ++i) stars_[i]->setVisible(w_.session().starLit(i));
+    int lit = 0;
+    for (int i = 0; i < TrainingSession::kStars; ++i) lit += w_.session().starLit(i) ? 1 : 0;
+    // Each lit star tells how many are lit; the others are hidden.
+    for (int i = 0; i < TrainingSession::kStars; ++i) {
+        stars_[i]->setVisible(w_.session().starLit(i));
+        stars_[i]->setAccessibleName(tr("Stars: %1").arg(lit));
+    }
 }
 
 void ExerciseLifecycle::startExercise() {

@@ -49,6 +49,8 @@ private:
     // Label7 as wide as its number needs, growing to the left.
     void fitExerciseNumber();
     void setLights(bool running);
+    // The lights' names for a screen reader: the lit one's meaning, the dark one as off.
+    void nameLights();
     // After the exercise's end: the window keeps the keyboard focus that a hidden answer box had.
     void keepFocusWithTheWindow();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "exercise/answer_hint.h"
+#include "exercise/exercise_announcements.h"
 #include "exercise/exercise_lifecycle.h"
 #include "exercise/kind_chooser.h"
 #include "exercise/question_cycle.h"
@@ -29,6 +30,17 @@ constexpr int kClockIntervalMs = 60;
 constexpr int kGalleryIntervalMs = 50;
 constexpr int kPuzzleStageIntervalMs = 200;
 
+QString titleOfMode(Mode mode) {
+    switch (mode) {
+        case Mode::Examination:
+            return FoundationWindow::tr("mathdrill - Examination Hall");
+        case Mode::Difficulty:
+            return FoundationWindow::tr("mathdrill - Difficulty Practising");
+        default:
+            return FoundationWindow::tr("mathdrill - Foundation Practising");
+    }
+}
+
 }  // namespace
 
 FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& clock,
@@ -50,6 +62,7 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     lifecycle_ = new ExerciseLifecycle(*this);
     chooser_ = new KindChooser(*this);
     answerHint_ = new AnswerHint(*this);
+    announcements_ = new ExerciseAnnouncements(*this);
     settings_->raiseCustomPanel();
     examinationOverlay_ = makePanel(this, QStringLiteral("Picture43"), QRect(0, 0, 3495, 870),
                                     QStringLiteral("skin/Picture43"));
@@ -64,6 +77,8 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     // The view-size button stands left of the mute button, in the same free strip.
     makeViewSizeButton(this, QRect(7890, 75, 330, 330));
     followLanguage(mute_, [this] { showMuted(mute_->image() == kSoundOff); });
+    // The window's title names the mode it was loaded for, in the learner's language.
+    followLanguage(this, [this] { setWindowTitle(titleOfMode(session_.mode())); });
 
     // Other Questions and All of the settings open the kind chooser and mix every kind.
     connect(settings_, &SettingsPanel::otherQuestionsClicked, chooser_, &KindChooser::open);

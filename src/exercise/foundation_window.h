@@ -16,6 +16,7 @@ class QTimer;
 namespace mathdrill {
 
 class AnswerHint;
+class ExerciseAnnouncements;
 class ExerciseLifecycle;
 class GameClock;
 class KindChooser;
@@ -64,6 +65,7 @@ public:
     PaperPanel& paper() { return *paper_; }
     PuzzlePanel& puzzles() { return *puzzles_; }
     AnswerHint& answerHint() { return *answerHint_; }
+    ExerciseAnnouncements& announcements() { return *announcements_; }
 
 signals:
     void menuRequested();
@@ -94,6 +96,7 @@ private:
     PaperPanel* paper_ = nullptr;
     PuzzlePanel* puzzles_ = nullptr;
     AnswerHint* answerHint_ = nullptr;
+    ExerciseAnnouncements* announcements_ = nullptr;
     PictureButton* examinationOverlay_ = nullptr;  // the title of Examination Hall
     PictureButton* puzzlesOverlay_ = nullptr;      // the title of Difficulty Practising
     PictureButton* mute_ = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
 #include "ui/spoken_words.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
@@ -29,6 +30,7 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
                        QStringLiteral("skin/Picture19"));
     panel_->hide();
     face_ = makePicture(panel_, QStringLiteral("Picture24"), QRect(240, 120, 720, 720), kWaitingFace, false);
+    face_->setBehaviour(PictureButton::Behaviour::Picture);
     answer_ = makeTextBox(panel_, QStringLiteral("Text1"), QRect(2700, 1650, 1800, 495),
                           controlFont(QStringLiteral("Times New Roman"), 15.75, true));
     answer_->setStyleSheet(
@@ -42,9 +44,12 @@ QuestionCycle::QuestionCycle(FoundationWindow& window) : QObject(&window), w_(wi
     question_ = makeLabel(panel_, QStringLiteral("Label8"), QRect(240, 1650, 2400, 300), QString(),
                           controlFont(QStringLiteral("Arial"), 9));
     question_->hide();
+    keepFromScreenReaders(question_);
     expectedAnswer_ = makeLabel(&w_, QStringLiteral("Label12"), QRect(0, 0, 1200, 240), QString(),
                                 controlFont(QStringLiteral("Arial"), 9));
     expectedAnswer_->hide();
+    // The expected answer is the game's, never the learner's to hear.
+    keepFromScreenReaders(expectedAnswer_);
     large_ = std::make_unique<GlyphRow>(panel_, kLargeRow);
     small_ = std::make_unique<GlyphRow>(panel_, kSmallRow);
 

@@ -11,6 +11,7 @@
 #include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 #include "ui/view_scale.h"
 
@@ -49,6 +50,13 @@ ResultsCard::ResultsCard(FoundationWindow& window) : QObject(&window), w_(window
     answered_ = makeCaption(QStringLiteral("Label17"), {2880, 1600, 795, 240}, QStringLiteral("0"));
     wrong_ = makeCaption(QStringLiteral("Label18"), {2400, 2025, 795, 240}, QStringLiteral("0"));
     score_ = makeCaption(QStringLiteral("Label19"), {1560, 2400, 795, 240}, QStringLiteral("0"));
+    // A screen reader reads each value with its caption on the card.
+    const char* captions = "mathdrill::SpokenValues";
+    nameWithCaption(startTime_, captions, QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Start time"));
+    nameWithCaption(endTime_, captions, QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "End time"));
+    nameWithCaption(answered_, captions, QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Questions answered"));
+    nameWithCaption(wrong_, captions, QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Wrong"));
+    nameWithCaption(score_, captions, QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Score"));
     connect(card_, &PictureButton::clicked, this, &ResultsCard::close);
 
     QFont headingFont(QStringLiteral("DejaVu Sans"));
@@ -58,6 +66,7 @@ ResultsCard::ResultsCard(FoundationWindow& window) : QObject(&window), w_(window
     heading_->setStyleSheet(QStringLiteral("QLabel { color: #1E4E8C; background: transparent; }"));
     heading_->setAttribute(Qt::WA_NoMousePropagation);
     badge_ = makePicture(card_, QStringLiteral("resultsBadge"), kBadgePlace, QString(), false);
+    badge_->setBehaviour(PictureButton::Behaviour::Picture);
     badge_->setAttribute(Qt::WA_NoMousePropagation);
     // My progress, in the card's free lower left corner; a click on it leaves the card as it is.
     auto* progress = makeButton(card_, QStringLiteral("resultsProgressButton"), kProgressPlace,

@@ -10,16 +10,17 @@
 #include <stdexcept>
 
 #include "engine/numbers.h"
-#include "model/log_format.h"
-#include "model/training_session.h"
-#include "puzzles/puzzle_rows.h"
 #include "files/printable_sheet.h"
 #include "files/save_file.h"
 #include "files/save_status.h"
+#include "model/log_format.h"
+#include "model/training_session.h"
+#include "puzzles/puzzle_rows.h"
 #include "ui/controls.h"
 #include "ui/key_filter.h"
 #include "ui/picture_button.h"
 #include "ui/spoken_words.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -99,6 +100,7 @@ PuzzlePanel::PuzzlePanel(QWidget* window, TrainingSession& session, QTimer* stag
                 makeLabel(panel_, QLatin1String(row.keys[side]), QRect(0, 0, kBoxWidth, kRowHeight),
                           session_.puzzles().key(p + 1, side), arial);
             keys_[p][side]->hide();
+            keepFromScreenReaders(keys_[p][side]);
         }
         for (int side = 0; side < 2; ++side) {
             auto* answer = makeTextBox(panel_, QLatin1String(row.boxes[side]),

@@ -17,6 +17,7 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
                  nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
       history_(history) {
     setDraggable(true);
+    followLanguage(this, [this] { setWindowTitle(tr("mathdrill - History")); });
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
     followLanguage(list_, [this] { list_->setAccessibleName(tr("Finished exercises")); });

@@ -10,8 +10,6 @@
 #include "files/save_status.h"
 #include "model/log_format.h"
 #include "model/training_session.h"
-#include "files/save_file.h"
-#include "files/save_status.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -39,6 +37,10 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
       clockText_(std::move(clockText)),
       saveFolder_(std::move(saveFolder)) {
     setDraggable(true);
+    followLanguage(this, [this] {
+        setWindowTitle(role_ == Role::Complete ? tr("mathdrill - Complete log")
+                                               : tr("mathdrill - Error log"));
+    });
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text1"));
     followLanguage(text_, [this] {

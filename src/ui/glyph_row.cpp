@@ -37,6 +37,7 @@ PictureButton* GlyphRow::cell(int i) {
         auto* c = makePicture(row_, arrayName(shape_.name, index),
                               QRect(fullPlaceLeft(index), shape_.top, shape_.cellTwips, shape_.cellTwips),
                               QString(), false);
+        c->setBehaviour(PictureButton::Behaviour::Picture);  // a tile shows a sign; it is not pressed
         c->hide();
         cells_.append(c);
     }

@@ -44,8 +44,9 @@ public:
     QString toolTipWithShortcut() const;
 
     // What the picture is to a screen reader: a push button, unless its owner makes it a radio of a
-    // group, a check box that toggles, or a panel that holds other controls. Nothing of it shows.
-    enum class Behaviour { PushButton, RadioLike, Toggle, Panel };
+    // group, a check box that toggles, a panel that holds other controls, or a picture that only shows
+    // something (a light, a star, a bar). Nothing of it shows.
+    enum class Behaviour { PushButton, RadioLike, Toggle, Panel, Picture };
     void setBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
     Behaviour behaviour() const { return behaviour_; }
     // Whether a radio-like or toggling picture is on, as its owner shows it with its image; a screen

@@ -29,7 +29,9 @@ PictureButton* PictureButtonAccessible::button() const {
 }
 
 bool PictureButtonAccessible::isPanel() const {
-    return button()->behaviour() == PictureButton::Behaviour::Panel;
+    // Neither a panel nor a picture that only shows something is pressed.
+    return button()->behaviour() == PictureButton::Behaviour::Panel ||
+           button()->behaviour() == PictureButton::Behaviour::Picture;
 }
 
 QAccessible::Role PictureButtonAccessible::role() const {
@@ -40,6 +42,8 @@ QAccessible::Role PictureButtonAccessible::role() const {
             return QAccessible::CheckBox;
         case PictureButton::Behaviour::Panel:
             return QAccessible::Pane;
+        case PictureButton::Behaviour::Picture:
+            return QAccessible::Graphic;
         case PictureButton::Behaviour::PushButton:
             break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader learns of a picture control: a push button, a radio of a group or a check box as
-// the picture behaves, a panel behind other controls; its checked state, a press action that clicks it,
-// its name, and a description only where it says more than the name.
+// the picture behaves, a panel behind other controls, an image that only shows something; its checked state,
+// a press action that clicks it, its name, and a description only where it says more than the name.
 
 #include <QAccessibleWidget>
 
