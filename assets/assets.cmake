@@ -20,6 +20,8 @@ set(MATHDRILL_ASSETS
   assets/button-practise-mistakes.svg
   assets/button-progress-pressed.svg
   assets/button-progress.svg
+  assets/button-read-aloud-off.svg
+  assets/button-read-aloud-on.svg
   assets/button-save-disk-pressed.svg
   assets/button-save-disk.svg
   assets/button-save-pressed.svg

@@ -358,6 +358,14 @@
     <context>
         <name>mathdrill::FoundationWindow</name>
         <message>
+            <source>Read aloud</source>
+            <translation>Vorlesen</translation>
+        </message>
+        <message>
+            <source>Read each question aloud</source>
+            <translation>Jede Frage vorlesen</translation>
+        </message>
+        <message>
             <source>Sound off</source>
             <translation>Ton aus</translation>
         </message>
@@ -1440,6 +1448,25 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>End time</source>
             <translation>Ende</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::QuestionReader</name>
+        <message>
+            <source>Reading aloud needs a speech engine (speech-dispatcher or flite)</source>
+            <translation>Zum Vorlesen wird eine Sprachausgabe gebraucht (speech-dispatcher oder flite)</translation>
+        </message>
+        <message>
+            <source>Reading aloud needs a sound output, and none was found</source>
+            <translation>Zum Vorlesen wird eine Tonausgabe gebraucht, aber keine wurde gefunden</translation>
+        </message>
+        <message>
+            <source>Reading aloud has no voice for this language</source>
+            <translation>Zum Vorlesen gibt es keine Stimme in dieser Sprache</translation>
+        </message>
+        <message>
+            <source>Reading aloud: the speech engine does not answer</source>
+            <translation>Vorlesen: Die Sprachausgabe antwortet nicht</translation>
         </message>
     </context>
 </TS>

@@ -358,6 +358,14 @@
     <context>
         <name>mathdrill::FoundationWindow</name>
         <message>
+            <source>Read aloud</source>
+            <translation>Leer en voz alta</translation>
+        </message>
+        <message>
+            <source>Read each question aloud</source>
+            <translation>Leer cada pregunta en voz alta</translation>
+        </message>
+        <message>
             <source>Sound off</source>
             <translation>Sonido apagado</translation>
         </message>
@@ -1440,6 +1448,25 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>End time</source>
             <translation>Fin</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::QuestionReader</name>
+        <message>
+            <source>Reading aloud needs a speech engine (speech-dispatcher or flite)</source>
+            <translation>Para leer en voz alta hace falta un motor de voz (speech-dispatcher o flite)</translation>
+        </message>
+        <message>
+            <source>Reading aloud needs a sound output, and none was found</source>
+            <translation>Para leer en voz alta hace falta una salida de sonido, y no se encontró ninguna</translation>
+        </message>
+        <message>
+            <source>Reading aloud has no voice for this language</source>
+            <translation>Para leer en voz alta no hay ninguna voz en este idioma</translation>
+        </message>
+        <message>
+            <source>Reading aloud: the speech engine does not answer</source>
+            <translation>Leer en voz alta: el motor de voz no responde</translation>
         </message>
     </context>
 </TS>

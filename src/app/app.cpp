@@ -16,6 +16,7 @@
 #include "model/training_session.h"
 #include "paper/paper_panel.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_words.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -45,6 +46,7 @@ App::App()
     });
     connect(session_.get(), &TrainingSession::exerciseStopped, this, &App::keepOutcome);
     wireSounds();
+    wireReadAloud();
     session_->setQuestionSourceFactory([this] { return questionSourceForExercise(); });
     connect(session_.get(), &TrainingSession::exerciseStopped, this, &App::reviewMarkedWork);
     // The windows of a new App are drawn at their design size until it is told otherwise.
@@ -66,6 +68,32 @@ void App::wireSounds() {
         litStars_ = lit;
     });
     connect(session_.get(), &TrainingSession::exerciseStopped, this, [this] { sounds_.play(Sound::End); });
+}
+
+void App::wireReadAloud() {
+    // The first question comes before the exercise runs, the next ones after each answer.
+    connect(session_.get(), &TrainingSession::exerciseStarted, this, [this] {
+        if (session_->mode() == Mode::Foundation) reader_.read(spokenQuestion(), languageInUse());
+    });
+    connect(session_.get(), &TrainingSession::questionChanged, this, [this] {
+        if (session_->mode() == Mode::Foundation && session_->isRunning())
+            reader_.read(spokenQuestion(), languageInUse());
+    });
+    connect(session_.get(), &TrainingSession::exerciseStopped, &reader_, &QuestionReader::stop);
+    connect(session_.get(), &TrainingSession::exerciseAbandoned, &reader_, &QuestionReader::stop);
+    connect(&reader_, &QuestionReader::changed, this, [this] {
+        if (FoundationWindow* shown = loadedMainWindow())
+            shown->showReadAloud(reader_.isOn(), reader_.problem());
+    });
+    // Another learner: their own choice, while the main window is there to show it.
+    connect(this, &App::learnerChanged, this, [this] {
+        if (loadedMainWindow()) reader_.setOn(settings_.readAloud(learnerId()), languageInUse());
+    });
+}
+
+// The question in the words the answer box's description carries, in the language in use.
+QString App::spokenQuestion() const {
+    return questionInWords(session_->question());
 }
 
 App::~App() {
@@ -167,6 +195,14 @@ void App::wireMainWindow(FoundationWindow* main) {
     connect(main, &FoundationWindow::muteToggled, this, [this] {
         sounds_.setMuted(!sounds_.muted());
         if (FoundationWindow* shown = loadedMainWindow()) shown->showMuted(sounds_.muted());
+    });
+    // The learner's choice to hear the questions: the voice is readied now when it is on.
+    reader_.setOn(settings_.readAloud(learnerId()), languageInUse());
+    main->showReadAloud(reader_.isOn(), reader_.problem());
+    connect(main, &FoundationWindow::readAloudToggled, this, [this] {
+        const bool on = !reader_.isOn();
+        settings_.setReadAloud(learnerId(), on);
+        reader_.setOn(on, languageInUse());
     });
     connect(main, &FoundationWindow::recordWindowRequested, windows_.get(), &Navigation::showRecordWindow);
     connect(main, &FoundationWindow::practiseMistakesRequested, this, &App::practiseMistakes);
@@ -331,6 +367,7 @@ void App::chooseOption(int option) {
 }
 
 void App::backToMenu() {
+    reader_.stop();
     windows_->backToMenu();
 }
 

@@ -24,6 +24,7 @@
 #include "model/game_settings.h"
 #include "model/progress_store.h"
 #include "model/training_state.h"
+#include "ui/question_reader.h"
 #include "ui/sound_player.h"
 #include "ui/view_size.h"
 
@@ -117,6 +118,8 @@ public:
     ExerciseHistory& history() { return history_; }
     // The game's sounds and the learner's mute choice.
     SoundPlayer& sounds() { return sounds_; }
+    // Each new Foundation question read aloud while the learner has it on (remembered per learner).
+    QuestionReader& questionReader() { return reader_; }
     const ExerciseRecords& records() const { return history_.records(); }
     const GameClock& clock() const { return clock_; }
 
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<TrainingSession> session_;
     GameClock clock_;
     SoundPlayer sounds_;
+    QuestionReader reader_;
     int litStars_ = 0;  // the stars lit when the session last said they changed
     QString saveFolder_;
     ViewSize viewSize_;
@@ -187,6 +191,10 @@ private:
     void wireMainWindow(FoundationWindow* window);
     // The session's events that make a sound, wired here and nowhere else.
     void wireSounds();
+    // The session's events that read a question aloud or stop it, and the learner's choice of it.
+    void wireReadAloud();
+    // The question as it is read aloud.
+    QString spokenQuestion() const;
     // The main window's clock as it shows, empty while the main window is not loaded.
     QString mainClockText() const;
     // The main window while it is loaded, else nullptr (never loads it).

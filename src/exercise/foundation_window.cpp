@@ -17,6 +17,7 @@
 #include "puzzles/puzzle_panel.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/question_reader.h"
 #include "ui/translations.h"
 #include "ui/view_size_menu.h"
 
@@ -26,6 +27,8 @@ namespace {
 
 const QString kSoundOn = QStringLiteral("sound/on");
 const QString kSoundOff = QStringLiteral("sound/off");
+const QString kReadAloudOn = QStringLiteral("speech/on");
+const QString kReadAloudOff = QStringLiteral("speech/off");
 constexpr int kClockIntervalMs = 60;
 constexpr int kGalleryIntervalMs = 50;
 constexpr int kPuzzleStageIntervalMs = 200;
@@ -79,6 +82,16 @@ FoundationWindow::FoundationWindow(TrainingSession& session, const GameClock& cl
     followLanguage(mute_, [this] { showMuted(mute_->image() == kSoundOff); });
     // The window's title names the mode it was loaded for, in the learner's language.
     followLanguage(this, [this] { setWindowTitle(titleOfMode(session_.mode())); });
+    // The read-aloud button stands left of the view-size button, in the same free strip: a check box, off
+    // until the learner turns it on, with a key of its own.
+    readAloud_ =
+        makePicture(this, QStringLiteral("readAloudButton"), QRect(7500, 75, 330, 330), kReadAloudOff);
+    readAloud_->setHandCursor();
+    readAloud_->setBehaviour(PictureButton::Behaviour::Toggle);
+    readAloud_->setKeyboardFocusable(true);
+    readAloud_->setKeyboardShortcut(QKeySequence(Qt::Key_F4));
+    connect(readAloud_, &PictureButton::clicked, this, &FoundationWindow::readAloudToggled);
+    followLanguage(readAloud_, [this] { showReadAloud(readAloud_->isChecked(), readAloudProblem_); });
 
     // Other Questions and All of the settings open the kind chooser and mix every kind.
     connect(settings_, &SettingsPanel::otherQuestionsClicked, chooser_, &KindChooser::open);
@@ -166,6 +179,19 @@ void FoundationWindow::showRecordWindowClosed(RecordWindow which) {
 void FoundationWindow::showMuted(bool muted) {
     mute_->setImage(muted ? kSoundOff : kSoundOn);
     describe(mute_, muted ? tr("Sound off") : tr("Sound on"));
+}
+
+void FoundationWindow::showReadAloud(bool on, SpeechProblem problem) {
+    readAloud_->setImage(on ? kReadAloudOn : kReadAloudOff);
+    readAloud_->setChecked(on);
+    readAloudProblem_ = problem;
+    readAloud_->setAccessibleName(tr("Read aloud"));
+    // While it cannot be heard the button stays a check box the learner can turn off and on again (the
+    // speech engine is tried again then), and says why instead of what it does.
+    const QString description = problem == SpeechProblem::None ? tr("Read each question aloud")
+                                                               : QuestionReader::problemText(problem);
+    readAloud_->setToolTip(description);
+    readAloud_->setAccessibleDescription(description);
 }
 
 }  // namespace mathdrill

@@ -10,6 +10,7 @@
 
 #include "model/training_state.h"
 #include "ui/form_window.h"
+#include "ui/speech_output.h"
 
 class QTimer;
 
@@ -57,6 +58,9 @@ public:
 
     // The mute button shows whether the sounds are off.
     void showMuted(bool muted);
+    // The read-aloud button shows whether the questions are read aloud and, when they cannot be heard, why
+    // (its tooltip and description).
+    void showReadAloud(bool on, SpeechProblem problem);
 
     SettingsPanel& settings() { return *settings_; }
     ExerciseLifecycle& lifecycle() { return *lifecycle_; }
@@ -73,6 +77,7 @@ signals:
     void progressRequested();
     void recordWindowRequested(RecordWindow which);
     void muteToggled();
+    void readAloudToggled();
     // The results card's Practise my mistakes button.
     void practiseMistakesRequested();
 
@@ -100,6 +105,8 @@ private:
     PictureButton* examinationOverlay_ = nullptr;  // the title of Examination Hall
     PictureButton* puzzlesOverlay_ = nullptr;      // the title of Difficulty Practising
     PictureButton* mute_ = nullptr;
+    PictureButton* readAloud_ = nullptr;
+    SpeechProblem readAloudProblem_ = SpeechProblem::None;  // as shown, for a change of language
 };
 
 }  // namespace mathdrill

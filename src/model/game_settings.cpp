@@ -20,6 +20,7 @@ const char* const kNumberKeys[] = {"plan/firstFrom", "plan/firstTo", "plan/secon
 const char* const kInUseKey = "plan/inUse";
 const char* const kCorrectAnswerKey = "aids/showCorrectAnswer";
 const char* const kReviewKey = "aids/reviewMarkedWork";
+const char* const kReadAloudKey = "readAloud";
 
 // The longest texts the game writes: a colour name, a view size, a language code, a folder.
 constexpr int kLongestColour = 32;
@@ -185,6 +186,14 @@ LearningAids GameSettings::aids(std::int64_t learner) const {
 void GameSettings::setAids(std::int64_t learner, const LearningAids& aids) {
     file_.setYesNo(key(learner, kCorrectAnswerKey), aids.showCorrectAnswer);
     file_.setYesNo(key(learner, kReviewKey), aids.reviewMarkedWork);
+}
+
+bool GameSettings::readAloud(std::int64_t learner) const {
+    return file_.yesNo(key(learner, kReadAloudKey)).value_or(false);
+}
+
+void GameSettings::setReadAloud(std::int64_t learner, bool on) {
+    file_.setYesNo(key(learner, kReadAloudKey), on);
 }
 
 int GameSettings::unreadableChoices(std::int64_t learner) const {

@@ -12,6 +12,7 @@
 //   progress/exportFolder                 the folder of the last CSV export
 //   learners/<id>/plan/...                a parent's practice plan for the learner, and whether it is in use
 //   learners/<id>/aids/...                the learner's learning aids
+//   learners/<id>/readAloud               whether the learner has the questions read aloud
 //
 // A parent's choices are off until someone chooses them: no plan in use, every aid off. A saved choice
 // that cannot be read (another type, out of range, nonsense) is its default, and is counted so the
@@ -89,6 +90,10 @@ public:
 
     LearningAids aids(std::int64_t learner) const;
     void setAids(std::int64_t learner, const LearningAids& aids);
+
+    // Whether the learner has the questions read aloud: only when the file says "true" (off by default).
+    bool readAloud(std::int64_t learner) const;
+    void setReadAloud(std::int64_t learner, bool on);
 
     // How many of the learner's saved choices are there but could not be read (their default is used).
     int unreadableChoices(std::int64_t learner) const;

@@ -58,6 +58,9 @@ constexpr ImageFile kImages[] = {
     // The mute button of the main window: sound on, sound off.
     {"sound/on", ":/assets/button-sound-on.svg"},
     {"sound/off", ":/assets/button-sound-off.svg"},
+    // The read-aloud button of the main window: questions read aloud, or not.
+    {"speech/on", ":/assets/button-read-aloud-on.svg"},
+    {"speech/off", ":/assets/button-read-aloud-off.svg"},
     // The view-size button of the start menu and the main window.
     {"stapic/viewSizeButton", ":/assets/button-view-size.svg"},
     // Practise my mistakes, in the progress window and on the results card.

@@ -1,7 +1,7 @@
 #pragma once
 // The game's own modules: parts built as shared objects of their own (mathdrill-speakers with Qt
-// Multimedia, mathdrill-chart with Qt Charts) that are loaded when first needed, so that the start menu
-// never waits for the libraries they bring.
+// Multimedia, mathdrill-chart with Qt Charts, mathdrill-voice with Qt TextToSpeech) that are loaded when
+// first needed, so that the start menu never waits for the libraries they bring.
 //
 //   using Make = SoundOutput* (*)();
 //   if (auto make = reinterpret_cast<Make>(moduleEntry("mathdrill-speakers", "mathdrill_make_speakers")))

@@ -147,6 +147,8 @@ const std::vector<Key>& keys() {
         {"learners/%1/plan/inUse", kYesNoNonsense, planIsDefault},
         {"learners/%1/aids/showCorrectAnswer", kYesNoNonsense, planIsDefault},
         {"learners/%1/aids/reviewMarkedWork", kYesNoNonsense, planIsDefault},
+        {"learners/%1/readAloud", kYesNoNonsense,
+         [](App& app, std::int64_t learner) { EXPECT_FALSE(app.settings().readAloud(learner)); }},
     };
     return all;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "support/game_fixture.h"
+#include "ui/question_reader.h"
 #include "ui/sound_player.h"
 
 namespace mathdrill::testing {
@@ -67,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                         SoundPlayer player;
                         player.setMuted(false);
                         player.play(Sound::Right);
+                    },
+                    nullptr},
+        LazyLibrary{"Voice", "Qt TextToSpeech, when reading aloud is turned on", "libQt6TextToSpeech",
+                    "mathdrill-voice",
+                    [](StartupCostTest&) {
+                        QuestionReader reader;
+                        reader.setOn(true, QStringLiteral("en"));
                     },
                     nullptr},
         LazyLibrary{"Chart", "Qt Charts, with the progress window", "libQt6Charts", "mathdrill-chart",

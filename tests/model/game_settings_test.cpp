@@ -55,6 +55,8 @@ const std::vector<KeyRow>& keyRows() {
          },
          QStringLiteral("yes"), "yes",
          [](const GameSettings& s) { return yesNo(s.aids(1).showCorrectAnswer); }},
+        {"learners/1/readAloud", QStringLiteral("no"), [](GameSettings& s) { s.setReadAloud(1, true); },
+         QStringLiteral("yes"), "1", [](const GameSettings& s) { return yesNo(s.readAloud(1)); }},
         {"learners/1/plan/inUse", QStringLiteral("no"), [](GameSettings& s) { s.setPlanInUse(1, true); },
          QStringLiteral("yes"), "2", [](const GameSettings& s) { return yesNo(s.planInUse(1)); }},
     };
