@@ -10,8 +10,6 @@
 #include "files/save_status.h"
 #include "model/log_format.h"
 #include "model/training_session.h"
-#include "files/save_file.h"
-#include "files/save_status.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
 #include "ui/translations.h"
@@ -50,6 +48,7 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
         QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #F2F2F2; border: none; }"));
     // The log may grow without bound; an undo history of every appended line would double its memory.
     text_->setUndoRedoEnabled(false);
+    text_->setTabChangesFocus(true);  // Tab leaves the box; it never types into the log
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("saveStatus"));
@@ -68,6 +67,7 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
                              QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);
     setCloseHandler([this] { closeWindow(); });
 
