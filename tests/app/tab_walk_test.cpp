@@ -50,13 +50,11 @@ int pixelsChangedByThreeToOne(const QImage& unfocused, const QImage& focused) {
 }
 
 // A control a mouse can use: a picture that answers a click, a box, a list, a text view, a Qt button.
-// A table's header belongs to its table; of an exclusive group of Qt buttons, Tab stops at the checked one.
+// A table's header belongs to its table; an exclusive group of Qt buttons is one Tab stop (its arrows move).
 bool mouseUsable(const QWidget* w) {
     if (qobject_cast<const QHeaderView*>(w)) return false;
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        if (button->isCheckable() && !button->isChecked() &&
-            (button->autoExclusive() || (button->group() && button->group()->exclusive())))
-            return false;
+        if (button->group() && button->group()->exclusive()) return false;  // checked below, as a group
     if (const auto* picture = qobject_cast<const PictureButton*>(w))
         return picture->behaviour() != PictureButton::Behaviour::Panel && picture->isPressable();
     if (qobject_cast<const QLineEdit*>(w))
@@ -142,6 +140,15 @@ TEST_P(TabWalkEveryWindowTest, TabReachesEveryControlWithARingAndComesBackToTheF
         if (!w->isVisible() || !w->isEnabled() || !mouseUsable(w) || form->coveredByPanel(w)) continue;
         EXPECT_NE(std::find(ring.begin(), ring.end(), w), ring.end())
             << nameOf(w).toStdString() << " is never reached by Tab";
+    }
+
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->group() || !b->group()->exclusive()) continue;
+        const QList<QAbstractButton*> members = b->group()->buttons();
+        EXPECT_TRUE(std::any_of(
+            members.begin(), members.end(),
+            [&](QAbstractButton* m) { return std::find(ring.begin(), ring.end(), m) != ring.end(); }))
+            << "no button of the group of " << nameOf(b).toStdString() << " is reached by Tab";
     }
 
     // Backtab: the same ring the other way round.

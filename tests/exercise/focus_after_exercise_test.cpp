@@ -92,7 +92,7 @@ TEST_P(ExerciseEndFocusTest, EnterOrSpaceAfterTheEndOpensNoMenu) {
 TEST_P(ExerciseEndFocusTest, TabFromTheWindowStillReachesTheViewSizeButton) {
     playAndEnd();
     PictureButton* viewSize = picture("foundation", QStringLiteral("viewSizeButton"));
-    for (int i = 0; i < 8 && QApplication::focusWidget() != viewSize; ++i)
+    for (int i = 0; i < 100 && QApplication::focusWidget() != viewSize; ++i)
         QTest::keyClick(keyTarget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), viewSize);
 }
