@@ -266,6 +266,7 @@ HelpWindow::HelpWindow(std::function<QString()> saveFolder)
                    QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Close"),
                    QT_TRANSLATE_NOOP("mathdrill::HelpWindow", "Close help and go back to the start menu"));
     connect(support_, &PictureButton::clicked, this, &HelpWindow::showSupport);
+    close_->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close_, &PictureButton::clicked, this, &HelpWindow::closeRequested);
     setCloseHandler([this] { emit closeRequested(); });
 

@@ -253,6 +253,8 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     p.canvas = makeChartCanvas(style, this);
     p.view = p.canvas ? p.canvas->widget() : new QWidget(this);
     p.view->setObjectName(QStringLiteral("progressChartView"));
+    // Nothing in the chart answers a key: Tab passes it by.
+    p.view->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(p.view, 1);
 
     p.empty = new QLabel(tr("No exercise finished yet"), p.view);
@@ -512,6 +514,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     weakSpots_->setObjectName(QStringLiteral("weakSpots"));
     weakSpots_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weakSpots_->setSelectionMode(QAbstractItemView::NoSelection);
+    weakSpots_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
     weakSpots_->verticalHeader()->hide();
     weakSpots_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     weakSpots_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -548,6 +551,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     auto* close = makePicture(page, QStringLiteral("closeProgress"), QRect(kWidth - 555, 98, 405, 405),
                               QStringLiteral("helpfrm/Picture2"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, this, &QWidget::hide);
     // The headings (short, so that the names of the weak spots have room; the tooltips say them in full),
     // and everything refresh() writes, follow the language.

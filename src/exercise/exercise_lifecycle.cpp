@@ -100,6 +100,8 @@ ExerciseLifecycle::ExerciseLifecycle(FoundationWindow& window) : QObject(&window
     // Function keys, which no answer box takes, for a learner who cannot use a mouse well.
     start_->setKeyboardShortcut(QKeySequence(Qt::Key_F5));
     stop_->setKeyboardShortcut(QKeySequence(Qt::Key_F6));
+    // Esc goes back to the menu; the window ignores it while an exercise runs.
+    menu->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     stop_->setEnabled(false);
     connect(start_, &PictureButton::clicked, this, &ExerciseLifecycle::startExercise);
     connect(stop_, &PictureButton::clicked, this, &ExerciseLifecycle::stopExercise);

@@ -116,26 +116,17 @@ bool FoundationWindow::focusNextPrevChild(bool next) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (!qobject_cast<QLineEdit*>(from)) return FormWindow::focusNextPrevChild(next);
-    // From an answer box to the next box in use, round the exercise's boxes; the only one keeps it.
-    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        const bool usable = qobject_cast<QLineEdit*>(w) && w->isVisibleTo(this) && w->isEnabled() &&
-                            (w->focusPolicy() & Qt::TabFocus);
-        if (!usable) continue;
-        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    return true;
+    // From an answer box, Tab goes on to the next box and past the last one to the buttons, each showing
+    // its ring; Backtab comes back. Nothing typed is lost on the way.
+    return FormWindow::focusNextPrevChild(next);
 }
 
 void FoundationWindow::keyPressEvent(QKeyEvent* event) {
     // Keys the focused box did not take come here; a function key clicks its button, as a click would
-    // (nothing while the button is hidden or locked).
-    const QKeySequence key(event->keyCombination());
-    for (PictureButton* button : findChildren<PictureButton*>()) {
-        if (button->keyboardShortcut().isEmpty() || button->keyboardShortcut() != key) continue;
-        if (!event->isAutoRepeat()) button->clickFromKeyboard();
+    // (nothing while the button is hidden or locked). Esc never ends a running exercise: a stray key
+    // would throw the answers away; Stop comes first.
+    if (event->key() == Qt::Key_Escape && session_.isRunning()) {
+        event->accept();
         return;
     }
     FormWindow::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "exercise/kind_chooser.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QTimer>
 #include <stdexcept>
@@ -45,9 +46,11 @@ KindChooser::KindChooser(FoundationWindow& window) : QObject(&window), w_(window
         followLanguage(radio, [radio, row] { describe(radio, tr("Practise kind %1").arg(row + 1)); });
         connect(radio, &PictureButton::clicked, this, [this, row] { pick(row); });
     }
+    PictureButton::groupRadios({radios_.begin(), radios_.end()});
     auto* close = makeButton(panel_, QStringLiteral("Picture26"), QRect(7365, 30, 405, 405),
                              QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, this, &KindChooser::close);
 }
 

@@ -186,6 +186,7 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
                              QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     describeTranslated(close, "mathdrill::SettingsPanel",
                        QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "Close"));
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, customPanel_, &QWidget::hide);
     // However the panel goes away (OK, its close button, the chooser, All, Start), the limit radios show
     // the limit in force again.
@@ -213,6 +214,10 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     showSelected(durationRadios_[0], true);
     connect(durationRadios_[0], &PictureButton::clicked, this, [this] { chooseDuration(10); });
     connect(durationRadios_[1], &PictureButton::clicked, this, [this] { chooseDuration(20); });
+    PictureButton::groupRadios({kindRadios_.begin(), kindRadios_.end()});
+    PictureButton::groupRadios({limitRadios_.begin(), limitRadios_.end()});
+    PictureButton::groupRadios({levelRadios_.begin(), levelRadios_.end()});
+    PictureButton::groupRadios({durationRadios_.begin(), durationRadios_.end()});
 
     for (std::size_t i = 0; i < recordButtons_.size(); ++i) {
         const RecordButton& b = kRecordButtons[i];

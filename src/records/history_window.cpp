@@ -35,10 +35,12 @@ HistoryWindow::HistoryWindow(ExerciseHistory& history)
     detail_->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #FFFFFF; border: none; }"));
     detail_->setUndoRedoEnabled(false);
+    detail_->setTabChangesFocus(true);  // Tab leaves the box; it never types into a log
 
     auto* close = makeButton(this, QStringLiteral("Picture28"), QRect(3360, 30, 405, 405),
                              QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, this, &HistoryWindow::closeWindow);
     // A line chosen by mouse or by the arrow keys; a click on the line already shown shows its record
     // again, over any edits made in the detail box. The list taking the focus (by Tab, or as its window

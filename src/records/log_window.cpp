@@ -52,6 +52,7 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
         QStringLiteral("QPlainTextEdit { background: #3A3F47; color: #F2F2F2; border: none; }"));
     // The log may grow without bound; an undo history of every appended line would double its memory.
     text_->setUndoRedoEnabled(false);
+    text_->setTabChangesFocus(true);  // Tab leaves the box; it never types into the log
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("saveStatus"));
@@ -70,6 +71,7 @@ LogWindow::LogWindow(Role role, TrainingSession& session, std::function<QString(
                              QStringLiteral("stapic/Picture28"), QStringLiteral("stapic/Picture29"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
     connect(save, &PictureButton::clicked, this, &LogWindow::saveLog);
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, this, &LogWindow::closeWindow);
     setCloseHandler([this] { closeWindow(); });
 

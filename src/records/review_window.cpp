@@ -34,6 +34,7 @@ ReviewWindow::ReviewWindow()
     table_->setHorizontalHeaderLabels({tr("Question"), tr("Your answer"), tr("Right answer"), QString()});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
     table_->verticalHeader()->hide();
     // The answers are short, a puzzle's row is long: the question takes what the answers leave.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -45,6 +46,7 @@ ReviewWindow::ReviewWindow()
     auto* close = makePicture(this, QStringLiteral("closeReview"), QRect(6495, 60, 405, 405),
                               QStringLiteral("helpfrm/Picture2"));
     describe(close, tr("Close"));
+    close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &PictureButton::clicked, this, &QWidget::hide);
     // Under the table: Save, as on the paper, and the line that says where the files went.
     saveButton_ = makePicture(this, QStringLiteral("reviewSave"), QRect(300, 5550, 1110, 420),

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -9,8 +11,10 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/focus_ring.h"
 #include "ui/form_window_accessible.h"
 #include "ui/image_bank.h"
+#include "ui/picture_button.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
 #include "ui/window_placement.h"
@@ -48,6 +52,58 @@ FormWindow::FormWindow(const QString& name, QSize sizeInTwips, const QString& sk
     // the parts with a layout of their own lay out again.
     connect(&ViewScale::instance(), &ViewScale::changed, this, &FormWindow::rescale);
     installEventFilter(new HandMadeFontsOnShow(this));
+    showFocusRings();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const QKeySequence key(event->keyCombination());
+    QList<PictureButton*> candidates;
+    for (PictureButton* button : findChildren<PictureButton*>())
+        if (!button->keyboardShortcut().isEmpty() && button->keyboardShortcut() == key)
+            candidates.append(button);
+    const auto depth = [this](const QWidget* w) {
+        int d = 0;
+        for (; w && w != this; w = w->parentWidget()) ++d;
+        return d;
+    };
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](const QWidget* a, const QWidget* b) { return depth(a) > depth(b); });
+    for (PictureButton* button : candidates) {
+        if (!button->isVisible() || !button->isEnabled()) continue;
+        if (!event->isAutoRepeat()) button->clickFromKeyboard();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::coveredByPanel(const QWidget* control) const {
+    const QWidget* branch = control;
+    while (branch && branch->parentWidget() != this) branch = branch->parentWidget();
+    if (!branch) return false;
+    const QPoint middle = control->mapTo(this, control->rect().center());
+    const QObjectList& parts = children();
+    for (qsizetype i = parts.indexOf(const_cast<QWidget*>(branch)) + 1; i < parts.size(); ++i) {
+        const auto* panel = qobject_cast<const PictureButton*>(parts[i]);
+        if (panel && panel->behaviour() == PictureButton::Behaviour::Panel && panel->isVisible() &&
+            panel->geometry().contains(middle))
+            return true;
+    }
+    return false;
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    // Qt's own walk of the focus chain, passing over covered controls as well.
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool takesTab = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+                              w->window() == this && w->isVisibleTo(this) && w->isEnabled();
+        if (!takesTab || coveredByPanel(w)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void FormWindow::centreOnScreen() {

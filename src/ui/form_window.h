@@ -42,11 +42,21 @@ public:
     // A press on the page itself drags the window as a press on the background does.
     void setBackgroundPage(const QWidget* page) { backgroundPage_ = page; }
 
+    // Whether a panel shown above the control's part of the window covers the control's middle; Tab
+    // passes over such a control.
+    bool coveredByPanel(const QWidget* control) const;
+
 signals:
     // A left click on the bare background, not on a label, box or picture.
     void backgroundClicked();
 
 protected:
+    // A key the focused control did not take clicks the usable picture it belongs to (a function key,
+    // Esc on a close button); where two pictures share a key, the one inside a panel goes first.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Backtab pass over the controls that an open panel covers (the kind chooser over the
+    // settings): the focus never goes where the learner cannot see it.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -78,7 +78,9 @@ bool KeyFilter::eventFilter(QObject*, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     // Tab moves the focus between boxes; it is not a key press of the box.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    // Esc is the window's (back to the menu, close), not a character of the answer.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+        return false;
     // A hidden or locked box answers nothing, and nothing typed there waits for a later exercise.
     if (unusable(box_)) return true;
     int code = 0;

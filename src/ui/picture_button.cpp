@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/focus_ring.h"
 #include "ui/hand_cursor.h"
 #include "ui/image_bank.h"
 #include "ui/picture_button_accessible.h"
@@ -45,7 +47,42 @@ void PictureButton::setHandCursor() {
 }
 
 void PictureButton::setKeyboardFocusable(bool focusable) {
-    setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
+    setFocusPolicy(focusable && behaviour_ != Behaviour::Panel ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PictureButton::setBehaviour(Behaviour behaviour) {
+    behaviour_ = behaviour;
+    if (behaviour == Behaviour::Panel || behaviour == Behaviour::Picture) setKeyboardFocusable(false);
+}
+
+void PictureButton::connectNotify(const QMetaMethod& signal) {
+    // Whatever a mouse can press, the keyboard can reach.
+    if (signal == QMetaMethod::fromSignal(&PictureButton::clicked) ||
+        signal == QMetaMethod::fromSignal(&PictureButton::mouseDown))
+        setKeyboardFocusable(true);
+    QWidget::connectNotify(signal);
+}
+
+bool PictureButton::isPressable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureButton::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&PictureButton::mouseDown));
+}
+
+void PictureButton::groupRadios(const QList<PictureButton*>& radios) {
+    const auto group = std::make_shared<const QList<PictureButton*>>(radios);
+    for (PictureButton* radio : radios) radio->radioGroup_ = group;
+}
+
+PictureButton* PictureButton::radioBeside(int step) const {
+    if (!radioGroup_) return nullptr;
+    const QList<PictureButton*>& group = *radioGroup_;
+    const qsizetype here = group.indexOf(const_cast<PictureButton*>(this));
+    if (here < 0) return nullptr;
+    for (qsizetype i = 1; i < group.size(); ++i) {
+        PictureButton* radio = group[(here + step * i + group.size() * i) % group.size()];
+        if (radio->isVisible() && radio->isEnabled() && radio->focusPolicy() != Qt::NoFocus) return radio;
+    }
+    return nullptr;
 }
 
 bool PictureButton::clickFromKeyboard() {
@@ -87,6 +124,16 @@ QString PictureButton::toolTipWithShortcut() const {
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if (radioGroup_ && focusPolicy() != Qt::NoFocus) {
+        int step = 0;
+        if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Right) step = 1;
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Left) step = -1;
+        if (step != 0) {
+            event->accept();
+            if (PictureButton* next = radioBeside(step)) next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
     // Only a picture the keyboard can reach answers these keys; in a panel they go on to the window.
     const bool pressKey =
         event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -114,15 +161,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         // The keyboard's place, clear on any skin: a dark ring with a light one inside it.
-        p.setOpacity(1.0);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal ring = std::max<qreal>(2.0, height() / 14.0);
-        const QRectF outer = QRectF(rect()).adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x1E, 0x4E, 0x8C), ring));
-        p.drawRoundedRect(outer, ring * 3, ring * 3);
-        p.setPen(QPen(QColor(0xF5, 0xB7, 0x00), ring / 2));
-        p.drawRoundedRect(outer.adjusted(ring, ring, -ring, -ring), ring * 2, ring * 2);
+        paintFocusRing(p, rect(), focusRingBand(height()));
     }
 }
 

@@ -3,6 +3,7 @@
 // a button placed around the game (the view-size button, which Enter or Space would open).
 #include <QApplication>
 #include <QMenu>
+#include <utility>
 
 #include "model/training_session.h"
 #include "records/history_window.h"
@@ -91,7 +92,7 @@ TEST_P(ExerciseEndFocusTest, EnterOrSpaceAfterTheEndOpensNoMenu) {
 TEST_P(ExerciseEndFocusTest, TabFromTheWindowStillReachesTheViewSizeButton) {
     playAndEnd();
     PictureButton* viewSize = picture("foundation", QStringLiteral("viewSizeButton"));
-    for (int i = 0; i < 8 && QApplication::focusWidget() != viewSize; ++i)
+    for (int i = 0; i < 100 && QApplication::focusWidget() != viewSize; ++i)
         QTest::keyClick(keyTarget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), viewSize);
 }
@@ -119,20 +120,24 @@ void PrintTo(const TabFrom& t, std::ostream* os) {
 
 class TabInAnswerBoxTest : public FocusAfterExerciseTest, public ::testing::WithParamInterface<TabFrom> {};
 
-TEST_P(TabInAnswerBoxTest, TabAndBacktabStayAmongTheAnswerBoxes) {
+TEST_P(TabInAnswerBoxTest, TabAndBacktabLeaveTheBoxForAVisibleControlAndComeBack) {
     const TabFrom& t = GetParam();
     openActive(t.mode);
     start();
     if (t.mode == Mode::Difficulty) layOutPuzzles();
     QLineEdit* from = box("foundation", QLatin1String(t.box));
     ASSERT_NE(from, nullptr);
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (auto [there, back] :
+         {std::pair{Qt::Key_Tab, Qt::Key_Backtab}, std::pair{Qt::Key_Backtab, Qt::Key_Tab}}) {
         from->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), from);
-        QTest::keyClick(from, key);
-        auto* reached = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(reached, nullptr) << focusName();
+        QTest::keyClick(from, there);
+        QWidget* reached = QApplication::focusWidget();
+        ASSERT_NE(reached, nullptr);
+        EXPECT_NE(reached, from);
         EXPECT_TRUE(reached->isVisibleTo(foundation())) << focusName();
+        QTest::keyClick(reached, back);
+        EXPECT_EQ(QApplication::focusWidget(), from) << focusName();
     }
     // And the exercise goes on: the next Enter still answers in the box that has the focus.
     EXPECT_TRUE(app().session().isRunning());
@@ -148,11 +153,13 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, TabInAnswerBoxTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(FocusAfterExerciseTest, TabInTheAnswerBoxKeepsTheAnswerBox) {
+TEST_F(FocusAfterExerciseTest, TabAndBacktabInTheAnswerBoxKeepWhatWasTyped) {
     openActive(Mode::Foundation);
     start();
     QLineEdit* answer = box("foundation", QStringLiteral("Text1"));
     QTest::keyClick(answer, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), answer) << focusName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), answer) << focusName();
     // Enter then answers, as it would have without the Tab.
     typeAnswer(text(QStringLiteral("Label12")));
