@@ -1418,6 +1418,10 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
     <context>
         <name>mathdrill::SpokenValues</name>
         <message>
+            <source>Limit</source>
+            <translation>Zahlengrenze</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>

@@ -1418,6 +1418,10 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
     <context>
         <name>mathdrill::SpokenValues</name>
         <message>
+            <source>Limit</source>
+            <translation>Límite</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>

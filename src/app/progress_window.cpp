@@ -255,6 +255,8 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     p.view->setObjectName(QStringLiteral("progressChartView"));
     // Nothing in the chart answers a key: Tab passes it by.
     p.view->setFocusPolicy(Qt::NoFocus);
+    if (auto* scrolling = qobject_cast<QAbstractScrollArea*>(p.view))
+        scrolling->viewport()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(p.view, 1);
 
     p.empty = new QLabel(tr("No exercise finished yet"), p.view);
@@ -484,6 +486,9 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("progressScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    // The page scrolls to the control the focus goes to; the scroller itself is no stop of Tab.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->viewport()->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(false);
     page_ = new SkinnedPage(QStringLiteral("skin/progressWindow"), this);
     page_->setObjectName(QStringLiteral("progressPage"));

@@ -13,6 +13,7 @@
 #include "model/training_session.h"
 #include "ui/controls.h"
 #include "ui/picture_button.h"
+#include "ui/spoken_values.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
@@ -152,6 +153,9 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     showSelected(limitRadios_[limitInForce_], true);
     limitShown_ = makeLabel(&w_, QStringLiteral("Label1"), QRect(1980, 3150, 910, 225), QStringLiteral("100"),
                             controlFont(QStringLiteral("Verdana"), 9));
+    // Read as "Limit: 100", like every other value of the window.
+    nameWithCaption(limitShown_, "mathdrill::SpokenValues",
+                    QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Limit"));
     go_ = makeButton(&w_, QStringLiteral("Picture12"), QRect(2960, 3120, 420, 285),
                      QStringLiteral("stapic/Picture23"), QStringLiteral("stapic/Picture24"));
     describeTranslated(go_, "mathdrill::SettingsPanel",
@@ -164,6 +168,8 @@ SettingsPanel::SettingsPanel(FoundationWindow& window) : QObject(&window), w_(wi
     customPanel_->hide();
     customShown_ = makeLabel(customPanel_, QStringLiteral("Label13"), QRect(780, 150, 1500, 330),
                              QStringLiteral("100"), controlFont(QStringLiteral("Verdana"), 9, true));
+    nameWithCaption(customShown_, "mathdrill::SpokenValues",
+                    QT_TRANSLATE_NOOP("mathdrill::SpokenValues", "Limit"));
     for (const StepButton& b : kStepButtons) {
         auto* button =
             makeButton(customPanel_, QLatin1String(b.name), QRect(b.left, b.top, 420, 270),
