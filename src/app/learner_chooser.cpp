@@ -106,8 +106,9 @@ LearnerChooser::LearnerChooser(Learners& learners, QWidget& window)
                           QStringLiteral("stapic/learnerButton"));
     button_->setPressedImage(QStringLiteral("stapic/learnerButtonPressed"));
     colour_ = makeLabel(button_, QStringLiteral("learnerColour"), kColourPlace, QString(), QFont());
+    // The name in the face the start menu's own words are drawn in, so that the menu opens with one face.
     name_ = makeLabel(button_, QStringLiteral("learnerName"), kNamePlace, QString(),
-                      controlFont(QStringLiteral("Arial"), 10, true), Qt::AlignLeft | Qt::AlignVCenter);
+                      controlFont(QStringLiteral("DejaVu Sans"), 10, true), Qt::AlignLeft | Qt::AlignVCenter);
     name_->setTextFormat(Qt::PlainText);
     // The colour through the palette: a style sheet would bring the style sheet machinery to the start.
     QPalette namePalette = name_->palette();
