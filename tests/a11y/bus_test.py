@@ -473,33 +473,10 @@ def tour(reader):
     r.press_named("Practise kind 3")
     r.settle()
 
-    # Examination Hall: the paper.
-    r.press_named("Back to the menu")
-    r.press_named("Examination Hall")
-    r.wait_for("the Examination Hall window", r.control("Start"))
-    r.press_named("Start")
-    r.wait_for("the paper", r.control("Clear all answers"))
-    r.check_window_with("Examination Hall paper", "Clear all answers")
-    r.check_hidden_windows("Examination Hall paper")
-    check_boxes_carry_their_question(r, "Examination Hall paper", "Clear all answers", 20)
-    before = set(r.announced_texts())
-    r.press_named("Stop")
-    if r.wait_for_announcement(lambda said: said and said not in before and re.search(r"\d", said)) is None:
-        r.report_plain("Examination Hall paper", "the marking of the paper is not announced by a Notification-role object")
-
-    # Difficulty Practising: the puzzles.
-    r.press_named("Back to the menu")
-    r.press_named("Difficulty Practising")
-    r.wait_for("the Difficulty Practising window", r.control("Start"))
-    r.press_named("Start")
-    r.wait_for("the puzzles", r.control("Save the puzzles to print"), timeout=15)
-    r.check_window_with("Difficulty puzzles", "Save the puzzles to print")
-    r.check_hidden_windows("Difficulty puzzles")
-    check_boxes_carry_their_question(r, "Difficulty puzzles", "Save the puzzles to print", 20)
-    before = set(r.announced_texts())
-    r.press_named("Stop")
-    if r.wait_for_announcement(lambda said: said and said not in before and re.search(r"\d", said)) is None:
-        r.report_plain("Difficulty puzzles", "the marking of the puzzles is not announced by a Notification-role object")
+    # Examination Hall (the paper) and Difficulty Practising (the puzzles): the same round for each.
+    check_marked_sheet(r, "Examination Hall", "Examination Hall paper", "Clear all answers", "paper")
+    check_marked_sheet(r, "Difficulty Practising", "Difficulty puzzles", "Save the puzzles to print", "puzzles",
+                       timeout=15)
 
     # Help, from the start menu.
     r.press_named("Back to the menu")
@@ -510,6 +487,26 @@ def tour(reader):
     # The help itself is read: some object's name or text holds a topic's sentences.
     if not any(len(text_of(n)) > 80 for n in walk(help_window)):
         r.report_plain("help window", "no object's name or text holds the help's words (the topic is not read)")
+
+
+def check_marked_sheet(r, mode, label, sheet_control, what, timeout=None):
+    """From the main window, opens a mode, starts its sheet (a paper or the puzzles), checks the window and
+    each box's question, and that Stop announces the marking."""
+    r.press_named("Back to the menu")
+    r.press_named(mode)
+    r.wait_for(f"the {mode} window", r.control("Start"))
+    r.press_named("Start")
+    if timeout is None:
+        r.wait_for(f"the {what}", r.control(sheet_control))
+    else:
+        r.wait_for(f"the {what}", r.control(sheet_control), timeout=timeout)
+    r.check_window_with(label, sheet_control)
+    r.check_hidden_windows(label)
+    check_boxes_carry_their_question(r, label, sheet_control, 20)
+    before = set(r.announced_texts())
+    r.press_named("Stop")
+    if r.wait_for_announcement(lambda said: said and said not in before and re.search(r"\d", said)) is None:
+        r.report_plain(label, f"the marking of the {what} is not announced by a Notification-role object")
 
 
 def check_boxes_carry_their_question(r, label, inside, count):

@@ -7,16 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/seeded_source.h"
+
 namespace mathdrill {
 namespace {
 
-constexpr std::int64_t kTenAm = 36'000'000;  // a frozen clock: the reseeds still move the generator on
-
-RandomSource seededSource(std::uint64_t seed) {
-    RandomSource rng(seed);
-    rng.setClock([] { return kTenAm; });
-    return rng;
-}
+using testing::seededSource;
 
 std::vector<std::int64_t> termsOf(const std::string& text) {
     std::vector<std::int64_t> terms;

@@ -14,17 +14,12 @@
 #include "engine/drills.h"
 #include "engine/practice_plan.h"
 #include "engine/sequence_puzzles.h"
+#include "support/seeded_source.h"
 
 namespace mathdrill {
 namespace {
 
-constexpr std::int64_t kTenAm = 36'000'000;  // a frozen clock: the reseeds still move the generator on
-
-RandomSource seededSource(std::uint64_t seed) {
-    RandomSource rng(seed);
-    rng.setClock([] { return kTenAm; });
-    return rng;
-}
+using testing::seededSource;
 
 // One text in the three languages.
 struct InWords {
