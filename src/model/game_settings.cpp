@@ -21,6 +21,11 @@ const char* const kInUseKey = "plan/inUse";
 const char* const kCorrectAnswerKey = "aids/showCorrectAnswer";
 const char* const kReviewKey = "aids/reviewMarkedWork";
 const char* const kReadAloudKey = "readAloud";
+const char* const kAgeKey = "fluency/age";
+const char* const kThresholdKey = "fluency/thresholdMs";
+const char* const kTypingKey = "fluency/typingMsPerDigit";
+const char* const kTypingDayKey = "fluency/typingMeasured";
+constexpr int kSlowestTypingMs = 5000;  // a digit a learner types in more than 5 s is no measurement
 
 // The longest texts the game writes: a colour name, a view size, a language code, a folder.
 constexpr int kLongestColour = 32;
@@ -194,6 +199,53 @@ bool GameSettings::readAloud(std::int64_t learner) const {
 
 void GameSettings::setReadAloud(std::int64_t learner, bool on) {
     file_.setYesNo(key(learner, kReadAloudKey), on);
+}
+
+int FluencyProfile::effectiveThresholdMs() const {
+    if (thresholdMs) return *thresholdMs;
+    if (age) return defaultThresholdMs(*age);
+    return defaultThresholdMs(kYoungestAge);
+}
+
+bool FluencyProfile::warmUpDue(QDate today) const {
+    return typing.isDefault || !typingMeasured.isValid() || typingMeasured.daysTo(today) >= kWarmUpEveryDays;
+}
+
+FluencyProfile GameSettings::fluencyProfile(std::int64_t learner) const {
+    FluencyProfile profile;
+    if (const auto age = file_.wholeNumber(key(learner, kAgeKey), FluencyProfile::kYoungestAge,
+                                           FluencyProfile::kOldestAge))
+        profile.age = static_cast<int>(*age);
+    if (const auto ms = file_.wholeNumber(key(learner, kThresholdKey), FluencyProfile::kLeastThresholdMs,
+                                          FluencyProfile::kMostThresholdMs))
+        profile.thresholdMs = static_cast<int>(*ms);
+    const auto typing = file_.wholeNumber(key(learner, kTypingKey), 0, kSlowestTypingMs);
+    const auto day = file_.text(key(learner, kTypingDayKey), 10);
+    const QDate measured = day ? QDate::fromString(*day, Qt::ISODate) : QDate();
+    if (typing && measured.isValid()) {
+        profile.typing = TypingSpeed::measured(static_cast<int>(*typing));
+        profile.typingMeasured = measured;
+    }
+    return profile;
+}
+
+void GameSettings::setFluencyProfile(std::int64_t learner, const FluencyProfile& profile) {
+    const FluencyProfile saved = fluencyProfile(learner);
+    const auto number = [&](const char* name, std::optional<int> now, std::optional<int> before) {
+        if (now == before && (now || !file_.contains(key(learner, name)))) return;
+        if (now) file_.setWholeNumber(key(learner, name), *now);
+        else file_.remove(key(learner, name));
+    };
+    number(kAgeKey, profile.age, saved.age);
+    number(kThresholdKey, profile.thresholdMs, saved.thresholdMs);
+    const bool measured = !profile.typing.isDefault && profile.typingMeasured.isValid();
+    number(kTypingKey, measured ? std::optional<int>(profile.typing.msPerDigit) : std::nullopt,
+           saved.typing.isDefault ? std::nullopt : std::optional<int>(saved.typing.msPerDigit));
+    const QString day = measured ? profile.typingMeasured.toString(Qt::ISODate) : QString();
+    if (measured && profile.typingMeasured != saved.typingMeasured)
+        file_.setText(key(learner, kTypingDayKey), day);
+    else if (!measured && file_.contains(key(learner, kTypingDayKey)))
+        file_.remove(key(learner, kTypingDayKey));
 }
 
 int GameSettings::unreadableChoices(std::int64_t learner) const {

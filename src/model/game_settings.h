@@ -13,6 +13,7 @@
 //   learners/<id>/plan/...                a parent's practice plan for the learner, and whether it is in use
 //   learners/<id>/aids/...                the learner's learning aids
 //   learners/<id>/readAloud               whether the learner has the questions read aloud
+//   learners/<id>/fluency/...             the learner's age, fluency threshold and typing speed
 //
 // A parent's choices are off until someone chooses them: no plan in use, every aid off. A saved choice
 // that cannot be read (another type, out of range, nonsense) is its default, and is counted so the
@@ -22,10 +23,12 @@
 //   const bool muted = settings.muted();
 //   settings.setMuted(true);   // rewrites the one line "muted=..." of [sound]
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "engine/fluency.h"
 #include "engine/practice_plan.h"
 #include "model/settings_file.h"
 
@@ -35,6 +38,27 @@ struct LearningAids {
     bool showCorrectAnswer = false;  // after a wrong answer, the right one for a moment
     bool reviewMarkedWork = false;   // after a paper or the puzzles are marked, a review of each row
     friend bool operator==(const LearningAids&, const LearningAids&) = default;
+};
+
+// What tells whether a learner recalls a fact fluently: the time allowed, from the learner's age or as a
+// parent set it, and the learner's typing speed, measured by the warm-up of a fluency check.
+struct FluencyProfile {
+    static constexpr int kYoungestAge = 4;
+    static constexpr int kOldestAge = 14;
+    static constexpr int kLeastThresholdMs = 500;
+    static constexpr int kMostThresholdMs = 10000;
+    static constexpr int kWarmUpEveryDays = 30;
+
+    std::optional<int> age;          // set by a parent, kYoungestAge..kOldestAge
+    std::optional<int> thresholdMs;  // set by a parent; wins over the age's
+    TypingSpeed typing;              // the default until the warm-up measured it
+    QDate typingMeasured;            // the day of the last warm-up; invalid when never
+
+    // The parent's threshold, else the age's (defaultThresholdMs), else 3 s.
+    int effectiveThresholdMs() const;
+    // Before the first check, and once a month after: never measured, or kWarmUpEveryDays ago or more.
+    bool warmUpDue(QDate today) const;
+    friend bool operator==(const FluencyProfile&, const FluencyProfile&) = default;
 };
 
 class GameSettings {
@@ -94,6 +118,12 @@ public:
     // Whether the learner has the questions read aloud: only when the file says "true" (off by default).
     bool readAloud(std::int64_t learner) const;
     void setReadAloud(std::int64_t learner, bool on);
+
+    // The learner's fluency profile; each part that is missing or cannot be read is its default (no age,
+    // no threshold of a parent's, the default typing speed, never measured).
+    FluencyProfile fluencyProfile(std::int64_t learner) const;
+    // Writes only the parts that differ from the saved ones; a part without a value is removed.
+    void setFluencyProfile(std::int64_t learner, const FluencyProfile& profile);
 
     // How many of the learner's saved choices are there but could not be read (their default is used).
     int unreadableChoices(std::int64_t learner) const;

@@ -46,6 +46,10 @@ public:
 
     std::vector<DueMistake> dueMistakes(std::int64_t, QDate, int) const override { return {}; }
 
+    std::vector<FactRecord> factRecords(std::int64_t) const override { return {}; }
+    bool recordFluencyCheck(std::int64_t, const FluencyCheckRecord&) override { return false; }
+    std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t) const override { return {}; }
+
 private:
     static ProgressCsvStatus readNothing(const QString&, std::int64_t, QIODevice&, const ProgressCsvNames&,
                                          const std::function<void(std::int64_t, std::int64_t)>&,
@@ -143,6 +147,18 @@ ProgressCsvWriter ProgressStore::csvWriter() const {
 }
 std::vector<DueMistake> ProgressStore::dueMistakes(std::int64_t learnerId, QDate today, int max) const {
     return backend_->dueMistakes(learnerId, today, max);
+}
+
+std::vector<FactRecord> ProgressStore::factRecords(std::int64_t learnerId) const {
+    return backend_->factRecords(learnerId);
+}
+
+bool ProgressStore::recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check) {
+    return backend_->recordFluencyCheck(learnerId, check);
+}
+
+std::vector<FluencyCheckRecord> ProgressStore::fluencyChecks(std::int64_t learnerId) const {
+    return backend_->fluencyChecks(learnerId);
 }
 
 }  // namespace mathdrill

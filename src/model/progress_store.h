@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/basic_facts.h"
+#include "engine/fluency.h"
 #include "model/exercise_outcome.h"
 #include "model/progress_ranges.h"
 
@@ -76,6 +78,24 @@ struct DueMistake {
     std::string expected;
     QDate due;
     int misses = 0;
+};
+
+// A basic fact and what the learner's answers to it, in every mode, have left: enough to tell its state
+// (factState in engine/fluency.h) and to describe it.
+struct FactRecord {
+    BasicFact fact;
+    FactStats stats;
+};
+
+// One timed fluency check: a minute or two of mixed facts of one operation, scored in digits correct.
+struct FluencyCheckRecord {
+    QDateTime taken;  // when the check ended
+    DrillOperation operation = DrillOperation::Multiplication;
+    int seconds = 60;  // the check's time: 60 or 120
+    int answered = 0;
+    int right = 0;
+    int digitsCorrect = 0;
+    double digitsCorrectPerMinute() const { return mathdrill::digitsCorrectPerMinute(digitsCorrect, seconds); }
 };
 
 class ProgressStoreBackend;
@@ -167,6 +187,14 @@ public:
 
     // Missed questions due on or before `today`, most overdue first, at most `max`.
     std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const;
+
+    // The basic facts the learner has answered at least once, in any mode, in the order of the
+    // operations and then of factIndex; a fact not among them is not seen.
+    std::vector<FactRecord> factRecords(std::int64_t learnerId) const;
+    // Keeps a finished fluency check; false when it could not be kept.
+    bool recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check);
+    // The learner's fluency checks, oldest first.
+    std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learnerId) const;
 
 private:
     std::unique_ptr<ProgressStoreBackend> backend_;

@@ -48,6 +48,10 @@ public:
     virtual ProgressCsvWriter csvWriter() const = 0;
 
     virtual std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const = 0;
+
+    virtual std::vector<FactRecord> factRecords(std::int64_t learnerId) const = 0;
+    virtual bool recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check) = 0;
+    virtual std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learnerId) const = 0;
 };
 
 }  // namespace mathdrill

@@ -125,6 +125,10 @@ public:
 
     std::vector<DueMistake> dueMistakes(std::int64_t learnerId, QDate today, int max) const override;
 
+    std::vector<FactRecord> factRecords(std::int64_t learnerId) const override;
+    bool recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check) override;
+    std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learnerId) const override;
+
     struct Impl;
 
 private:

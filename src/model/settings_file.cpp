@@ -71,8 +71,9 @@ std::optional<QByteArray> sectionOf(const QByteArray& trimmed) {
 }
 
 // The file's text with the entry's line put in: in place of the key's own line(s) when there are any, else
-// at the end of its section, else in a new section (General first, as QSettings writes it).
-QByteArray splice(const QByteArray& old, const EntryLines& entry) {
+// at the end of its section, else in a new section (General first, as QSettings writes it). With `erase`,
+// the key's own line(s) are taken out instead and nothing is put in.
+QByteArray splice(const QByteArray& old, const EntryLines& entry, bool erase = false) {
     const bool crlf = old.contains("\r\n");
     QByteArrayList lines = old.split('\n');
     const bool endedWithNewLine = old.isEmpty() || old.endsWith('\n');
@@ -95,9 +96,14 @@ QByteArray splice(const QByteArray& old, const EntryLines& entry) {
         if (trimmed.startsWith(';')) continue;
         const qsizetype eq = trimmed.indexOf('=');
         if (eq <= 0 || trimmed.left(eq).trimmed() != entry.key) continue;
+        if (erase) {
+            lines.removeAt(i--);
+            continue;
+        }
         lines[i] = entry.line + (lines[i].endsWith('\r') ? QByteArray("\r") : QByteArray());
         replaced = true;
     }
+    if (erase) return lines.isEmpty() ? QByteArray() : lines.join('\n') + (endedWithNewLine ? "\n" : "");
     const QByteArray cr = crlf ? QByteArray("\r") : QByteArray();
     if (!replaced) {
         if (lastOfSection >= 0) {
@@ -179,9 +185,14 @@ bool SettingsFile::setText(const QString& key, const QString& value) {
     return write(key, value);
 }
 
-bool SettingsFile::write(const QString& key, const QString& value) {
-    if (plainText(key) == value) return true;
-    const std::optional<EntryLines> entry = entryLines(key, value);
+bool SettingsFile::remove(const QString& key) {
+    if (!contains(key)) return true;
+    return write(key, std::nullopt);
+}
+
+bool SettingsFile::write(const QString& key, const std::optional<QString>& value) {
+    if (value && plainText(key) == *value) return true;
+    const std::optional<EntryLines> entry = entryLines(key, value.value_or(QStringLiteral("x")));
     if (!entry) return false;
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath())) return false;
@@ -197,7 +208,7 @@ bool SettingsFile::write(const QString& key, const QString& value) {
     }
     const QDateTime oldTime = info.exists() ? info.lastModified() : QDateTime();
     QSaveFile out(path_);
-    const QByteArray text = splice(old, *entry);
+    const QByteArray text = splice(old, *entry, !value.has_value());
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) return false;
     // QSettings reads a file again when its size or time changed: a value of the same length written
     // within the same millisecond must still show.

@@ -45,11 +45,14 @@ public:
     bool setYesNo(const QString& key, bool value);
     bool setWholeNumber(const QString& key, long long value);
     bool setText(const QString& key, const QString& value);
+    // Takes the key's line out of the file, the other lines left as they are; true when it is not there.
+    bool remove(const QString& key);
 
 private:
     // The value as the file holds it, when it is a plain text.
     std::optional<QString> plainText(const QString& key) const;
-    bool write(const QString& key, const QString& value);
+    // Writes the value, or takes the key out when there is none.
+    bool write(const QString& key, const std::optional<QString>& value);
 
     QString path_;
 };

@@ -57,6 +57,24 @@ const std::vector<KeyRow>& keyRows() {
          [](const GameSettings& s) { return yesNo(s.aids(1).showCorrectAnswer); }},
         {"learners/1/readAloud", QStringLiteral("no"), [](GameSettings& s) { s.setReadAloud(1, true); },
          QStringLiteral("yes"), "1", [](const GameSettings& s) { return yesNo(s.readAloud(1)); }},
+        {"learners/1/fluency/age", QStringLiteral("3000"),
+         [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.age = 9}); }, QStringLiteral("2000"),
+         "3", [](const GameSettings& s) { return QString::number(s.fluencyProfile(1).effectiveThresholdMs()); }},
+        {"learners/1/fluency/thresholdMs", QStringLiteral("3000"),
+         [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.age = 9, .thresholdMs = 4000}); },
+         QStringLiteral("4000"), "100000",
+         [](const GameSettings& s) { return QString::number(s.fluencyProfile(1).effectiveThresholdMs()); }},
+        {"learners/1/fluency/typingMsPerDigit", QStringLiteral("300 assumed"),
+         [](GameSettings& s) {
+             s.setFluencyProfile(1, FluencyProfile{.typing = TypingSpeed::measured(420),
+                                                   .typingMeasured = QDate(2026, 12, 1)});
+         },
+         QStringLiteral("420 measured"), "fast",
+         [](const GameSettings& s) {
+             const TypingSpeed typing = s.fluencyProfile(1).typing;
+             return QString::number(typing.msPerDigit) +
+                    (typing.isDefault ? QStringLiteral(" assumed") : QStringLiteral(" measured"));
+         }},
         {"learners/1/plan/inUse", QStringLiteral("no"), [](GameSettings& s) { s.setPlanInUse(1, true); },
          QStringLiteral("yes"), "2", [](const GameSettings& s) { return yesNo(s.planInUse(1)); }},
     };
@@ -97,6 +115,36 @@ TEST_P(GameSettingsTest, AValueOfAnotherFormReadsAsTheDefault) {
     putBehindTheBack(GetParam().key, GetParam().foreign);
     ASSERT_TRUE(QSettings(path(), QSettings::IniFormat).contains(QLatin1String(GetParam().key)));
     EXPECT_EQ(GetParam().read(settings()), GetParam().fallback);
+}
+
+TEST(FluencyProfileTest, AWarmUpIsDueFirstAndThenOnceAMonth) {
+    FluencyProfile profile;
+    EXPECT_TRUE(profile.warmUpDue(QDate(2026, 12, 14)));
+    profile.typing = TypingSpeed::measured(350);
+    profile.typingMeasured = QDate(2026, 11, 15);
+    EXPECT_FALSE(profile.warmUpDue(QDate(2026, 12, 14)));  // 29 days
+    EXPECT_TRUE(profile.warmUpDue(QDate(2026, 12, 15)));   // 30 days
+}
+
+TEST(FluencyProfileTest, APartTakenAwayLeavesTheFileWithoutItsLineAndTheOthersAsTheyWere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mathdrill.conf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[learners]\n; a parent's note\n1\\readAloud=true\n1\\fluency\\age=7\n");
+    }
+    GameSettings settings{SettingsFile(path)};
+    FluencyProfile profile = settings.fluencyProfile(1);
+    ASSERT_EQ(profile.age, 7);
+    profile.age.reset();
+    profile.thresholdMs = 2500;
+    settings.setFluencyProfile(1, profile);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("[learners]\n; a parent's note\n1\\readAloud=true\n1\\fluency\\thresholdMs=2500\n"));
+    EXPECT_EQ(settings.fluencyProfile(1), (FluencyProfile{.thresholdMs = 2500}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, GameSettingsTest, ::testing::ValuesIn(keyRows()),
