@@ -283,6 +283,7 @@ void App::keepOutcome() {
     if (outcome.mode == Mode::None) return;  // no exercise of a mode that keeps records
     outcome.date = clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     if (const std::int64_t learner = learnerId(); learner != 0) progress().record(learner, outcome);
+    outcomeLearner_ = learnerId();
     // A busy or full file: the exercise waits, and is tried again without holding up the window.
     if (progress().waitingCount() > 0 && !progressRetry_->isActive()) progressRetry_->start();
     if (ProgressWindow* shown = windows_->loadedProgressWindow()) shown->refresh();
@@ -296,7 +297,11 @@ std::unique_ptr<QuestionSource> App::questionSourceForExercise() {
         practiseMistakesNext_ = false;
         std::vector<DueMistake> due;
         if (learner != 0) due = progress().dueMistakes(learner, clock_.today(), kMistakesPerExercise);
-        return std::make_unique<MistakeQuestions>(due);
+        // The questions this learner has just missed come first, before those due from earlier days.
+        static const ExerciseOutcome kNothingJustFinished;
+        const ExerciseOutcome& justFinished =
+            learner != 0 && learner == outcomeLearner_ ? session_->lastOutcome() : kNothingJustFinished;
+        return std::make_unique<MistakeQuestions>(mistakesToPractise(justFinished, due, kMistakesPerExercise));
     }
     if (std::optional<PracticePlan> plan = settings_.planToPlay(learner))
         return std::make_unique<PlannedQuestions>(std::move(*plan), rng_);

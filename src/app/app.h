@@ -171,6 +171,7 @@ private:
     QPointer<QTimer> progressRetry_;
     std::unique_ptr<Learners> learners_;
     bool practiseMistakesNext_ = false;  // the exercise starting takes the due mistakes first
+    std::int64_t outcomeLearner_ = 0;    // who played the exercise that finished last
     // Last: the windows go before the stores they show.
     std::unique_ptr<Navigation> windows_;
 

@@ -19,6 +19,12 @@ struct AnsweredItem {
     std::int64_t elapsedMs = -1;  // from the question shown to the answer; -1 where it is not measured
 };
 
+// A question worth asking again on its own: an arithmetic question ("7X8="), not a puzzle row.
+inline bool isAskableQuestion(const std::string& question) {
+    const auto last = question.find_last_not_of(' ');
+    return last != std::string::npos && question[last] == '=';
+}
+
 struct ExerciseOutcome {
     Mode mode = Mode::None;                  // None: no exercise of a mode that keeps records
     QuestionKind kind = QuestionKind::None;  // the puzzles: None; a parent's practice plan: PracticePlan

@@ -1,8 +1,22 @@
 #include "model/question_source.h"
 
 #include <QCoreApplication>
+#include <set>
 
 namespace mathdrill {
+
+std::vector<DueMistake> mistakesToPractise(const ExerciseOutcome& justFinished,
+                                           const std::vector<DueMistake>& dueEarlier, std::size_t max) {
+    std::vector<DueMistake> asked;
+    std::set<std::string> listed;
+    const auto add = [&](const DueMistake& mistake) {
+        if (asked.size() < max && listed.insert(mistake.question).second) asked.push_back(mistake);
+    };
+    for (const AnsweredItem& item : justFinished.items)
+        if (!item.right && isAskableQuestion(item.question)) add({item.question, item.expected, {}, 1});
+    for (const DueMistake& mistake : dueEarlier) add(mistake);
+    return asked;
+}
 
 MistakeQuestions::MistakeQuestions(const std::vector<DueMistake>& due) : noneDue_(due.empty()) {
     for (const DueMistake& mistake : due)

@@ -33,6 +33,12 @@ public:
     virtual std::optional<QuestionKind> keptKind() const { return std::nullopt; }
 };
 
+// What Practise my mistakes asks: the questions just missed in the exercise that has just finished (in the
+// order they were asked, each once), then those due from earlier days that are not among them; at most
+// `max`. Puzzle rows are not questions to ask again.
+std::vector<DueMistake> mistakesToPractise(const ExerciseOutcome& justFinished,
+                                           const std::vector<DueMistake>& dueEarlier, std::size_t max);
+
 // The learner's due missed questions, in the order given, each asked once; then nothing.
 class MistakeQuestions : public QuestionSource {
 public:

@@ -118,6 +118,23 @@ TEST_F(PracticeTest, PractiseMistakesOnTheResultsCardAsksTheMissedQuestionFirstT
     EXPECT_FALSE(shown("foundation", "practiceNote"));
 }
 
+TEST_F(PracticeTest, PractiseMistakesRightAfterAnExerciseAsksTheQuestionJustMissedAndItStillComesBackTomorrow) {
+    const QString missed = missOneQuestion();
+    clickMain(QStringLiteral("practiseMistakes"));  // the same day, from the results card
+
+    ASSERT_TRUE(running());
+    EXPECT_EQ(question(), missed);
+    EXPECT_FALSE(shown("foundation", "practiceNote"));  // something is asked: no note that nothing is due
+    answer(expected());
+    EXPECT_NE(question(), missed);  // asked once
+    clickMain(QStringLiteral("Picture10"));
+
+    // Right on the day it was missed does not count as a second day: it is due tomorrow all the same.
+    today_ = today_.addDays(1);
+    clickMain(QStringLiteral("practiseMistakes"));
+    EXPECT_EQ(question(), missed);
+}
+
 TEST_F(PracticeTest, PractiseMistakesFromTheProgressWindowLoadsFoundationPractisingAsTheMenuDoes) {
     const QString missed = missOneQuestion();
     clickMain(QStringLiteral("Picture11"));  // back to the menu

@@ -24,6 +24,14 @@ struct KeyRow {
     std::function<QString(const GameSettings&)> read;
 };
 
+// A profile with these parts, the others their defaults.
+FluencyProfile profileOf(std::optional<int> age, std::optional<int> thresholdMs = std::nullopt) {
+    FluencyProfile profile;
+    profile.age = age;
+    profile.thresholdMs = thresholdMs;
+    return profile;
+}
+
 QString yesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
@@ -58,16 +66,18 @@ const std::vector<KeyRow>& keyRows() {
         {"learners/1/readAloud", QStringLiteral("no"), [](GameSettings& s) { s.setReadAloud(1, true); },
          QStringLiteral("yes"), "1", [](const GameSettings& s) { return yesNo(s.readAloud(1)); }},
         {"learners/1/fluency/age", QStringLiteral("3000"),
-         [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.age = 9}); }, QStringLiteral("2000"),
+         [](GameSettings& s) { s.setFluencyProfile(1, profileOf(9)); }, QStringLiteral("2000"),
          "3", [](const GameSettings& s) { return QString::number(s.fluencyProfile(1).effectiveThresholdMs()); }},
         {"learners/1/fluency/thresholdMs", QStringLiteral("3000"),
-         [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.age = 9, .thresholdMs = 4000}); },
+         [](GameSettings& s) { s.setFluencyProfile(1, profileOf(9, 4000)); },
          QStringLiteral("4000"), "100000",
          [](const GameSettings& s) { return QString::number(s.fluencyProfile(1).effectiveThresholdMs()); }},
         {"learners/1/fluency/typingMsPerDigit", QStringLiteral("300 assumed"),
          [](GameSettings& s) {
-             s.setFluencyProfile(1, FluencyProfile{.typing = TypingSpeed::measured(420),
-                                                   .typingMeasured = QDate(2026, 12, 1)});
+             FluencyProfile profile;
+             profile.typing = TypingSpeed::measured(420);
+             profile.typingMeasured = QDate(2026, 12, 1);
+             s.setFluencyProfile(1, profile);
          },
          QStringLiteral("420 measured"), "fast",
          [](const GameSettings& s) {
@@ -144,7 +154,7 @@ TEST(FluencyProfileTest, APartTakenAwayLeavesTheFileWithoutItsLineAndTheOthersAs
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
               QByteArray("[learners]\n; a parent's note\n1\\readAloud=true\n1\\fluency\\thresholdMs=2500\n"));
-    EXPECT_EQ(settings.fluencyProfile(1), (FluencyProfile{.thresholdMs = 2500}));
+    EXPECT_EQ(settings.fluencyProfile(1), profileOf(std::nullopt, 2500));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, GameSettingsTest, ::testing::ValuesIn(keyRows()),
