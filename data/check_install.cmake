@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks that each file stands where a Linux desktop looks:
 #   cmake -DBUILD_DIR=... -DAPP_ID=... -DEXECUTABLE=... -DBINDIR=bin -DDATADIR=share -DMANDIR=share/man
 #         -DDOCDIR=share/doc/mathdrill -DICON_SIZES=16,32 -DMODULES=lib/mathdrill/a.so,...
-#         -DMODULE_DIR_FROM_BIN=../lib/mathdrill -P check_install.cmake
+#         -DMODULE_DIR_FROM_BIN=../lib/mathdrill -DLANGUAGES=de,es -P check_install.cmake
 set(prefix ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -72,5 +72,14 @@ foreach(line "Exec=${EXECUTABLE}" "Icon=${APP_ID}")
   if(at EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks the line ${line}")
   endif()
+endforeach()
+# It is named and described in each language of the translations.
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+foreach(language IN LISTS LANGUAGES)
+  foreach(key IN ITEMS Name Comment)
+    if(NOT desktop MATCHES "\n${key}\\[${language}\\]=[^\n]+\n")
+      message(FATAL_ERROR "the installed desktop entry has no ${key}[${language}]")
+    endif()
+  endforeach()
 endforeach()
 file(REMOVE_RECURSE ${prefix})
