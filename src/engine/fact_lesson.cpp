@@ -36,8 +36,8 @@ void FactLesson::loadMemory() {
     const auto inLesson = [&](DrillOperation operation) {
         return std::find(plan_.operations.begin(), plan_.operations.end(), operation) != plan_.operations.end();
     };
-    std::vector<FactRecord> dueRecords;
-    for (const FactRecord& record : memory_.records()) {
+    std::vector<LessonFactRecord> dueRecords;
+    for (const LessonFactRecord& record : memory_.records()) {
         if (!inLesson(record.fact.operation)) continue;
         if (record.known) {
             known_.emplace(factKey(record.fact), record);
@@ -48,10 +48,10 @@ void FactLesson::loadMemory() {
         }
     }
     // Most overdue first, then the ones on the shortest gap; the grid's order breaks ties.
-    std::sort(dueRecords.begin(), dueRecords.end(), [](const FactRecord& a, const FactRecord& b) {
+    std::sort(dueRecords.begin(), dueRecords.end(), [](const LessonFactRecord& a, const LessonFactRecord& b) {
         return std::tuple(a.dueDay, a.step, factKey(a.fact)) < std::tuple(b.dueDay, b.step, factKey(b.fact));
     });
-    for (const FactRecord& record : dueRecords) due_.push_back(record.fact);
+    for (const LessonFactRecord& record : dueRecords) due_.push_back(record.fact);
     noteOperations();
     std::sort(learning_.begin(), learning_.end(),
               [](const Learning& a, const Learning& b) { return factKey(a.fact) < factKey(b.fact); });
@@ -161,7 +161,7 @@ std::optional<FactLesson::Candidate> FactLesson::review() const {
 
 std::optional<FactLesson::Candidate> FactLesson::knownFiller() const {
     // The known fact asked least lately in this lesson, on the shortest gap; the grid's order breaks ties.
-    const FactRecord* best = nullptr;
+    const LessonFactRecord* best = nullptr;
     std::tuple<int, int, int> bestRank{};
     for (const auto& [key, record] : known_) {
         if (!fitsOperations(record.fact)) continue;
@@ -255,7 +255,7 @@ void FactLesson::dropReturns(const BasicFact& fact) {
 }
 
 void FactLesson::markKnown(const BasicFact& fact) {
-    known_[factKey(fact)] = FactRecord{fact, true, 0, today_ + kReviewGapsDays[0]};
+    known_[factKey(fact)] = LessonFactRecord{fact, true, 0, today_ + kReviewGapsDays[0]};
     std::erase_if(learning_, [&](const Learning& item) { return item.fact == fact; });
     noteOperations();
 }
@@ -279,7 +279,7 @@ bool FactLesson::answer(std::optional<int> value) {
 
     if (ask.knownWhenAsked) {
         lastAskedKnown_[factKey(fact)] = index;
-        FactRecord& record = known_[factKey(fact)];
+        LessonFactRecord& record = known_[factKey(fact)];
         if (!right) {
             record.step = 0;
             record.dueDay = today_ + kReviewGapsDays[0];

@@ -103,6 +103,8 @@ public:
     bool retype(int value);
     // Ends the lesson when its time has run; the fact on show is dropped. Returns whether it ended.
     bool endIfTimeUp();
+    // Ends the lesson now (the learner left it); what it taught is kept as at a proper end.
+    void endNow() { finish(false); }
 
     // Lesson time: the clock's time since the start, less the feedback.
     std::int64_t elapsedMs() const;
@@ -158,7 +160,7 @@ private:
     Clock clock_;
     int cap_ = 0;
 
-    std::unordered_map<int, FactRecord> known_;  // by factKey
+    std::unordered_map<int, LessonFactRecord> known_;  // by factKey
     std::vector<BasicFact> due_;                 // due reviews not yet asked, first to ask first
     std::vector<Learning> learning_;
     std::vector<BasicFact> unseen_;              // the new-fact order, facts met taken out as they go

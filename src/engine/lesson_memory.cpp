@@ -4,20 +4,20 @@ namespace mathdrill {
 
 int factKey(const BasicFact& fact) { return static_cast<int>(fact.operation) * 1000 + factIndex(fact); }
 
-std::optional<FactRecord> InMemoryLessonMemory::record(const BasicFact& fact) const {
+std::optional<LessonFactRecord> InMemoryLessonMemory::record(const BasicFact& fact) const {
     const auto found = records_.find(factKey(fact));
     if (found == records_.end()) return std::nullopt;
     return found->second;
 }
 
-std::vector<FactRecord> InMemoryLessonMemory::records() const {
-    std::vector<FactRecord> all;
+std::vector<LessonFactRecord> InMemoryLessonMemory::records() const {
+    std::vector<LessonFactRecord> all;
     all.reserve(records_.size());
     for (const auto& [key, record] : records_) all.push_back(record);
     return all;
 }
 
-void InMemoryLessonMemory::keep(const FactRecord& record) { records_[factKey(record.fact)] = record; }
+void InMemoryLessonMemory::keep(const LessonFactRecord& record) { records_[factKey(record.fact)] = record; }
 
 std::vector<int> InMemoryLessonMemory::learnedPerLesson() const { return {learned_.begin(), learned_.end()}; }
 

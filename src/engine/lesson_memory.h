@@ -19,12 +19,12 @@ namespace mathdrill {
 inline constexpr std::array<int, 5> kReviewGapsDays{1, 3, 7, 14, 30};
 
 // One fact as a lesson remembers it.
-struct FactRecord {
+struct LessonFactRecord {
     BasicFact fact;
     bool known = false;  // learned in a lesson (or answered right at first sight); else still learning
     int step = 0;        // the index in kReviewGapsDays of the gap that brought the due day
     int dueDay = 0;      // the day number on which the fact is due for review
-    friend bool operator==(const FactRecord&, const FactRecord&) = default;
+    friend bool operator==(const LessonFactRecord&, const LessonFactRecord&) = default;
 };
 
 class LessonMemory {
@@ -33,10 +33,10 @@ public:
 
     virtual ~LessonMemory() = default;
 
-    virtual std::optional<FactRecord> record(const BasicFact& fact) const = 0;
+    virtual std::optional<LessonFactRecord> record(const BasicFact& fact) const = 0;
     // Every fact met so far, in no particular order.
-    virtual std::vector<FactRecord> records() const = 0;
-    virtual void keep(const FactRecord& record) = 0;
+    virtual std::vector<LessonFactRecord> records() const = 0;
+    virtual void keep(const LessonFactRecord& record) = 0;
 
     // How many new facts became known in each of the last lessons, oldest first (at most five).
     virtual std::vector<int> learnedPerLesson() const = 0;
@@ -45,14 +45,14 @@ public:
 
 class InMemoryLessonMemory final : public LessonMemory {
 public:
-    std::optional<FactRecord> record(const BasicFact& fact) const override;
-    std::vector<FactRecord> records() const override;
-    void keep(const FactRecord& record) override;
+    std::optional<LessonFactRecord> record(const BasicFact& fact) const override;
+    std::vector<LessonFactRecord> records() const override;
+    void keep(const LessonFactRecord& record) override;
     std::vector<int> learnedPerLesson() const override;
     void addLesson(int newFactsLearned) override;
 
 private:
-    std::unordered_map<int, FactRecord> records_;  // by operation and place in its grid
+    std::unordered_map<int, LessonFactRecord> records_;  // by operation and place in its grid
     std::deque<int> learned_;
 };
 

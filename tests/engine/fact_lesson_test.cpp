@@ -118,9 +118,9 @@ TEST_P(SixtyDays, EveryLessonKeepsTheRules) {
         SCOPED_TRACE("day " + std::to_string(day));
         learner.sleep();
         if (day % 9 == 0) continue;  // a day without a lesson
-        std::map<int, FactRecord> before;
+        std::map<int, LessonFactRecord> before;
         std::set<DrillOperation> knownOperations;
-        for (const FactRecord& record : memory.records()) {
+        for (const LessonFactRecord& record : memory.records()) {
             before[factKey(record.fact)] = record;
             if (record.known) knownOperations.insert(record.fact.operation);
         }
@@ -135,7 +135,9 @@ TEST_P(SixtyDays, EveryLessonKeepsTheRules) {
 
         // At least 85 % of the facts asked are known ones.
         const auto known = std::count_if(asks.begin(), asks.end(), [](const LessonAsk& a) { return a.knownWhenAsked; });
-        if (!asks.empty()) EXPECT_GE(static_cast<double>(known), 0.85 * static_cast<double>(asks.size()));
+        if (!asks.empty()) {
+            EXPECT_GE(static_cast<double>(known), 0.85 * static_cast<double>(asks.size()));
+        }
 
         // New facts within the cap.
         EXPECT_EQ(lesson.cap(), expectedCap);
@@ -171,7 +173,7 @@ TEST_P(SixtyDays, EveryLessonKeepsTheRules) {
         for (const auto& [key, factAsks] : byFact) {
             const auto was = before.find(key);
             if (was == before.end() || !was->second.known) continue;
-            const FactRecord now = *memory.record(factAsks.front()->fact);
+            const LessonFactRecord now = *memory.record(factAsks.front()->fact);
             const bool missed = std::any_of(factAsks.begin(), factAsks.end(), [](const LessonAsk* a) { return !a->right; });
             const bool reviewed = factAsks.front()->reason == AskReason::Review;
             if (missed) {
@@ -187,13 +189,16 @@ TEST_P(SixtyDays, EveryLessonKeepsTheRules) {
             }
         }
         // A lesson that did not run out of time reviewed everything due.
-        if (!summary.timeRanOut)
-            for (const FactRecord& record : memory.records())
+        if (!summary.timeRanOut) {
+            for (const LessonFactRecord& record : memory.records())
                 EXPECT_FALSE(record.known && record.dueDay <= day) << factQuestionText(record.fact);
+        }
     }
     EXPECT_GT(learnedInAll, 10);
     EXPECT_EQ(gapsSeen, (std::set<int>{3, 7, 14, 30}));
-    if (scenario.operations.size() > 1) EXPECT_TRUE(sawMixedLesson);
+    if (scenario.operations.size() > 1) {
+        EXPECT_TRUE(sawMixedLesson);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -316,7 +321,7 @@ TEST(InMemoryLessonMemory, KeepsTheLastFiveLessons) {
     InMemoryLessonMemory memory;
     for (int n = 1; n <= 7; ++n) memory.addLesson(n);
     EXPECT_EQ(memory.learnedPerLesson(), (std::vector<int>{3, 4, 5, 6, 7}));
-    const FactRecord record{{DrillOperation::Division, 7, 8}, true, 2, 40};
+    const LessonFactRecord record{{DrillOperation::Division, 7, 8}, true, 2, 40};
     memory.keep(record);
     memory.keep({{DrillOperation::Multiplication, 7, 8}, false, 0, 3});
     EXPECT_EQ(memory.record(record.fact), record);
