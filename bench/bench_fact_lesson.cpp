@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/fact_lesson.h"
 #include "engine/random_source.h"
