@@ -1,6 +1,5 @@
 #include "app/learn_window.h"
 
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -56,8 +55,9 @@ LearnWindow::LearnWindow(LessonMemory& memory, const LessonSettings& settings, i
     answer_ = makeTextBox(this, QStringLiteral("learnAnswer"), QRect(2700, 2000, 1800, 620),
                           controlFont(QStringLiteral("Verdana"), 20, true));
     answer_->setAlignment(Qt::AlignCenter);
-    answer_->setValidator(new QIntValidator(0, 999, answer_));
     answer_->setAccessibleName(tr("Your answer"));
+    // Enter answers, also with the box empty (the picture hides): no validator, which would hold it back.
+    answer_->setMaxLength(3);
     connect(answer_, &QLineEdit::returnPressed, this, &LearnWindow::confirmAnswer);
     sign_ = makeLabel(this, QStringLiteral("learnSign"), QRect(4650, 2000, 1200, 620), QString(),
                       controlFont(QStringLiteral("Verdana"), 22, true));
