@@ -10,6 +10,8 @@ set(MATHDRILL_ASSETS
   assets/button-go.svg
   assets/button-how-to-play-pressed.svg
   assets/button-how-to-play.svg
+  assets/button-learn-pressed.svg
+  assets/button-learn.svg
   assets/button-menu-pressed.svg
   assets/button-menu.svg
   assets/button-ok-pressed.svg
@@ -110,6 +112,7 @@ set(MATHDRILL_ASSETS
   assets/option-foundation.svg
   assets/option-help-lit.svg
   assets/option-help.svg
+  assets/option-learn.svg
   assets/option-progress.svg
   assets/panel-custom-limit.svg
   assets/panel-kinds.svg

@@ -1192,6 +1192,10 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
     <context>
         <name>mathdrill::StartWindow</name>
         <message>
+            <source>Learn my facts</source>
+            <translation>Meine Aufgaben lernen</translation>
+        </message>
+        <message>
             <source>Foundation Practising</source>
             <translation>Grundlagen üben</translation>
         </message>
@@ -1297,6 +1301,10 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
     </context>
     <context>
         <name>practice</name>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Meine Aufgaben lernen</translation>
+        </message>
         <message>
             <source>Practise my mistakes</source>
             <translation>Meine Fehler üben</translation>
@@ -1471,6 +1479,80 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>Reading aloud: the speech engine does not answer</source>
             <translation>Vorlesen: Die Sprachausgabe antwortet nicht</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LearnWindow</name>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Meine Aufgaben lernen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Deine Antwort</translation>
+        </message>
+        <message>
+            <source>Time left to answer</source>
+            <translation>Zeit zum Antworten</translation>
+        </message>
+        <message>
+            <source>Lesson time left: %1</source>
+            <translation>Übrige Zeit: %1</translation>
+        </message>
+        <message>
+            <source>Look: %1. Remember it!</source>
+            <translation>Schau: %1. Merk es dir!</translation>
+        </message>
+        <message>
+            <source>Now type the answer from memory and press Enter.</source>
+            <translation>Tippe jetzt die Antwort aus dem Kopf und drücke Enter.</translation>
+        </message>
+        <message>
+            <source>Well done!</source>
+            <translation>Gut gemacht!</translation>
+        </message>
+        <message>
+            <source>Facts learned: %1</source>
+            <translation>Neu gelernt: %1</translation>
+        </message>
+        <message>
+            <source>Facts reviewed: %1</source>
+            <translation>Wiederholt: %1</translation>
+        </message>
+        <message>
+            <source>Time: %1</source>
+            <translation>Zeit: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FactModelView</name>
+        <message>
+            <source>A picture of the fact</source>
+            <translation>Ein Bild der Aufgabe</translation>
+        </message>
+        <message>
+            <source>Number line: from %1, %2 hops to %3</source>
+            <translation>Zahlenstrahl: von %1 aus %2 Sprünge bis %3</translation>
+        </message>
+        <message>
+            <source>Number line: from %1, %2 hops back to %3</source>
+            <translation>Zahlenstrahl: von %1 aus %2 Sprünge zurück bis %3</translation>
+        </message>
+        <message>
+            <source>%1 rows of %2 dots: %3 dots</source>
+            <translation>%1 Reihen mit %2 Punkten: %3 Punkte</translation>
+        </message>
+        <message>
+            <source>%1 dots in %2 rows: %3 in each row</source>
+            <translation>%1 Punkte in %2 Reihen: %3 in jeder Reihe</translation>
+        </message>
+        <message>
+            <source>No dots: %1 rows of %2</source>
+            <translation>Keine Punkte: %1 Reihen mit %2</translation>
         </message>
     </context>
 </TS>

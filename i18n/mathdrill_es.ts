@@ -1192,6 +1192,10 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
     <context>
         <name>mathdrill::StartWindow</name>
         <message>
+            <source>Learn my facts</source>
+            <translation>Aprender mis operaciones</translation>
+        </message>
+        <message>
             <source>Foundation Practising</source>
             <translation>Práctica básica</translation>
         </message>
@@ -1297,6 +1301,10 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
     </context>
     <context>
         <name>practice</name>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Aprender mis operaciones</translation>
+        </message>
         <message>
             <source>Practise my mistakes</source>
             <translation>Practicar mis errores</translation>
@@ -1471,6 +1479,80 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>Reading aloud: the speech engine does not answer</source>
             <translation>Leer en voz alta: el motor de voz no responde</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LearnWindow</name>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Aprender mis operaciones</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Tu respuesta</translation>
+        </message>
+        <message>
+            <source>Time left to answer</source>
+            <translation>Tiempo para responder</translation>
+        </message>
+        <message>
+            <source>Lesson time left: %1</source>
+            <translation>Tiempo restante: %1</translation>
+        </message>
+        <message>
+            <source>Look: %1. Remember it!</source>
+            <translation>Mira: %1. ¡Recuérdalo!</translation>
+        </message>
+        <message>
+            <source>Now type the answer from memory and press Enter.</source>
+            <translation>Ahora escribe la respuesta de memoria y pulsa Intro.</translation>
+        </message>
+        <message>
+            <source>Well done!</source>
+            <translation>¡Muy bien!</translation>
+        </message>
+        <message>
+            <source>Facts learned: %1</source>
+            <translation>Operaciones aprendidas: %1</translation>
+        </message>
+        <message>
+            <source>Facts reviewed: %1</source>
+            <translation>Operaciones repasadas: %1</translation>
+        </message>
+        <message>
+            <source>Time: %1</source>
+            <translation>Tiempo: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FactModelView</name>
+        <message>
+            <source>A picture of the fact</source>
+            <translation>Un dibujo de la operación</translation>
+        </message>
+        <message>
+            <source>Number line: from %1, %2 hops to %3</source>
+            <translation>Recta numérica: desde %1, %2 saltos hasta %3</translation>
+        </message>
+        <message>
+            <source>Number line: from %1, %2 hops back to %3</source>
+            <translation>Recta numérica: desde %1, %2 saltos hacia atrás hasta %3</translation>
+        </message>
+        <message>
+            <source>%1 rows of %2 dots: %3 dots</source>
+            <translation>%1 filas de %2 puntos: %3 puntos</translation>
+        </message>
+        <message>
+            <source>%1 dots in %2 rows: %3 in each row</source>
+            <translation>%1 puntos en %2 filas: %3 en cada fila</translation>
+        </message>
+        <message>
+            <source>No dots: %1 rows of %2</source>
+            <translation>Ningún punto: %1 filas de %2</translation>
         </message>
     </context>
 </TS>

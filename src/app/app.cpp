@@ -162,6 +162,7 @@ void App::wireWindows() {
     connect(windows, &Navigation::startWindowLoaded, this, [this](StartWindow* start) {
         connect(start, &StartWindow::optionChosen, this, &App::chooseOption);
         connect(start, &StartWindow::progressRequested, this, &App::showProgress);
+        connect(start, &StartWindow::learnFactsRequested, this, &App::learnFacts);
         connect(start, &StartWindow::exitRequested, this, &App::exit);
     });
     connect(windows, &Navigation::mainWindowLoaded, this, &App::wireMainWindow);
@@ -180,12 +181,21 @@ void App::wireWindows() {
     });
     connect(windows, &Navigation::helpWindowLoaded, this,
             [this](HelpWindow* help) { connect(help, &HelpWindow::closeRequested, this, &App::closeHelp); });
+    connect(windows, &Navigation::learnWindowLoaded, this, [this](LearnWindow* learn) {
+        connect(learn, &LearnWindow::answered, this, [this](bool right) { sounds_.play(right ? Sound::Right : Sound::Wrong); });
+        connect(learn, &LearnWindow::lessonEnded, this, [this] { sounds_.play(Sound::End); });
+    });
     connect(windows, &Navigation::progressWindowLoaded, this,
             [this](ProgressWindow* progress, PracticePanel* practice) {
                 connect(this, &App::learnerChanged, progress, &ProgressWindow::refresh);
                 connect(practice, &PracticePanel::practiseMistakesRequested, this, &App::practiseMistakes);
+                connect(practice, &PracticePanel::learnFactsRequested, this, &App::learnFacts);
                 connect(this, &App::learnerChanged, practice, &PracticePanel::refresh);
             });
+}
+
+void App::learnFacts() {
+    windows_->showLearn(lessonMemories_[learnerId()]);
 }
 
 void App::wireMainWindow(FoundationWindow* main) {

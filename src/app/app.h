@@ -12,11 +12,13 @@
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/progress_store_module.h"
+#include "engine/lesson_memory.h"
 #include "engine/operand_store.h"
 #include "engine/random_source.h"
 #include "model/exercise_history.h"
@@ -78,6 +80,9 @@ public:
     // the main window, loaded as the start menu's option loads it, started at once, whose questions are the
     // learner's due missed questions first. An exercise running is stopped first, as Stop would.
     void practiseMistakes();
+    // Learn my facts (the start menu's and the progress window's button): a lesson for the learner who
+    // plays, in learnWindow. What lessons remember is kept for the run, per learner.
+    void learnFacts();
     // The game's settings file: every key, typed.
     GameSettings& settings() { return settings_; }
     // What a parent chose for each learner (the practice plan and the learning aids), in the settings.
@@ -172,6 +177,7 @@ private:
     std::unique_ptr<Learners> learners_;
     bool practiseMistakesNext_ = false;  // the exercise starting takes the due mistakes first
     std::int64_t outcomeLearner_ = 0;    // who played the exercise that finished last
+    std::map<std::int64_t, InMemoryLessonMemory> lessonMemories_;
     // Last: the windows go before the stores they show.
     std::unique_ptr<Navigation> windows_;
 

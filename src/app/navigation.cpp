@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/learners.h"
+#include "model/game_clock.h"
 #include "model/game_settings.h"
 #include "model/paper_sheet.h"
 #include "model/training_session.h"
@@ -20,12 +21,12 @@ Navigation::~Navigation() {
 }
 
 QList<QWidget*> Navigation::windows() const {
-    return {main_, complete_, error_, history_, help_, progress_, review_, start_, backtext_};
+    return {main_, complete_, error_, history_, help_, progress_, review_, learn_, start_, backtext_};
 }
 
 QWidget* Navigation::form(const QString& name) const {
     const QList<QWidget*> loaded{start_, main_,     complete_, error_,   history_,
-                                 help_,  progress_, review_,   backtext_};
+                                 help_,  progress_, review_,   learn_,  backtext_};
     for (QWidget* w : loaded)
         if (w && w->objectName() == name) return w;
     return nullptr;
@@ -178,8 +179,27 @@ void Navigation::showProgress() {
     progressWindow()->showFor(anchor);
 }
 
+void Navigation::showLearn(LessonMemory& memory) {
+    unload(learn_);
+    const GameClock& clock = needs_.clock;
+    constexpr std::int64_t kMsADay = 86'400'000;
+    // Milliseconds on one count across midnight: the day's number, then the time of day.
+    auto lessonClock = [&clock] { return clock.today().toJulianDay() * kMsADay + clock.timeOfDay().msecsSinceStartOfDay(); };
+    learn_ = new LearnWindow(memory, needs_.settings.lessonSettings(needs_.learners.id()),
+                             static_cast<int>(clock.today().toJulianDay()), lessonClock);
+    learn_->setCloseHandler([this] { unload(learn_); });
+    emit learnWindowLoaded(learn_);
+    QWidget* anchor = progress_ && progress_->isVisible() ? static_cast<QWidget*>(progress_)
+                      : main_ && main_->isVisible()      ? static_cast<QWidget*>(main_)
+                                                         : startWindow();
+    learn_->showBeside(anchor, {});
+    learn_->raise();
+    learn_->activateWindow();
+}
+
 void Navigation::unloadAll() {
     // Deleting the windows stops their timers with them.
+    unload(learn_);
     unload(main_);
     unload(complete_);
     unload(error_);

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/help_window.h"
+#include "app/learn_window.h"
 #include "app/practice_panel.h"
 #include "app/progress_window.h"
 #include "app/start_window.h"
@@ -73,6 +74,7 @@ public:
     // The windows as they are now, without loading one: nullptr when not loaded.
     FoundationWindow* loadedMainWindow() const { return main_; }
     ProgressWindow* loadedProgressWindow() const { return progress_; }
+    LearnWindow* loadedLearnWindow() const { return learn_; }
 
     // The main window in a mode, in place of the start menu.
     void showMainWindow(Mode mode);
@@ -88,6 +90,9 @@ public:
     void showBesideMainWindow(FormWindow* window);
     // The progress window beside the window it was asked from: the main window, or the start menu.
     void showProgress();
+    // A new lesson of "Learn my facts" for the learner who plays, in place of one going on, beside the
+    // progress window when it shows, else the start menu or the main window. Closing it ends the lesson.
+    void showLearn(LessonMemory& memory);
     // Unloads every window, the start menu last.
     void unloadAll();
 
@@ -98,6 +103,7 @@ signals:
     void historyWindowLoaded(HistoryWindow* window);
     void helpWindowLoaded(HelpWindow* window);
     void progressWindowLoaded(ProgressWindow* window, PracticePanel* practice);
+    void learnWindowLoaded(LearnWindow* window);
 
 private:
     // Unloads a window: it is gone at once for form(), its timers stop, and it is deleted as soon as the
@@ -123,6 +129,7 @@ private:
     QPointer<ProgressWindow> progress_;
     QPointer<PracticePanel> practicePanel_;
     QPointer<ReviewWindow> review_;
+    QPointer<LearnWindow> learn_;
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 };

@@ -69,7 +69,19 @@ PracticePanel::PracticePanel(GameSettings& preferences, std::function<std::int64
     mistakes->setFixedSize(mistakes->size());
     describeTranslated(mistakes, "practice", QT_TRANSLATE_NOOP("practice", "Practise my mistakes"));
     connect(mistakes, &PictureButton::clicked, this, &PracticePanel::practiseMistakesRequested);
-    left->addWidget(mistakes);
+    // Learn my facts beside it, in the room the row leaves before the plan.
+    auto* learn = makePicture(this, QStringLiteral("learnFacts"), QRect(0, 0, 660, 390), QStringLiteral("practice/learnFacts"));
+    learn->setPressedImage(QStringLiteral("practice/learnFactsPressed"));
+    learn->setFixedSize(learn->size());
+    learn->setKeyboardFocusable(true);
+    describeTranslated(learn, "practice", QT_TRANSLATE_NOOP("practice", "Learn my facts"));
+    connect(learn, &PictureButton::clicked, this, &PracticePanel::learnFactsRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(px(120));
+    buttons->addWidget(mistakes);
+    buttons->addWidget(learn);
+    buttons->addStretch();
+    left->addLayout(buttons);
 
     auto* aids = new QGroupBox(tr("Learning aids"), this);
     aids->setObjectName(QStringLiteral("learningAids"));

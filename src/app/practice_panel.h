@@ -32,6 +32,7 @@ public:
 
 signals:
     void practiseMistakesRequested();
+    void learnFactsRequested();
 
 protected:
     // Shown again: the learner may have changed, or the choices elsewhere.

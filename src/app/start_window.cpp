@@ -52,6 +52,8 @@ const MenuOption kOptions[kOptionCount] = {
 
 // The progress button sits in the free corner left of Exit, clear of every option.
 const QRect kProgressPlace{8550, 6310, 1095, 600};
+// Learn my facts beside it, left of it, clear of the menu panel and the pictures.
+const QRect kLearnPlace{7335, 6310, 1095, 600};
 const QRect kViewSizePlace{10770, 150, 480, 480};
 
 }  // namespace
@@ -78,6 +80,11 @@ StartWindow::StartWindow(Learners& learners)
                        QT_TRANSLATE_NOOP("mathdrill::StartWindow", "My progress"));
     connect(progress, &PictureButton::clicked, this, &StartWindow::progressRequested);
     progress->setKeyboardFocusable(true);
+    auto* learn = makePicture(this, QStringLiteral("learnFacts"), kLearnPlace, QStringLiteral("stapic/learnFacts"));
+    describeTranslated(learn, "mathdrill::StartWindow", QT_TRANSLATE_NOOP("mathdrill::StartWindow", "Learn my facts"));
+    connect(learn, &PictureButton::clicked, this, &StartWindow::learnFactsRequested);
+    learn->setKeyboardFocusable(true);
+    setTabOrder(learn, progress);
     new LearnerChooser(learners, *this);
     // In the free corner at the top right, clear of the title and the stars.
     makeViewSizeButton(this, kViewSizePlace);

@@ -30,6 +30,7 @@ signals:
     // An option chosen, 1 to 5 from the top (Picture1 to Picture5).
     void optionChosen(int option);
     void progressRequested();
+    void learnFactsRequested();
     // The window's own close: the game ends.
     void exitRequested();
 

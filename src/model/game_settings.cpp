@@ -21,6 +21,14 @@ const char* const kInUseKey = "plan/inUse";
 const char* const kCorrectAnswerKey = "aids/showCorrectAnswer";
 const char* const kReviewKey = "aids/reviewMarkedWork";
 const char* const kReadAloudKey = "readAloud";
+const char* const kLessonMinutesKey = "lesson/minutes";
+const char* const kLessonTimingKey = "lesson/timing";
+const char* const kLessonNewFactsKey = "lesson/newFacts";
+const char* const kLessonOperationsKey = "lesson/operations";
+const char* const kAdditionOrderKey = "lesson/additionOrder";
+const char* const kMultiplicationOrderKey = "lesson/multiplicationOrder";
+const char* const kTimingNames[] = {"visible", "hidden", "untimed"};
+constexpr int kLongestOrder = 200;
 const char* const kAgeKey = "fluency/age";
 const char* const kThresholdKey = "fluency/thresholdMs";
 const char* const kTypingKey = "fluency/typingMsPerDigit";
@@ -125,8 +133,8 @@ std::optional<std::vector<int>> GameSettings::tables(std::int64_t learner) const
 }
 
 // "+-X/": the signs of the operations, each at most once; "" for none.
-std::optional<std::vector<DrillOperation>> GameSettings::operations(std::int64_t learner) const {
-    const std::optional<QString> text = file_.text(key(learner, kOperationsKey), 4);
+std::optional<std::vector<DrillOperation>> GameSettings::operations(std::int64_t learner, const char* name) const {
+    const std::optional<QString> text = file_.text(key(learner, name), 4);
     if (!text) return std::nullopt;
     std::vector<DrillOperation> operations;
     for (const QChar c : *text) {
@@ -150,7 +158,7 @@ PracticePlan GameSettings::plan(std::int64_t learner) const {
     const PracticePlan fallback = defaultPlan();
     PracticePlan plan;
     plan.tables = tables(learner).value_or(fallback.tables);
-    plan.operations = operations(learner).value_or(fallback.operations);
+    plan.operations = operations(learner, kOperationsKey).value_or(fallback.operations);
     plan.first = {number(learner, kNumberKeys[0]).value_or(fallback.first.from),
                   number(learner, kNumberKeys[1]).value_or(fallback.first.to)};
     plan.second = {number(learner, kNumberKeys[2]).value_or(fallback.second.from),
@@ -248,13 +256,100 @@ void GameSettings::setFluencyProfile(std::int64_t learner, const FluencyProfile&
         file_.remove(key(learner, kTypingDayKey));
 }
 
+LessonSettings LessonSettings::forAge(std::optional<int> age) {
+    LessonSettings lesson;
+    if (age && *age > kOldestYoungChild) {
+        lesson.timing = LessonTiming::Visible;
+        lesson.operations = {DrillOperation::Addition, DrillOperation::Subtraction, DrillOperation::Multiplication,
+                             DrillOperation::Division};
+    }
+    return lesson;
+}
+
+LessonPlan LessonSettings::plan() const {
+    LessonPlan plan;
+    plan.operations = operations;
+    plan.additionOrder = additionOrder;
+    plan.multiplicationOrder = multiplicationOrder;
+    plan.mostNewFacts = newFacts;
+    plan.lengthMs = static_cast<std::int64_t>(minutes) * 60 * 1000;
+    return plan;
+}
+
+// The group keys joined by commas; unreadable with an unknown key, a group named twice or one of the
+// other family.
+std::optional<std::vector<StrategyGroup>> GameSettings::groupOrder(std::int64_t learner, const char* name,
+                                                                   DrillOperation family) const {
+    const std::optional<QString> text = file_.text(key(learner, name), kLongestOrder);
+    if (!text) return std::nullopt;
+    std::vector<StrategyGroup> order;
+    const std::vector<StrategyGroup> groups = defaultGroupOrder(family);
+    for (const QString& part : text->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::optional<StrategyGroup> group = groupFromKey(part.trimmed().toStdString());
+        if (!group || std::find(groups.begin(), groups.end(), *group) == groups.end() ||
+            std::find(order.begin(), order.end(), *group) != order.end())
+            return std::nullopt;
+        order.push_back(*group);
+    }
+    return completeGroupOrder(family, order);
+}
+
+std::optional<LessonTiming> GameSettings::lessonTiming(std::int64_t learner) const {
+    const std::optional<QString> text = file_.text(key(learner, kLessonTimingKey), 8);
+    if (!text) return std::nullopt;
+    for (std::size_t i = 0; i < std::size(kTimingNames); ++i)
+        if (*text == QLatin1String(kTimingNames[i])) return static_cast<LessonTiming>(i);
+    return std::nullopt;
+}
+
+LessonSettings GameSettings::lessonSettings(std::int64_t learner) const {
+    LessonSettings lesson = LessonSettings::forAge(fluencyProfile(learner).age);
+    if (const auto minutes = file_.wholeNumber(key(learner, kLessonMinutesKey), 5, 15);
+        minutes && std::find(std::begin(LessonSettings::kLengths), std::end(LessonSettings::kLengths), *minutes) !=
+                       std::end(LessonSettings::kLengths))
+        lesson.minutes = static_cast<int>(*minutes);
+    if (const auto timing = lessonTiming(learner)) lesson.timing = *timing;
+    if (const auto n = file_.wholeNumber(key(learner, kLessonNewFactsKey), 1, LessonSettings::kMostNewFacts))
+        lesson.newFacts = static_cast<int>(*n);
+    if (auto operations = this->operations(learner, kLessonOperationsKey); operations && !operations->empty())
+        lesson.operations = std::move(*operations);
+    if (auto order = groupOrder(learner, kAdditionOrderKey, DrillOperation::Addition))
+        lesson.additionOrder = std::move(*order);
+    if (auto order = groupOrder(learner, kMultiplicationOrderKey, DrillOperation::Multiplication))
+        lesson.multiplicationOrder = std::move(*order);
+    return lesson;
+}
+
+void GameSettings::setLessonSettings(std::int64_t learner, const LessonSettings& lesson) {
+    const auto orderText = [](const std::vector<StrategyGroup>& order) {
+        QStringList keys;
+        for (const StrategyGroup group : order) keys << QString::fromStdString(std::string(groupKey(group)));
+        return keys.join(QLatin1Char(','));
+    };
+    file_.setWholeNumber(key(learner, kLessonMinutesKey), lesson.minutes);
+    file_.setText(key(learner, kLessonTimingKey), QLatin1String(kTimingNames[static_cast<int>(lesson.timing)]));
+    file_.setWholeNumber(key(learner, kLessonNewFactsKey), lesson.newFacts);
+    file_.setText(key(learner, kLessonOperationsKey), operationsText(lesson.operations));
+    file_.setText(key(learner, kAdditionOrderKey), orderText(lesson.additionOrder));
+    file_.setText(key(learner, kMultiplicationOrderKey), orderText(lesson.multiplicationOrder));
+}
+
 int GameSettings::unreadableChoices(std::int64_t learner) const {
     int count = 0;
     const auto unreadable = [&](const char* name, bool read) {
         if (!read && file_.contains(key(learner, name))) ++count;
     };
     unreadable(kTablesKey, tables(learner).has_value());
-    unreadable(kOperationsKey, operations(learner).has_value());
+    unreadable(kOperationsKey, operations(learner, kOperationsKey).has_value());
+    const auto lessonOperations = operations(learner, kLessonOperationsKey);
+    unreadable(kLessonOperationsKey, lessonOperations && !lessonOperations->empty());
+    unreadable(kLessonTimingKey, lessonTiming(learner).has_value());
+    unreadable(kLessonMinutesKey, file_.wholeNumber(key(learner, kLessonMinutesKey), 5, 15).has_value());
+    unreadable(kLessonNewFactsKey,
+               file_.wholeNumber(key(learner, kLessonNewFactsKey), 1, LessonSettings::kMostNewFacts).has_value());
+    unreadable(kAdditionOrderKey, groupOrder(learner, kAdditionOrderKey, DrillOperation::Addition).has_value());
+    unreadable(kMultiplicationOrderKey,
+               groupOrder(learner, kMultiplicationOrderKey, DrillOperation::Multiplication).has_value());
     for (const char* name : kNumberKeys) unreadable(name, number(learner, name).has_value());
     for (const char* name : {kInUseKey, kCorrectAnswerKey, kReviewKey})
         unreadable(name, file_.yesNo(key(learner, name)).has_value());

@@ -14,6 +14,8 @@
 //   learners/<id>/aids/...                the learner's learning aids
 //   learners/<id>/readAloud               whether the learner has the questions read aloud
 //   learners/<id>/fluency/...             the learner's age, fluency threshold and typing speed
+//   learners/<id>/lesson/...              the learner's lessons of "Learn my facts": length, timing, new
+//                                         facts, operations, the order of the strategy groups
 //
 // A parent's choices are off until someone chooses them: no plan in use, every aid off. A saved choice
 // that cannot be read (another type, out of range, nonsense) is its default, and is counted so the
@@ -28,6 +30,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/fact_lesson.h"
 #include "engine/fluency.h"
 #include "engine/practice_plan.h"
 #include "model/settings_file.h"
@@ -59,6 +62,29 @@ struct FluencyProfile {
     // Before the first check, and once a month after: never measured, or kWarmUpEveryDays ago or more.
     bool warmUpDue(QDate today) const;
     friend bool operator==(const FluencyProfile&, const FluencyProfile&) = default;
+};
+
+// How a learner's lessons of "Learn my facts" go. Left unset, they follow the learner's age: up to 7 (or
+// with no age set) hidden timing and addition and subtraction, from 8 a visible countdown and all four.
+enum class LessonTiming { Visible, Hidden, Untimed };
+
+struct LessonSettings {
+    static constexpr int kLengths[] = {5, 10, 15};
+    static constexpr int kDefaultMinutes = 10;
+    static constexpr int kMostNewFacts = 10;
+    static constexpr int kOldestYoungChild = 7;
+
+    int minutes = kDefaultMinutes;
+    LessonTiming timing = LessonTiming::Hidden;
+    int newFacts = LessonPlan::kDefaultNewFacts;
+    std::vector<DrillOperation> operations{DrillOperation::Addition, DrillOperation::Subtraction};
+    std::vector<StrategyGroup> additionOrder = defaultGroupOrder(DrillOperation::Addition);
+    std::vector<StrategyGroup> multiplicationOrder = defaultGroupOrder(DrillOperation::Multiplication);
+
+    // The defaults for a learner of this age (none: the youngest).
+    static LessonSettings forAge(std::optional<int> age);
+    LessonPlan plan() const;
+    friend bool operator==(const LessonSettings&, const LessonSettings&) = default;
 };
 
 class GameSettings {
@@ -125,6 +151,10 @@ public:
     // Writes only the parts that differ from the saved ones; a part without a value is removed.
     void setFluencyProfile(std::int64_t learner, const FluencyProfile& profile);
 
+    // The learner's lessons; each part missing or unreadable is the default for the learner's age.
+    LessonSettings lessonSettings(std::int64_t learner) const;
+    void setLessonSettings(std::int64_t learner, const LessonSettings& lesson);
+
     // How many of the learner's saved choices are there but could not be read (their default is used).
     int unreadableChoices(std::int64_t learner) const;
 
@@ -133,7 +163,9 @@ public:
 private:
     QString key(std::int64_t learner, const char* name) const;
     std::optional<std::vector<int>> tables(std::int64_t learner) const;
-    std::optional<std::vector<DrillOperation>> operations(std::int64_t learner) const;
+    std::optional<std::vector<DrillOperation>> operations(std::int64_t learner, const char* name) const;
+    std::optional<std::vector<StrategyGroup>> groupOrder(std::int64_t learner, const char* name, DrillOperation family) const;
+    std::optional<LessonTiming> lessonTiming(std::int64_t learner) const;
     std::optional<int> number(std::int64_t learner, const char* name) const;
 
     SettingsFile file_;

@@ -36,6 +36,24 @@ QString yesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
+// Writes the learner's lesson settings with one part changed.
+std::function<void(GameSettings&)> lessonWith(std::function<void(LessonSettings&)> change) {
+    return [change](GameSettings& s) {
+        LessonSettings lesson = s.lessonSettings(1);
+        change(lesson);
+        s.setLessonSettings(1, lesson);
+    };
+}
+
+QString timingName(LessonTiming timing) {
+    switch (timing) {
+    case LessonTiming::Visible: return QStringLiteral("visible");
+    case LessonTiming::Hidden: return QStringLiteral("hidden");
+    case LessonTiming::Untimed: return QStringLiteral("untimed");
+    }
+    return {};
+}
+
 const std::vector<KeyRow>& keyRows() {
     static const std::vector<KeyRow> rows = {
         {"learner", QStringLiteral("0"), [](GameSettings& s) { s.rememberLearner(42); }, QStringLiteral("42"),
@@ -85,6 +103,26 @@ const std::vector<KeyRow>& keyRows() {
              return QString::number(typing.msPerDigit) +
                     (typing.isDefault ? QStringLiteral(" assumed") : QStringLiteral(" measured"));
          }},
+        {"learners/1/lesson/minutes", QStringLiteral("10"), lessonWith([](LessonSettings& l) { l.minutes = 15; }),
+         QStringLiteral("15"), "12", [](const GameSettings& s) { return QString::number(s.lessonSettings(1).minutes); }},
+        {"learners/1/lesson/timing", QStringLiteral("hidden"),
+         lessonWith([](LessonSettings& l) { l.timing = LessonTiming::Untimed; }), QStringLiteral("untimed"), "slow",
+         [](const GameSettings& s) { return timingName(s.lessonSettings(1).timing); }},
+        {"learners/1/lesson/newFacts", QStringLiteral("4"), lessonWith([](LessonSettings& l) { l.newFacts = 7; }),
+         QStringLiteral("7"), "0", [](const GameSettings& s) { return QString::number(s.lessonSettings(1).newFacts); }},
+        {"learners/1/lesson/operations", QStringLiteral("2 from 1"),
+         lessonWith([](LessonSettings& l) { l.operations = {DrillOperation::Multiplication}; }),
+         QStringLiteral("1 from 3"), "+X+",
+         [](const GameSettings& s) {
+             const auto& operations = s.lessonSettings(1).operations;
+             return QStringLiteral("%1 from %2").arg(operations.size()).arg(static_cast<int>(operations.front()));
+         }},
+        {"learners/1/lesson/multiplicationOrder", QStringLiteral("times0"),
+         lessonWith([](LessonSettings& l) { l.multiplicationOrder = {StrategyGroup::Squares}; }),
+         QStringLiteral("squares"), "doubles,times9",
+         [](const GameSettings& s) {
+             return QString::fromStdString(std::string(groupKey(s.lessonSettings(1).multiplicationOrder.front())));
+         }},
         {"learners/1/plan/inUse", QStringLiteral("no"), [](GameSettings& s) { s.setPlanInUse(1, true); },
          QStringLiteral("yes"), "2", [](const GameSettings& s) { return yesNo(s.planInUse(1)); }},
     };
@@ -125,6 +163,27 @@ TEST_P(GameSettingsTest, AValueOfAnotherFormReadsAsTheDefault) {
     putBehindTheBack(GetParam().key, GetParam().foreign);
     ASSERT_TRUE(QSettings(path(), QSettings::IniFormat).contains(QLatin1String(GetParam().key)));
     EXPECT_EQ(GetParam().read(settings()), GetParam().fallback);
+}
+
+TEST(LessonSettingsTest, FollowTheLearnersAgeUntilAParentChooses) {
+    struct Row {
+        std::optional<int> age;
+        LessonTiming timing;
+        std::size_t operations;
+    };
+    for (const Row& row : {Row{std::nullopt, LessonTiming::Hidden, 2}, Row{7, LessonTiming::Hidden, 2},
+                           Row{8, LessonTiming::Visible, 4}}) {
+        QTemporaryDir dir;
+        GameSettings settings{SettingsFile(dir.filePath(QStringLiteral("mathdrill.conf")))};
+        settings.setFluencyProfile(1, FluencyProfile{.age = row.age});
+        EXPECT_EQ(settings.lessonSettings(1).timing, row.timing) << row.age.value_or(0);
+        EXPECT_EQ(settings.lessonSettings(1).operations.size(), row.operations) << row.age.value_or(0);
+        LessonSettings chosen = settings.lessonSettings(1);
+        chosen.timing = LessonTiming::Untimed;
+        settings.setLessonSettings(1, chosen);
+        settings.setFluencyProfile(1, FluencyProfile{.age = 12});
+        EXPECT_EQ(settings.lessonSettings(1).timing, LessonTiming::Untimed) << "a parent's choice stays";
+    }
 }
 
 TEST(FluencyProfileTest, AWarmUpIsDueFirstAndThenOnceAMonth) {
