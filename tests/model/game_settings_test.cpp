@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "model/fluency_check.h"
+
 namespace mathdrill::testing {
 namespace {
 
@@ -59,7 +61,8 @@ const std::vector<KeyRow>& keyRows() {
          QStringLiteral("yes"), "1", [](const GameSettings& s) { return yesNo(s.readAloud(1)); }},
         {"learners/1/fluency/age", QStringLiteral("3000"),
          [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.age = 9}); }, QStringLiteral("2000"),
-         "3", [](const GameSettings& s) { return QString::number(s.fluencyProfile(1).effectiveThresholdMs()); }},
+         "3",
+         [](const GameSettings& s) { return QString::number(s.fluencyProfile(1).effectiveThresholdMs()); }},
         {"learners/1/fluency/thresholdMs", QStringLiteral("3000"),
          [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.age = 9, .thresholdMs = 4000}); },
          QStringLiteral("4000"), "100000",
@@ -75,6 +78,10 @@ const std::vector<KeyRow>& keyRows() {
              return QString::number(typing.msPerDigit) +
                     (typing.isDefault ? QStringLiteral(" assumed") : QStringLiteral(" measured"));
          }},
+        {"learners/1/fluency/goal", QStringLiteral("31"),
+         [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.goalDigitsPerMinute = 40}); },
+         QStringLiteral("40"), "500",
+         [](const GameSettings& s) { return QString::number(fluencyGoal(s.fluencyProfile(1))); }},
         {"learners/1/plan/inUse", QStringLiteral("no"), [](GameSettings& s) { s.setPlanInUse(1, true); },
          QStringLiteral("yes"), "2", [](const GameSettings& s) { return yesNo(s.planInUse(1)); }},
     };
