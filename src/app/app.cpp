@@ -185,7 +185,12 @@ void App::wireWindows() {
                 connect(this, &App::learnerChanged, progress, &ProgressWindow::refresh);
                 connect(practice, &PracticePanel::practiseMistakesRequested, this, &App::practiseMistakes);
                 connect(this, &App::learnerChanged, practice, &PracticePanel::refresh);
+                connect(progress, &ProgressWindow::fluencyCheckRequested, windows_.get(),
+                        &Navigation::showFluencyCheck);
             });
+    connect(this, &App::learnerChanged, this, [this] {
+        if (FluencyWindow* fluency = windows_->loadedFluencyWindow()) fluency->refresh();
+    });
 }
 
 void App::wireMainWindow(FoundationWindow* main) {
