@@ -1002,6 +1002,18 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <source>Weak spots</source>
             <translation>Schwachstellen</translation>
         </message>
+        <message>
+            <source>Fluency &amp;check</source>
+            <translation>&amp;Tempotest</translation>
+        </message>
+        <message>
+            <source>Fluency check</source>
+            <translation>Tempotest</translation>
+        </message>
+        <message>
+            <source>A one-minute check of the basic facts, scored in digits correct per minute</source>
+            <translation>Ein Ein-Minuten-Test der Grundaufgaben, gezählt in richtigen Ziffern pro Minute</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -1553,6 +1565,206 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>No dots: %1 rows of %2</source>
             <translation>Keine Punkte: %1 Reihen mit %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyChart</name>
+        <message numerus="yes">
+            <source>%n minute(s)</source>
+            <translation>
+                <numerusform>%n Minute</numerusform>
+                <numerusform>%n Minuten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 to %2 (ages %3)</source>
+            <translation>%1 bis %2 (Alter %3)</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Addition</translation>
+        </message>
+        <message>
+            <source>Subtraction</source>
+            <translation>Subtraktion</translation>
+        </message>
+        <message>
+            <source>Multiplication</source>
+            <translation>Multiplikation</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Division</translation>
+        </message>
+        <message>
+            <source>Fluency checks: %1</source>
+            <translation>Tempotests: %1</translation>
+        </message>
+        <message>
+            <source>Usual range in digits correct per minute: %1</source>
+            <translation>Üblicher Bereich in richtigen Ziffern pro Minute: %1</translation>
+        </message>
+        <message>
+            <source>Goal: %1 digits correct per minute</source>
+            <translation>Ziel: %1 richtige Ziffern pro Minute</translation>
+        </message>
+        <message>
+            <source>No fluency check yet</source>
+            <translation>Noch kein Tempotest</translation>
+        </message>
+        <message>
+            <source>%1: %2 digits correct per minute, %3</source>
+            <translation>%1: %2 richtige Ziffern pro Minute, %3</translation>
+        </message>
+        <message>
+            <source>Usual range, ages %1</source>
+            <translation>Üblicher Bereich, Alter %1</translation>
+        </message>
+        <message>
+            <source>Digits correct per minute</source>
+            <translation>Richtige Ziffern pro Minute</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Goal %1</source>
+            <translation>Ziel %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Fluency check</source>
+            <translation>Tempotest</translation>
+        </message>
+        <message>
+            <source>Which facts?</source>
+            <translation>Welche Aufgaben?</translation>
+        </message>
+        <message>
+            <source>How long?</source>
+            <translation>Wie lange?</translation>
+        </message>
+        <message>
+            <source>1 minute</source>
+            <translation>1 Minute</translation>
+        </message>
+        <message>
+            <source>2 minutes</source>
+            <translation>2 Minuten</translation>
+        </message>
+        <message>
+            <source>Start (F5)</source>
+            <translation>Start (F5)</translation>
+        </message>
+        <message>
+            <source>Start the fluency check</source>
+            <translation>Tempotest starten</translation>
+        </message>
+        <message>
+            <source>First a short warm-up: you type ten numbers, so that your typing time is not counted as thinking time.</source>
+            <translation>Zuerst kurz aufwärmen: Du tippst zehn Zahlen, damit deine Tippzeit nicht als Denkzeit zählt.</translation>
+        </message>
+        <message>
+            <source>For a parent</source>
+            <translation>Für Eltern</translation>
+        </message>
+        <message>
+            <source>Age of the learner</source>
+            <translation>Alter des Kindes</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>nicht gesetzt</translation>
+        </message>
+        <message>
+            <source>Time to know a fact (seconds)</source>
+            <translation>Zeit für eine gewusste Aufgabe (Sekunden)</translation>
+        </message>
+        <message>
+            <source>from the age</source>
+            <translation>nach Alter</translation>
+        </message>
+        <message>
+            <source>Goal (digits correct per minute)</source>
+            <translation>Ziel (richtige Ziffern pro Minute)</translation>
+        </message>
+        <message>
+            <source>top of the range</source>
+            <translation>oberes Ende des Bereichs</translation>
+        </message>
+        <message>
+            <source>Warm-up: type the number you see, then press Enter</source>
+            <translation>Aufwärmen: Tippe die Zahl, die du siehst, dann drücke Enter</translation>
+        </message>
+        <message>
+            <source>The number you see</source>
+            <translation>Die Zahl, die du siehst</translation>
+        </message>
+        <message>
+            <source>Time left</source>
+            <translation>Restzeit</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Deine Antwort</translation>
+        </message>
+        <message>
+            <source>Type the answer and press Enter. Press Enter on an empty box to skip a fact.</source>
+            <translation>Tippe die Antwort und drücke Enter. Mit Enter im leeren Feld überspringst du eine Aufgabe.</translation>
+        </message>
+        <message>
+            <source>Another check</source>
+            <translation>Noch ein Test</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n digit(s) correct per minute</source>
+            <translation>
+                <numerusform>%n richtige Ziffer pro Minute</numerusform>
+                <numerusform>%n richtige Ziffern pro Minute</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 answered, %2 right, in %3 seconds</source>
+            <translation>%1 beantwortet, %2 richtig, in %3 Sekunden</translation>
+        </message>
+        <message>
+            <source>This check could not be kept: progress is not being kept.</source>
+            <translation>Dieser Test konnte nicht gespeichert werden: Der Fortschritt wird nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Fluency check: %1</source>
+            <translation>Tempotest: %1</translation>
+        </message>
+        <message>
+            <source>Number %1 of %2</source>
+            <translation>Zahl %1 von %2</translation>
+        </message>
+        <message>
+            <source>Type %1</source>
+            <translation>Tippe %1</translation>
+        </message>
+        <message>
+            <source>Your checks: %1</source>
+            <translation>Deine Tests: %1</translation>
+        </message>
+        <message>
+            <source>Typing speed not measured yet: %1 ms a digit is assumed.</source>
+            <translation>Tippgeschwindigkeit noch nicht gemessen: %1 ms pro Ziffer werden angenommen.</translation>
+        </message>
+        <message>
+            <source>Typing speed: %1 ms a digit, measured %2.</source>
+            <translation>Tippgeschwindigkeit: %1 ms pro Ziffer, gemessen am %2.</translation>
+        </message>
+        <message>
+            <source>A fact counts as known within %1 s.</source>
+            <translation>Eine Aufgabe gilt als gewusst innerhalb von %1 s.</translation>
         </message>
     </context>
 </TS>

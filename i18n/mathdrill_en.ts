@@ -14,4 +14,24 @@ Questions answered: %3    Time spent: %4</numerusform>
             </translation>
         </message>
     </context>
+    <context>
+        <name>mathdrill::FluencyChart</name>
+        <message numerus="yes">
+            <source>%n minute(s)</source>
+            <translation>
+                <numerusform>%n minute</numerusform>
+                <numerusform>%n minutes</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyWindow</name>
+        <message numerus="yes">
+            <source>%n digit(s) correct per minute</source>
+            <translation>
+                <numerusform>%n digit correct per minute</numerusform>
+                <numerusform>%n digits correct per minute</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1002,6 +1002,18 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>Weak spots</source>
             <translation>Puntos débiles</translation>
         </message>
+        <message>
+            <source>Fluency &amp;check</source>
+            <translation>Prueba de &amp;fluidez</translation>
+        </message>
+        <message>
+            <source>Fluency check</source>
+            <translation>Prueba de fluidez</translation>
+        </message>
+        <message>
+            <source>A one-minute check of the basic facts, scored in digits correct per minute</source>
+            <translation>Una prueba de un minuto de las operaciones básicas, puntuada en dígitos correctos por minuto</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -1553,6 +1565,206 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>No dots: %1 rows of %2</source>
             <translation>Ningún punto: %1 filas de %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyChart</name>
+        <message numerus="yes">
+            <source>%n minute(s)</source>
+            <translation>
+                <numerusform>%n minuto</numerusform>
+                <numerusform>%n minutos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 to %2 (ages %3)</source>
+            <translation>%1 a %2 (edades %3)</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Suma</translation>
+        </message>
+        <message>
+            <source>Subtraction</source>
+            <translation>Resta</translation>
+        </message>
+        <message>
+            <source>Multiplication</source>
+            <translation>Multiplicación</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>División</translation>
+        </message>
+        <message>
+            <source>Fluency checks: %1</source>
+            <translation>Pruebas de fluidez: %1</translation>
+        </message>
+        <message>
+            <source>Usual range in digits correct per minute: %1</source>
+            <translation>Rango habitual en dígitos correctos por minuto: %1</translation>
+        </message>
+        <message>
+            <source>Goal: %1 digits correct per minute</source>
+            <translation>Meta: %1 dígitos correctos por minuto</translation>
+        </message>
+        <message>
+            <source>No fluency check yet</source>
+            <translation>Todavía no hay ninguna prueba de fluidez</translation>
+        </message>
+        <message>
+            <source>%1: %2 digits correct per minute, %3</source>
+            <translation>%1: %2 dígitos correctos por minuto, %3</translation>
+        </message>
+        <message>
+            <source>Usual range, ages %1</source>
+            <translation>Rango habitual, edades %1</translation>
+        </message>
+        <message>
+            <source>Digits correct per minute</source>
+            <translation>Dígitos correctos por minuto</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Goal %1</source>
+            <translation>Meta %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Fluency check</source>
+            <translation>Prueba de fluidez</translation>
+        </message>
+        <message>
+            <source>Which facts?</source>
+            <translation>¿Qué operaciones?</translation>
+        </message>
+        <message>
+            <source>How long?</source>
+            <translation>¿Cuánto tiempo?</translation>
+        </message>
+        <message>
+            <source>1 minute</source>
+            <translation>1 minuto</translation>
+        </message>
+        <message>
+            <source>2 minutes</source>
+            <translation>2 minutos</translation>
+        </message>
+        <message>
+            <source>Start (F5)</source>
+            <translation>Empezar (F5)</translation>
+        </message>
+        <message>
+            <source>Start the fluency check</source>
+            <translation>Empezar la prueba de fluidez</translation>
+        </message>
+        <message>
+            <source>First a short warm-up: you type ten numbers, so that your typing time is not counted as thinking time.</source>
+            <translation>Primero un breve calentamiento: escribes diez números, para que tu tiempo de escritura no cuente como tiempo de pensar.</translation>
+        </message>
+        <message>
+            <source>For a parent</source>
+            <translation>Para madres y padres</translation>
+        </message>
+        <message>
+            <source>Age of the learner</source>
+            <translation>Edad del niño o la niña</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>sin indicar</translation>
+        </message>
+        <message>
+            <source>Time to know a fact (seconds)</source>
+            <translation>Tiempo para saber una operación (segundos)</translation>
+        </message>
+        <message>
+            <source>from the age</source>
+            <translation>según la edad</translation>
+        </message>
+        <message>
+            <source>Goal (digits correct per minute)</source>
+            <translation>Meta (dígitos correctos por minuto)</translation>
+        </message>
+        <message>
+            <source>top of the range</source>
+            <translation>máximo del rango</translation>
+        </message>
+        <message>
+            <source>Warm-up: type the number you see, then press Enter</source>
+            <translation>Calentamiento: escribe el número que ves y pulsa Intro</translation>
+        </message>
+        <message>
+            <source>The number you see</source>
+            <translation>El número que ves</translation>
+        </message>
+        <message>
+            <source>Time left</source>
+            <translation>Tiempo restante</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Tu respuesta</translation>
+        </message>
+        <message>
+            <source>Type the answer and press Enter. Press Enter on an empty box to skip a fact.</source>
+            <translation>Escribe la respuesta y pulsa Intro. Pulsa Intro con la casilla vacía para saltar una operación.</translation>
+        </message>
+        <message>
+            <source>Another check</source>
+            <translation>Otra prueba</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n digit(s) correct per minute</source>
+            <translation>
+                <numerusform>%n dígito correcto por minuto</numerusform>
+                <numerusform>%n dígitos correctos por minuto</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 answered, %2 right, in %3 seconds</source>
+            <translation>%1 respondidas, %2 correctas, en %3 segundos</translation>
+        </message>
+        <message>
+            <source>This check could not be kept: progress is not being kept.</source>
+            <translation>Esta prueba no se pudo guardar: el progreso no se está guardando.</translation>
+        </message>
+        <message>
+            <source>Fluency check: %1</source>
+            <translation>Prueba de fluidez: %1</translation>
+        </message>
+        <message>
+            <source>Number %1 of %2</source>
+            <translation>Número %1 de %2</translation>
+        </message>
+        <message>
+            <source>Type %1</source>
+            <translation>Escribe %1</translation>
+        </message>
+        <message>
+            <source>Your checks: %1</source>
+            <translation>Tus pruebas: %1</translation>
+        </message>
+        <message>
+            <source>Typing speed not measured yet: %1 ms a digit is assumed.</source>
+            <translation>Velocidad de escritura aún sin medir: se suponen %1 ms por dígito.</translation>
+        </message>
+        <message>
+            <source>Typing speed: %1 ms a digit, measured %2.</source>
+            <translation>Velocidad de escritura: %1 ms por dígito, medida el %2.</translation>
+        </message>
+        <message>
+            <source>A fact counts as known within %1 s.</source>
+            <translation>Una operación cuenta como sabida en %1 s o menos.</translation>
         </message>
     </context>
 </TS>

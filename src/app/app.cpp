@@ -191,7 +191,12 @@ void App::wireWindows() {
                 connect(practice, &PracticePanel::practiseMistakesRequested, this, &App::practiseMistakes);
                 connect(practice, &PracticePanel::learnFactsRequested, this, &App::learnFacts);
                 connect(this, &App::learnerChanged, practice, &PracticePanel::refresh);
+                connect(progress, &ProgressWindow::fluencyCheckRequested, windows_.get(),
+                        &Navigation::showFluencyCheck);
             });
+    connect(this, &App::learnerChanged, this, [this] {
+        if (FluencyWindow* fluency = windows_->loadedFluencyWindow()) fluency->refresh();
+    });
 }
 
 void App::learnFacts() {

@@ -21,12 +21,12 @@ Navigation::~Navigation() {
 }
 
 QList<QWidget*> Navigation::windows() const {
-    return {main_, complete_, error_, history_, help_, progress_, review_, learn_, start_, backtext_};
+    return {main_, complete_, error_, history_, help_, progress_, review_, learn_, fluency_, start_, backtext_};
 }
 
 QWidget* Navigation::form(const QString& name) const {
     const QList<QWidget*> loaded{start_, main_,     complete_, error_,   history_,
-                                 help_,  progress_, review_,   learn_,  backtext_};
+                                 help_,  progress_, review_,   learn_,  fluency_, backtext_};
     for (QWidget* w : loaded)
         if (w && w->objectName() == name) return w;
     return nullptr;
@@ -100,6 +100,19 @@ ProgressWindow* Navigation::progressWindow() {
         emit progressWindowLoaded(progress_, practicePanel_);
     }
     return progress_;
+}
+
+FluencyWindow* Navigation::fluencyWindow() {
+    if (!fluency_) {
+        Learners& learners = needs_.learners;
+        fluency_ = new FluencyWindow(
+            needs_.progress(), needs_.settings, [&learners] { return learners.id(); }, needs_.clock);
+    }
+    return fluency_;
+}
+
+void Navigation::showFluencyCheck() {
+    fluencyWindow()->showFor(progressWindow());
 }
 
 ReviewWindow* Navigation::reviewWindow() {
@@ -207,6 +220,7 @@ void Navigation::unloadAll() {
     unload(help_);
     unload(progress_);
     unload(review_);
+    unload(fluency_);
     unload(start_);
 }
 

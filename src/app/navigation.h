@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/fluency_window.h"
 #include "app/help_window.h"
 #include "app/learn_window.h"
 #include "app/practice_panel.h"
@@ -67,6 +68,7 @@ public:
     HelpWindow* helpWindow();
     ProgressWindow* progressWindow();
     ReviewWindow* reviewWindow();
+    FluencyWindow* fluencyWindow();
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
@@ -75,6 +77,7 @@ public:
     FoundationWindow* loadedMainWindow() const { return main_; }
     ProgressWindow* loadedProgressWindow() const { return progress_; }
     LearnWindow* loadedLearnWindow() const { return learn_; }
+    FluencyWindow* loadedFluencyWindow() const { return fluency_; }
 
     // The main window in a mode, in place of the start menu.
     void showMainWindow(Mode mode);
@@ -93,6 +96,8 @@ public:
     // A new lesson of "Learn my facts" for the learner who plays, in place of one going on, beside the
     // progress window when it shows, else the start menu or the main window. Closing it ends the lesson.
     void showLearn(LessonMemory& memory);
+    // The fluency checks beside the progress window, for the learner shown there.
+    void showFluencyCheck();
     // Unloads every window, the start menu last.
     void unloadAll();
 
@@ -130,6 +135,7 @@ private:
     QPointer<PracticePanel> practicePanel_;
     QPointer<ReviewWindow> review_;
     QPointer<LearnWindow> learn_;
+    QPointer<FluencyWindow> fluency_;
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 };

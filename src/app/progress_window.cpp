@@ -48,6 +48,7 @@ constexpr int kChartWidth = 6450;
 constexpr int kStripHeight = 600;  // the title strip the skin draws
 constexpr int kScrollBarWidth = 180;
 constexpr int kWeakRowsEach = 5;
+constexpr int kFluencyButtonWidth = 2400;
 
 QString durationText(std::int64_t seconds) {
     return QCoreApplication::translate("mathdrill::ProgressWindow", "%1 h %2 min")
@@ -511,6 +512,26 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
                         font, Qt::AlignLeft | Qt::AlignVCenter);
     totals_->setWordWrap(true);
     totals_->setStyleSheet(QStringLiteral("color: #1E4E8C"));
+
+    // The fluency checks: in the totals' row, which their two lines leave free from the middle on; the
+    // right end of the row is kept for a second button of the same size.
+    fluencyButton_ = new QPushButton(page);
+    fluencyButton_->setObjectName(QStringLiteral("fluencyCheck"));
+    setDesignGeometry(fluencyButton_,
+                      QRect(kWidth - 300 - 2700 - 150 - kFluencyButtonWidth, 930, kFluencyButtonWidth, 390));
+    setDesignFont(fluencyButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
+    fluencyButton_->setStyleSheet(
+        QStringLiteral("QPushButton#fluencyCheck { color: #FFFFFF; background: #4A90D9; border: 1px solid #1E4E8C;"
+                       " border-radius: 9px; padding: 2px 10px; }"
+                       "QPushButton#fluencyCheck:pressed { background: #1E4E8C; }"));
+    followLanguage(fluencyButton_, [this] {
+        fluencyButton_->setText(tr("Fluency &check"));
+        fluencyButton_->setAccessibleName(tr("Fluency check"));
+        fluencyButton_->setToolTip(
+            tr("A one-minute check of the basic facts, scored in digits correct per minute"));
+        fluencyButton_->setAccessibleDescription(fluencyButton_->toolTip());
+    });
+    connect(fluencyButton_, &QPushButton::clicked, this, &ProgressWindow::fluencyCheckRequested);
 
     chart_ = new ProgressChart(page);
     setDesignGeometry(chart_, QRect(300, 1470, kChartWidth, 4800));

@@ -19,6 +19,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QScrollArea;
 class QTableWidget;
 
@@ -104,6 +105,10 @@ public:
     // the practice panel goes on it.
     QWidget* page() const { return page_; }
 
+signals:
+    // The fluencyCheck button: the fluency checks of the learner shown.
+    void fluencyCheckRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,6 +137,7 @@ private:
     PictureButton* exportButton_ = nullptr;
     QProgressBar* exportProgress_ = nullptr;
     PictureButton* cancelExport_ = nullptr;
+    QPushButton* fluencyButton_ = nullptr;
 };
 
 }  // namespace mathdrill

@@ -33,6 +33,7 @@ const char* const kAgeKey = "fluency/age";
 const char* const kThresholdKey = "fluency/thresholdMs";
 const char* const kTypingKey = "fluency/typingMsPerDigit";
 const char* const kTypingDayKey = "fluency/typingMeasured";
+const char* const kGoalKey = "fluency/goal";
 constexpr int kSlowestTypingMs = 5000;  // a digit a learner types in more than 5 s is no measurement
 
 // The longest texts the game writes: a colour name, a view size, a language code, a folder.
@@ -227,6 +228,9 @@ FluencyProfile GameSettings::fluencyProfile(std::int64_t learner) const {
     if (const auto ms = file_.wholeNumber(key(learner, kThresholdKey), FluencyProfile::kLeastThresholdMs,
                                           FluencyProfile::kMostThresholdMs))
         profile.thresholdMs = static_cast<int>(*ms);
+    if (const auto goal =
+            file_.wholeNumber(key(learner, kGoalKey), FluencyProfile::kLeastGoal, FluencyProfile::kMostGoal))
+        profile.goalDigitsPerMinute = static_cast<int>(*goal);
     const auto typing = file_.wholeNumber(key(learner, kTypingKey), 0, kSlowestTypingMs);
     const auto day = file_.text(key(learner, kTypingDayKey), 10);
     const QDate measured = day ? QDate::fromString(*day, Qt::ISODate) : QDate();
@@ -246,6 +250,7 @@ void GameSettings::setFluencyProfile(std::int64_t learner, const FluencyProfile&
     };
     number(kAgeKey, profile.age, saved.age);
     number(kThresholdKey, profile.thresholdMs, saved.thresholdMs);
+    number(kGoalKey, profile.goalDigitsPerMinute, saved.goalDigitsPerMinute);
     const bool measured = !profile.typing.isDefault && profile.typingMeasured.isValid();
     number(kTypingKey, measured ? std::optional<int>(profile.typing.msPerDigit) : std::nullopt,
            saved.typing.isDefault ? std::nullopt : std::optional<int>(saved.typing.msPerDigit));

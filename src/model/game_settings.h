@@ -13,7 +13,7 @@
 //   learners/<id>/plan/...                a parent's practice plan for the learner, and whether it is in use
 //   learners/<id>/aids/...                the learner's learning aids
 //   learners/<id>/readAloud               whether the learner has the questions read aloud
-//   learners/<id>/fluency/...             the learner's age, fluency threshold and typing speed
+//   learners/<id>/fluency/...             the learner's age, fluency threshold, typing speed and goal
 //   learners/<id>/lesson/...              the learner's lessons of "Learn my facts": length, timing, new
 //                                         facts, operations, the order of the strategy groups
 //
@@ -51,11 +51,16 @@ struct FluencyProfile {
     static constexpr int kLeastThresholdMs = 500;
     static constexpr int kMostThresholdMs = 10000;
     static constexpr int kWarmUpEveryDays = 30;
+    static constexpr int kLeastGoal = 1;
+    static constexpr int kMostGoal = 200;
 
-    std::optional<int> age;          // set by a parent, kYoungestAge..kOldestAge
-    std::optional<int> thresholdMs;  // set by a parent; wins over the age's
-    TypingSpeed typing;              // the default until the warm-up measured it
-    QDate typingMeasured;            // the day of the last warm-up; invalid when never
+    std::optional<int> age{};        // set by a parent, kYoungestAge..kOldestAge
+    std::optional<int> thresholdMs{};  // set by a parent; wins over the age's
+    TypingSpeed typing{};            // the default until the warm-up measured it
+    QDate typingMeasured{};          // the day of the last warm-up; invalid when never
+    // The digits correct per minute a parent set as the learner's goal in the fluency checks, or nothing:
+    // the top of the age's instructional range (fluencyGoal in model/fluency_check.h).
+    std::optional<int> goalDigitsPerMinute{};
 
     // The parent's threshold, else the age's (defaultThresholdMs), else 3 s.
     int effectiveThresholdMs() const;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -102,6 +103,12 @@ public:
     using TabWalkTest::layOutPuzzles;
     using TabWalkTest::openHelp;
     using TabWalkTest::playShortExercise;
+    using TabWalkTest::app;
+    // The fluency-check window, from the progress window's button.
+    void openFluencyCheck() {
+        click("start", QStringLiteral("progressButton"));
+        form("progressWindow")->findChild<QPushButton*>(QStringLiteral("fluencyCheck"))->click();
+    }
 };
 
 TEST_P(TabWalkEveryWindowTest, TabReachesEveryControlWithARingAndComesBackToTheFirst) {
@@ -231,6 +238,19 @@ INSTANTIATE_TEST_SUITE_P(
                               [](TabWalkTest& t) {
                                   static_cast<TabWalkEveryWindowTest&>(t).click(
                                       "start", QStringLiteral("progressButton"));
+                              }},
+                      WalkRow{"FluencyChoice", "fluencyWindow",
+                              [](TabWalkTest& t) {
+                                  static_cast<TabWalkEveryWindowTest&>(t).openFluencyCheck();
+                              }},
+                      WalkRow{"FluencyWarmUp", "fluencyWindow",
+                              [](TabWalkTest& t) {
+                                  auto& w = static_cast<TabWalkEveryWindowTest&>(t);
+                                  w.openFluencyCheck();
+                                  w.app()
+                                      .form(QStringLiteral("fluencyWindow"))
+                                      ->findChild<QPushButton*>(QStringLiteral("fluencyStart"))
+                                      ->click();
                               }}),
     [](const ::testing::TestParamInfo<WalkRow>& info) { return std::string(info.param.name); });
 

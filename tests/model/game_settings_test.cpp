@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "model/fluency_check.h"
+
 namespace mathdrill::testing {
 namespace {
 
@@ -123,6 +125,10 @@ const std::vector<KeyRow>& keyRows() {
          [](const GameSettings& s) {
              return QString::fromStdString(std::string(groupKey(s.lessonSettings(1).multiplicationOrder.front())));
          }},
+        {"learners/1/fluency/goal", QStringLiteral("31"),
+         [](GameSettings& s) { s.setFluencyProfile(1, FluencyProfile{.goalDigitsPerMinute = 40}); },
+         QStringLiteral("40"), "500",
+         [](const GameSettings& s) { return QString::number(fluencyGoal(s.fluencyProfile(1))); }},
         {"learners/1/plan/inUse", QStringLiteral("no"), [](GameSettings& s) { s.setPlanInUse(1, true); },
          QStringLiteral("yes"), "2", [](const GameSettings& s) { return yesNo(s.planInUse(1)); }},
     };
