@@ -56,6 +56,18 @@
             <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei stammt von einem neueren mathdrill.</translation>
         </message>
         <message>
+            <source>Progress is not kept: the disk is too full to bring the progress file up to date.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Festplatte ist zu voll, um die Fortschrittsdatei zu aktualisieren.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file could not be brought up to date; it was left as it was.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei konnte nicht aktualisiert werden; sie wurde unverändert gelassen.</translation>
+        </message>
+        <message>
+            <source>Counting the answers to each basic fact</source>
+            <translation>Die Antworten zu jeder Grundaufgabe werden gezählt</translation>
+        </message>
+        <message>
             <source>Progress is not kept: the progress file cannot be read.</source>
             <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei lässt sich nicht lesen.</translation>
         </message>
@@ -1471,6 +1483,17 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>Reading aloud: the speech engine does not answer</source>
             <translation>Vorlesen: Die Sprachausgabe antwortet nicht</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StoreUpgradeWindow</name>
+        <message>
+            <source>Updating the progress file</source>
+            <translation>Die Fortschrittsdatei wird aktualisiert</translation>
+        </message>
+        <message>
+            <source>Progress of the update</source>
+            <translation>Fortschritt der Aktualisierung</translation>
         </message>
     </context>
 </TS>

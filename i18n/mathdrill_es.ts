@@ -56,6 +56,18 @@
             <translation>El progreso no se guarda: el archivo de progreso es de un mathdrill más nuevo.</translation>
         </message>
         <message>
+            <source>Progress is not kept: the disk is too full to bring the progress file up to date.</source>
+            <translation>El progreso no se guarda: el disco está demasiado lleno para actualizar el archivo de progreso.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file could not be brought up to date; it was left as it was.</source>
+            <translation>El progreso no se guarda: no se pudo actualizar el archivo de progreso; se dejó como estaba.</translation>
+        </message>
+        <message>
+            <source>Counting the answers to each basic fact</source>
+            <translation>Contando las respuestas de cada operación básica</translation>
+        </message>
+        <message>
             <source>Progress is not kept: the progress file cannot be read.</source>
             <translation>El progreso no se guarda: no se puede leer el archivo de progreso.</translation>
         </message>
@@ -1471,6 +1483,17 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>Reading aloud: the speech engine does not answer</source>
             <translation>Leer en voz alta: el motor de voz no responde</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StoreUpgradeWindow</name>
+        <message>
+            <source>Updating the progress file</source>
+            <translation>Actualizando el archivo de progreso</translation>
+        </message>
+        <message>
+            <source>Progress of the update</source>
+            <translation>Progreso de la actualización</translation>
         </message>
     </context>
 </TS>
