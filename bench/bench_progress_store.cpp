@@ -3,6 +3,9 @@
 // export, and the size of the file.
 #include <benchmark/benchmark.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "progress_history.h"
 
 namespace {
@@ -39,6 +42,77 @@ void BM_RecordOneExercise(benchmark::State& state) {
     reportHistory(state, history);
 }
 BENCHMARK(BM_RecordOneExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One exercise of sixty basic facts: the answers, the mistakes, and the sixty facts' statistics read and
+// written, on top of the ten years.
+void BM_RecordFactExercise(benchmark::State& state) {
+    History& history = History::get();
+    ProgressStore store(history.path);
+    HistoryMaker maker(11);
+    int day = kDays;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ExerciseOutcome outcome = maker.factExercise(kFirstDay.addDays(day++), 0);
+        state.ResumeTiming();
+        if (store.record(history.learner, outcome) != ProgressStore::RecordResult::Stored) {
+            state.SkipWithError("not stored");
+            break;
+        }
+    }
+    state.counters["facts_kept"] = static_cast<double>(store.factRecords(history.learner).size());
+    reportHistory(state, history);
+}
+BENCHMARK(BM_RecordFactExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening the ten years as a file of version 1 (before the facts' statistics): the whole upgrade, every
+// answer read once to derive the statistics, with its progress told.
+void BM_UpgradeTenYearVersion1File(benchmark::State& state) {
+    History& history = History::get();
+    QTemporaryDir folder;
+    const QString older = folder.filePath(QStringLiteral("version1.sqlite"));
+    const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+    {
+        ProgressStore settled(history.path);  // the log folded into the file on closing
+        settled.close();
+    }
+    if (!QFile::copy(history.path, older)) {
+        state.SkipWithError("could not copy the history");
+        return;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(older);
+        db.open();
+        QSqlQuery query(db);
+        for (const char* sql : {"DROP TABLE fact_stats", "DROP TABLE fluency_checks", "PRAGMA user_version = 1"})
+            if (!query.exec(QString::fromLatin1(sql))) state.SkipWithError("could not make the older file");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    int reports = 0;
+    std::size_t facts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        QFile::copy(older, path);
+        state.ResumeTiming();
+        mathdrill::ProgressStoreOptions options;
+        options.upgradeProgress = [&](int, int, const QString&) { ++reports; };
+        ProgressStore store(path, options);
+        if (!store.isAvailable()) {
+            state.SkipWithError("not available");
+            break;
+        }
+        state.PauseTiming();
+        facts = store.factRecords(history.learner).size();
+        store.close();
+        state.ResumeTiming();
+    }
+    state.counters["reports"] = static_cast<double>(reports) / static_cast<double>(state.iterations());
+    state.counters["facts"] = static_cast<double>(facts);
+    reportHistory(state, history);
+}
+BENCHMARK(BM_UpgradeTenYearVersion1File)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // Everything a progress window shows at once: a series per mode, the weak spots, the totals and the
 // mistakes due, over the whole ten years.

@@ -56,6 +56,36 @@ public:
         return outcome;
     }
 
+    // A drill of basic facts of the four operations, timed, as a parent's plan or a times-table drill
+    // gives them: 60 answers, one in ten wrong.
+    ExerciseOutcome factExercise(QDate day, int minute) {
+        ExerciseOutcome outcome = exercise(day, minute);
+        outcome.mode = Mode::Foundation;
+        outcome.kind = QuestionKind::PracticePlan;
+        outcome.items.clear();
+        for (int i = 0; i < 60; ++i) {
+            const int a = draw(1, 10);
+            const int b = draw(0, 10);
+            std::string text;
+            int value = 0;
+            switch (draw(0, 3)) {
+                case 0: text = std::to_string(a) + "+" + std::to_string(b) + "="; value = a + b; break;
+                case 1: text = std::to_string(a + b) + "-" + std::to_string(a) + "="; value = b; break;
+                case 2: text = std::to_string(a) + "X" + std::to_string(b) + "="; value = a * b; break;
+                default: text = std::to_string(a * b) + "/" + std::to_string(a) + "="; value = b; break;
+            }
+            const std::string expected = std::to_string(value);
+            const bool right = draw(0, 9) > 0;
+            outcome.items.push_back(
+                AnsweredItem{text, right ? expected : std::to_string(value + 1), expected, right, draw(700, 6000)});
+        }
+        outcome.answered = 60;
+        outcome.wrong = 0;
+        for (const AnsweredItem& item : outcome.items) outcome.wrong += item.right ? 0 : 1;
+        outcome.score = 2 * (outcome.answered - 2 * outcome.wrong);
+        return outcome;
+    }
+
 private:
     int draw(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(random_); }
 

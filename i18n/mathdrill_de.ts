@@ -71,6 +71,18 @@
             <source>Progress cannot be read just now.</source>
             <translation>Der Fortschritt kann gerade nicht gelesen werden.</translation>
         </message>
+        <message>
+            <source>Progress is not kept: the disk is too full to bring the progress file up to date.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Festplatte ist zu voll, um die Fortschrittsdatei zu aktualisieren.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file could not be brought up to date; it was left as it was.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Fortschrittsdatei konnte nicht aktualisiert werden; sie wurde unverändert gelassen.</translation>
+        </message>
+        <message>
+            <source>Counting the answers to each basic fact</source>
+            <translation>Die Antworten zu jeder Grundaufgabe werden gezählt</translation>
+        </message>
     </context>
     <context>
         <name>ViewSizeMenu</name>
@@ -1765,6 +1777,17 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>A fact counts as known within %1 s.</source>
             <translation>Eine Aufgabe gilt als gewusst innerhalb von %1 s.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StoreUpgradeWindow</name>
+        <message>
+            <source>Updating the progress file</source>
+            <translation>Die Fortschrittsdatei wird aktualisiert</translation>
+        </message>
+        <message>
+            <source>Progress of the update</source>
+            <translation>Fortschritt der Aktualisierung</translation>
         </message>
     </context>
 </TS>

@@ -71,6 +71,18 @@
             <source>Progress cannot be read just now.</source>
             <translation>Ahora mismo no se puede leer el progreso.</translation>
         </message>
+        <message>
+            <source>Progress is not kept: the disk is too full to bring the progress file up to date.</source>
+            <translation>El progreso no se guarda: el disco está demasiado lleno para actualizar el archivo de progreso.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file could not be brought up to date; it was left as it was.</source>
+            <translation>El progreso no se guarda: no se pudo actualizar el archivo de progreso; se dejó como estaba.</translation>
+        </message>
+        <message>
+            <source>Counting the answers to each basic fact</source>
+            <translation>Contando las respuestas de cada operación básica</translation>
+        </message>
     </context>
     <context>
         <name>ViewSizeMenu</name>
@@ -1765,6 +1777,17 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>A fact counts as known within %1 s.</source>
             <translation>Una operación cuenta como sabida en %1 s o menos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StoreUpgradeWindow</name>
+        <message>
+            <source>Updating the progress file</source>
+            <translation>Actualizando el archivo de progreso</translation>
+        </message>
+        <message>
+            <source>Progress of the update</source>
+            <translation>Progreso de la actualización</translation>
         </message>
     </context>
 </TS>

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "app/learners.h"
 #include "app/navigation.h"
+#include "app/store_upgrade_progress.h"
 #include "app/view_size_setting.h"
 #include "engine/chained_kinds.h"
 #include "exercise/answer_hint.h"
@@ -238,7 +240,14 @@ void App::setCurrentMode(Mode mode) {
 
 ProgressStore& App::progress() {
     if (!progress_) {
-        progress_ = openProgressStore(ProgressStore::defaultFilePath(), progressModule_);
+        // An older file is brought up to date on opening; a long upgrade shows its progress.
+        auto upgrade = std::make_shared<StoreUpgradeProgress>();
+        ProgressStoreOptions options;
+        options.upgradeProgress = [upgrade](int done, int total, const QString& what) {
+            upgrade->told(done, total, what);
+        };
+        progress_ = openProgressStore(ProgressStore::defaultFilePath(), progressModule_, options);
+        upgrade->finish();
         // Told while the store is at work: acted on once it has finished.
         progress_->setFileReplacedHandler(
             [this] { QMetaObject::invokeMethod(this, &App::progressFileReplaced, Qt::QueuedConnection); });

@@ -7,11 +7,12 @@
 
 namespace mathdrill {
 
-std::unique_ptr<ProgressStore> openProgressStore(const QString& filePath, const QString& module) {
+std::unique_ptr<ProgressStore> openProgressStore(const QString& filePath, const QString& module,
+                                                 const ProgressStoreOptions& options) {
     const QByteArray name = module.toLocal8Bit();
     if (const auto open =
             reinterpret_cast<OpenProgressStore>(moduleEntry(name.constData(), kProgressStoreEntry)))
-        return std::make_unique<ProgressStore>(std::unique_ptr<ProgressStoreBackend>(open(filePath, {})));
+        return std::make_unique<ProgressStore>(std::unique_ptr<ProgressStoreBackend>(open(filePath, options)));
     // The module is the game's SQLite support: told as a build without the SQLite driver tells it.
     return ProgressStore::keepingNothing(
         filePath,

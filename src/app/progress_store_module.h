@@ -16,7 +16,9 @@ inline constexpr const char* kProgressStoreModule = "mathdrill-store";
 // The store of the file at filePath, from `module` (a module name, looked for where the game's modules
 // are, or a path). Without the module, a store that keeps nothing and says so in one line, as a file that
 // cannot be opened does; the file and the exercises waiting in its side file stay as they are.
+// `options` go to the store as they are (the app's way of showing an upgrade's progress among them).
 std::unique_ptr<ProgressStore> openProgressStore(const QString& filePath,
-                                                 const QString& module = QLatin1String(kProgressStoreModule));
+                                                 const QString& module = QLatin1String(kProgressStoreModule),
+                                                 const ProgressStoreOptions& options = {});
 
 }  // namespace mathdrill

@@ -75,11 +75,44 @@ constexpr std::array kVersion1 = {
     "CREATE INDEX mistakes_by_due ON mistakes (learner, due) WHERE due IS NOT NULL",
 };
 
-constexpr std::array<std::span<const char* const>, 1> kSteps = {
-    std::span<const char* const>(kVersion1),
+// Version 2: what each learner's answers have left of each basic fact (a FactStats in engine/fluency.h, row
+// by row: days as "yyyy-MM-dd", the last answers oldest first, NULL past recent_count), and the fluency
+// checks. A file of version 1 gets its fact rows from its items (progress_store_facts.cpp).
+constexpr std::array kVersion2 = {
+    "CREATE TABLE fact_stats ("
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " operation INTEGER NOT NULL,"
+    " fact INTEGER NOT NULL,"
+    " attempts INTEGER NOT NULL,"
+    " right_answers INTEGER NOT NULL,"
+    " first_day_right TEXT,"
+    " right_on_two_days INTEGER NOT NULL,"
+    " last_day TEXT NOT NULL,"
+    " recent_count INTEGER NOT NULL,"
+    " day_1 TEXT, right_1 INTEGER, ms_1 INTEGER, digits_1 INTEGER,"
+    " day_2 TEXT, right_2 INTEGER, ms_2 INTEGER, digits_2 INTEGER,"
+    " day_3 TEXT, right_3 INTEGER, ms_3 INTEGER, digits_3 INTEGER,"
+    " PRIMARY KEY (learner, operation, fact)) WITHOUT ROWID",
+
+    "CREATE TABLE fluency_checks ("
+    " id INTEGER PRIMARY KEY,"
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " taken TEXT NOT NULL,"
+    " operation INTEGER NOT NULL,"
+    " seconds INTEGER NOT NULL,"
+    " answered INTEGER NOT NULL,"
+    " right_answers INTEGER NOT NULL,"
+    " digits_correct INTEGER NOT NULL)",
+    "CREATE INDEX fluency_checks_by_learner ON fluency_checks (learner, taken, id)",
 };
 
-constexpr std::array kTables = {"learners", "exercises", "items", "answer_groups", "mistakes"};
+constexpr std::array<std::span<const char* const>, 2> kSteps = {
+    std::span<const char* const>(kVersion1),
+    std::span<const char* const>(kVersion2),
+};
+
+constexpr std::array kTables = {"learners",      "exercises", "items",         "answer_groups",
+                                "mistakes",      "fact_stats", "fluency_checks"};
 
 }  // namespace
 

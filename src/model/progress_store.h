@@ -115,6 +115,9 @@ struct ProgressStoreOptions {
     // window; the exercise waits and writeWaiting() tries again.
     int writeWaitMs = 0;
     std::function<QDateTime()> now;  // empty: the system clock
+    // Told, now and then, how far bringing an older file up to date has come: `done` of `total` steps of
+    // the work described in `what` (one line, translated). Called on the opening thread, while it opens.
+    std::function<void(int done, int total, const QString& what)> upgradeProgress;
 };
 
 class ProgressStore {

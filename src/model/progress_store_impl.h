@@ -10,6 +10,8 @@
 //   progress_store_learners.cpp the learners: reading, adding, renaming, taking them over into a fresh file
 //   progress_store_record.cpp   writing exercises, their answers and the mistake schedule
 //   progress_store_waiting.cpp  the side file of exercises waiting for the next start
+//   progress_store_facts.cpp    each basic fact's statistics, kept with every exercise, and the
+//                               fluency checks
 //   progress_store_queries.cpp  the series of results, the weak spots, the totals, the mistakes due
 //   progress_store_csv.cpp      the CSV export
 //   progress_export_rows.cpp    the export for a parent, read through a connection of its own
@@ -166,6 +168,8 @@ struct SqliteProgressStore::Impl {
     std::optional<QSqlQuery> insertGroup;
     std::optional<QSqlQuery> findMistake;
     std::optional<QSqlQuery> saveMistake;
+    std::optional<QSqlQuery> findFact;
+    std::optional<QSqlQuery> saveFact;
 
     Impl(QString filePath, ProgressStoreOptions opts);
     ~Impl() { close(); }
@@ -205,6 +209,15 @@ struct SqliteProgressStore::Impl {
 
     // ---- the layout (progress_store_schema.cpp) --------------------------------------------------------
     bool bringUpToDate();
+    void upgradeFailed(const SqlFailure& failure);
+
+    // ---- the basic facts (progress_store_facts.cpp) ----------------------------------------------------
+    std::optional<FactStats> loadFact(std::int64_t learnerId, const BasicFact& fact);
+    void saveFactStats(std::int64_t learnerId, const BasicFact& fact, const FactStats& stats);
+    // The exercise's answers to basic facts added to their statistics (reads and writes only those facts).
+    void countFacts(std::int64_t learnerId, const ExerciseOutcome& outcome, QDate date);
+    // Version 2 of a file that had none: every fact's statistics from the items, in the order answered.
+    void deriveFactStats();
 
     // ---- the learners (progress_store_learners.cpp) ----------------------------------------------------
     void adoptLearners();

@@ -27,6 +27,8 @@ void SqliteProgressStore::Impl::closeConnection() {
     insertGroup.reset();
     findMistake.reset();
     saveMistake.reset();
+    findFact.reset();
+    saveFact.reset();
     if (db.isOpen() && openedFile && identityAt(path) != openedFile) keepLogOnClosing();
     openedFile.reset();
     if (db.isValid()) db.close();

@@ -1,5 +1,6 @@
-// Recording: an exercise, its answers and their counts by operand range in one transaction, and the
-// learner's missed questions moved along their schedule. What cannot be written yet waits in memory.
+// Recording: an exercise, its answers and their counts by operand range in one transaction, the
+// learner's missed questions moved along their schedule and the basic facts' statistics brought up to
+// date. What cannot be written yet waits in memory.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -118,6 +119,7 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
     }
 
     moveMistakesAlong(learnerId, outcome, date);
+    countFacts(learnerId, outcome, date);
 }
 
 std::optional<MistakeProgress> SqliteProgressStore::Impl::loadMistake(std::int64_t learnerId,

@@ -7,6 +7,13 @@ namespace mathdrill {
 
 using namespace progress_db;
 
+namespace {
+
+// The version that added each basic fact's statistics (fact_stats).
+constexpr int kFactStatsVersion = 2;
+
+}  // namespace
+
 // Runs the missing schema steps and adds the first learner, in one transaction that waits for any
 // other copy of the game doing the same. False (and not available) when the file turned out newer.
 bool SqliteProgressStore::Impl::bringUpToDate() {
@@ -28,6 +35,8 @@ bool SqliteProgressStore::Impl::bringUpToDate() {
         const auto steps = progressSchemaSteps();
         for (int step = version; step < target; ++step) {
             for (const char* statement : steps[step]) execute(db, QString::fromUtf8(statement));
+            // A step whose new tables are filled from what the file already holds.
+            if (step + 1 == kFactStatsVersion && version > 0) deriveFactStats();
         }
         if (version < target) {
             // Pragmas take no parameters; both values are the program's own constants.
@@ -40,11 +49,27 @@ bool SqliteProgressStore::Impl::bringUpToDate() {
             insertLearner(QString::fromLatin1(ProgressStore::kFirstLearnerName), QString());
         }
         execute(db, QStringLiteral("COMMIT"));
-    } catch (const SqlFailure&) {
+    } catch (const SqlFailure& failure) {
         rollback();
-        throw;
+        if (failure.isDamage() || scalar(db, QStringLiteral("PRAGMA user_version")).toInt() >= target) throw;
+        upgradeFailed(failure);
+        return false;
     }
     return true;
+}
+
+// An older file that could not be brought up to date is left as it was (the transaction rolled back) and
+// the game goes on without keeping progress.
+void SqliteProgressStore::Impl::upgradeFailed(const SqlFailure& failure) {
+    closeConnection();
+    if (failure.code() == kFull) {
+        unavailable(say(QT_TRANSLATE_NOOP(
+            "ProgressStore", "Progress is not kept: the disk is too full to bring the progress file up to date.")));
+        return;
+    }
+    unavailable(say(QT_TRANSLATE_NOOP(
+        "ProgressStore",
+        "Progress is not kept: the progress file could not be brought up to date; it was left as it was.")));
 }
 
 }  // namespace mathdrill
