@@ -124,7 +124,8 @@ CREATE TABLE mistakes (
 CREATE INDEX mistakes_by_due ON mistakes (learner, due) WHERE due IS NOT NULL;
 
 -- Whose rows a login may see. They read the tables as their owner (past the policies, which would
--- otherwise ask each other), once per statement: the policies ask them in a sub-select.
+-- otherwise ask each other), once per statement: the policies ask them as ARRAY(SELECT ...), which
+-- PostgreSQL evaluates once and then finds the rows through the learner's index.
 CREATE FUNCTION own_learners() RETURNS SETOF bigint
     LANGUAGE sql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
     AS $$ SELECT id FROM learners WHERE login = session_user $$;
@@ -162,29 +163,32 @@ ALTER TABLE mistakes ENABLE ROW LEVEL SECURITY;
 
 CREATE POLICY everyone_reads ON schema_version FOR SELECT USING (true);
 
-CREATE POLICY own_or_taught ON classes FOR SELECT USING (id IN (SELECT visible_classes()));
+CREATE POLICY own_or_taught ON classes FOR SELECT USING (id = ANY (ARRAY(SELECT visible_classes())));
 CREATE POLICY self_or_taught ON pupils FOR SELECT
-    USING (login = session_user OR class IN (SELECT taught_classes()));
+    USING (login = session_user OR class = ANY (ARRAY(SELECT taught_classes())));
 
-CREATE POLICY reads ON learners FOR SELECT USING (id IN (SELECT visible_learners()));
+CREATE POLICY reads ON learners FOR SELECT USING (id = ANY (ARRAY(SELECT visible_learners())));
 CREATE POLICY adds ON learners FOR INSERT WITH CHECK (login = session_user);
 CREATE POLICY renames ON learners FOR UPDATE USING (login = session_user) WITH CHECK (login = session_user);
 
 -- The three tables that name their learner.
-CREATE POLICY reads ON exercises FOR SELECT USING (learner IN (SELECT visible_learners()));
-CREATE POLICY adds ON exercises FOR INSERT WITH CHECK (learner IN (SELECT own_learners()));
-CREATE POLICY reads ON answer_groups FOR SELECT USING (learner IN (SELECT visible_learners()));
-CREATE POLICY adds ON answer_groups FOR INSERT WITH CHECK (learner IN (SELECT own_learners()));
-CREATE POLICY reads ON mistakes FOR SELECT USING (learner IN (SELECT visible_learners()));
-CREATE POLICY adds ON mistakes FOR INSERT WITH CHECK (learner IN (SELECT own_learners()));
+CREATE POLICY reads ON exercises FOR SELECT USING (learner = ANY (ARRAY(SELECT visible_learners())));
+CREATE POLICY adds ON exercises FOR INSERT WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
+CREATE POLICY reads ON answer_groups FOR SELECT USING (learner = ANY (ARRAY(SELECT visible_learners())));
+CREATE POLICY adds ON answer_groups FOR INSERT WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
+CREATE POLICY reads ON mistakes FOR SELECT USING (learner = ANY (ARRAY(SELECT visible_learners())));
+CREATE POLICY adds ON mistakes FOR INSERT WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
 CREATE POLICY moves_on ON mistakes FOR UPDATE
-    USING (learner IN (SELECT own_learners())) WITH CHECK (learner IN (SELECT own_learners()));
+    USING (learner = ANY (ARRAY(SELECT own_learners())))
+    WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
 
 -- The answers belong to their exercise's learner.
 CREATE POLICY reads ON items FOR SELECT
-    USING (exercise IN (SELECT e.id FROM exercises e WHERE e.learner IN (SELECT visible_learners())));
+    USING (exercise IN (SELECT e.id FROM exercises e
+                        WHERE e.learner = ANY (ARRAY(SELECT visible_learners()))));
 CREATE POLICY adds ON items FOR INSERT
-    WITH CHECK (exercise IN (SELECT e.id FROM exercises e WHERE e.learner IN (SELECT own_learners())));
+    WITH CHECK (exercise IN (SELECT e.id FROM exercises e
+                             WHERE e.learner = ANY (ARRAY(SELECT own_learners()))));
 
 -- What each group may do at all; the policies above narrow it to rows. Nobody but the administrator
 -- deletes, and a teacher only reads.

@@ -358,10 +358,11 @@ TEST_F(SchoolDatabaseTest, RosterWithABadRowAddsNobody) {
             << roster.name;
     }
     EXPECT_EQ(wholeSchool(), before);
-    // The superuser stayed what it was.
-    EXPECT_EQ(server().superuserValue(
-                  QStringLiteral("SELECT pg_has_role('postgres', 'mathdrill_pupils', 'MEMBER')")),
-              QVariant(false));
+    // The administrator and the teacher named in the rosters were not made pupils.
+    EXPECT_EQ(server().superuserValue(QStringLiteral(
+                  "SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
+                  "WHERE r.rolname IN ('postgres', 'tia') AND m.roleid = 'mathdrill_pupils'::regrole")),
+              QVariant(0LL));
 }
 
 // A pupil who changes class is seen by the new teacher only, with their records.
