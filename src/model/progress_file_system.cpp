@@ -64,7 +64,8 @@ FileSystemKind fileSystemOf(const QString& folder) {
         existing = parent;
     }
     struct statfs info {};
-    if (statfs(QFile::encodeName(existing).constData(), &info) != 0) return {QStringLiteral("unknown"), false};
+    if (statfs(QFile::encodeName(existing).constData(), &info) != 0)
+        return {QStringLiteral("unknown"), false};
     const auto magic = static_cast<std::uint32_t>(info.f_type);
     for (const KnownFileSystem& known : kKnownFileSystems) {
         if (known.magic == magic) return {QString::fromLatin1(known.name), known.network};

@@ -52,13 +52,12 @@ TEST_P(ProgressJournalTest, FileSystemChoosesTheJournal) {
     EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM items")).toInt(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileSystems, ProgressJournalTest,
-    ::testing::Values(JournalCase{{QStringLiteral("NFS"), true}, "delete", false},
-                      JournalCase{{QStringLiteral("SMB/CIFS"), true}, "delete", false},
-                      JournalCase{{QStringLiteral("FUSE"), true}, "delete", false},
-                      JournalCase{{QStringLiteral("ext4"), false}, "wal", true},
-                      JournalCase{{QStringLiteral("tmpfs"), false}, "wal", true}));
+INSTANTIATE_TEST_SUITE_P(FileSystems, ProgressJournalTest,
+                         ::testing::Values(JournalCase{{QStringLiteral("NFS"), true}, "delete", false},
+                                           JournalCase{{QStringLiteral("SMB/CIFS"), true}, "delete", false},
+                                           JournalCase{{QStringLiteral("FUSE"), true}, "delete", false},
+                                           JournalCase{{QStringLiteral("ext4"), false}, "wal", true},
+                                           JournalCase{{QStringLiteral("tmpfs"), false}, "wal", true}));
 
 // A home folder moved onto the school's server: the file made with a log on a local disk is turned to
 // a rollback journal when opened there, its exercises and log folded in.

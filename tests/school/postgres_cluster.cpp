@@ -97,11 +97,11 @@ bool PostgresCluster::startServer(QString* whyNot) {
         return false;
     }
     const QString data = folder_ + QStringLiteral("/data");
-    const ProgramRun initdb = runAsServerAccount(
-        bin_ + QStringLiteral("/initdb"),
-        {QStringLiteral("-D"), data, QStringLiteral("-U"), QString::fromLatin1(kSuperuser),
-         QStringLiteral("--auth=trust"), QStringLiteral("--no-sync"), QStringLiteral("-E"),
-         QStringLiteral("UTF8"), QStringLiteral("--locale=C")});
+    const ProgramRun initdb =
+        runAsServerAccount(bin_ + QStringLiteral("/initdb"),
+                           {QStringLiteral("-D"), data, QStringLiteral("-U"), QString::fromLatin1(kSuperuser),
+                            QStringLiteral("--auth=trust"), QStringLiteral("--no-sync"), QStringLiteral("-E"),
+                            QStringLiteral("UTF8"), QStringLiteral("--locale=C")});
     if (initdb.exitCode != 0) {
         *whyNot = QStringLiteral("initdb failed:\n") + initdb.output;
         QDir(folder_).removeRecursively();
@@ -121,11 +121,12 @@ bool PostgresCluster::startServer(QString* whyNot) {
     }
     settings.close();
     const ProgramRun started = runAsServerAccount(
-        bin_ + QStringLiteral("/pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-l"),
-                                           folder_ + QStringLiteral("/server.log"), QStringLiteral("-w"),
-                                           QStringLiteral("-t"), QStringLiteral("120"), QStringLiteral("start")});
+        bin_ + QStringLiteral("/pg_ctl"),
+        {QStringLiteral("-D"), data, QStringLiteral("-l"), folder_ + QStringLiteral("/server.log"),
+         QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("120"), QStringLiteral("start")});
     QFile pidFile(data + QStringLiteral("/postmaster.pid"));
-    const QByteArray postmaster = pidFile.open(QIODevice::ReadOnly) ? pidFile.readLine().trimmed() : QByteArray();
+    const QByteArray postmaster =
+        pidFile.open(QIODevice::ReadOnly) ? pidFile.readLine().trimmed() : QByteArray();
     if (!postmaster.isEmpty()) {
         running_ = true;
         // Outlives this program: once it is gone, the server goes (SIGQUIT, PostgreSQL's immediate stop)
@@ -133,11 +134,11 @@ bool PostgresCluster::startServer(QString* whyNot) {
         const QString watch = QStringLiteral(
             "while kill -0 \"$1\" 2>/dev/null; do sleep 1; done; kill -QUIT \"$2\" 2>/dev/null; "
             "while kill -0 \"$2\" 2>/dev/null; do sleep 0.2; done; rm -rf \"$3\"");
-        QProcess::startDetached(QStringLiteral("/bin/sh"),
-                                {QStringLiteral("-c"), watch, QStringLiteral("watchdog"),
-                                 QString::number(QCoreApplication::applicationPid()),
-                                 QString::fromLatin1(postmaster), folder_},
-                                QString(), &watchdog_);
+        QProcess::startDetached(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), watch, QStringLiteral("watchdog"),
+             QString::number(QCoreApplication::applicationPid()), QString::fromLatin1(postmaster), folder_},
+            QString(), &watchdog_);
     }
     if (started.exitCode != 0 || postmaster.isEmpty()) {
         QFile log(folder_ + QStringLiteral("/server.log"));
@@ -167,8 +168,9 @@ void PostgresCluster::stopServer() {
 
 QStringList PostgresCluster::asServerAccount(const QString& program, const QStringList& arguments) const {
     if (!switchAccount_) return QStringList{program} + arguments;
-    return QStringList{QStringLiteral("--reuid=%1").arg(serverUid_), QStringLiteral("--regid=%1").arg(serverGid_),
-                       QStringLiteral("--clear-groups"), program} +
+    return QStringList{QStringLiteral("--reuid=%1").arg(serverUid_),
+                       QStringLiteral("--regid=%1").arg(serverGid_), QStringLiteral("--clear-groups"),
+                       program} +
            arguments;
 }
 
@@ -194,9 +196,9 @@ ProgramRun PostgresCluster::run(const QString& program, const QStringList& argum
 }
 
 ProgramRun PostgresCluster::psql(const QStringList& arguments, const QByteArray& input) const {
-    return run(QStringLiteral("psql"), QStringList{QStringLiteral("-X"), QStringLiteral("-v"),
-                                                   QStringLiteral("ON_ERROR_STOP=1")} +
-                                           arguments,
+    return run(QStringLiteral("psql"),
+               QStringList{QStringLiteral("-X"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")} +
+                   arguments,
                input);
 }
 

@@ -33,17 +33,18 @@ public:
             return;
         }
         const ProgramRun made = cluster->run(QStringLiteral("createdb"), {kDatabase});
-        const ProgramRun setup = cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase,
-                                                QStringLiteral("-v"), QStringLiteral("class=4A"),
-                                                QStringLiteral("-v"), QStringLiteral("teacher=tia"),
-                                                QStringLiteral("-f"), schoolFile("setup.sql")});
+        const ProgramRun setup =
+            cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-v"),
+                           QStringLiteral("class=4A"), QStringLiteral("-v"), QStringLiteral("teacher=tia"),
+                           QStringLiteral("-f"), schoolFile("setup.sql")});
         const ProgramRun secondClass =
             cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-c"),
                            QStringLiteral("CALL mathdrill.add_class('4B', 'tom')")});
-        const ProgramRun roster = addPupils("name,login,class\n"
-                                            "\"Anna, the first\",anna,4A\n"
-                                            "Ben,ben,4A\n"
-                                            "Carla,carla,4B\n");
+        const ProgramRun roster = addPupils(
+            "name,login,class\n"
+            "\"Anna, the first\",anna,4A\n"
+            "Ben,ben,4A\n"
+            "Carla,carla,4B\n");
         for (const ProgramRun* step : {&made, &setup, &secondClass, &roster}) {
             if (step->exitCode != 0) {
                 failure = step->output;
@@ -102,20 +103,23 @@ public:
             run(QStringLiteral("SELECT id FROM learners"));
             if (!query.next()) return QStringLiteral("no learner of their own");
             const QString learner = query.value(0).toString();
-            run(QStringLiteral("INSERT INTO exercises (learner, mode, kind, number_limit, level, duration_minutes, "
-                               "date, start_time, end_time, seconds_spent, answered, wrong, score) VALUES "
-                               "(%1, 1, 26, 100, 1, 5, '2024-03-04', '10:00:00', '10:05:00', 300, 2, 1, 0) "
-                               "RETURNING id")
+            run(QStringLiteral(
+                    "INSERT INTO exercises (learner, mode, kind, number_limit, level, duration_minutes, "
+                    "date, start_time, end_time, seconds_spent, answered, wrong, score) VALUES "
+                    "(%1, 1, 26, 100, 1, 5, '2024-03-04', '10:00:00', '10:05:00', 300, 2, 1, 0) "
+                    "RETURNING id")
                     .arg(learner));
             query.next();
             const QString exercise = query.value(0).toString();
             run(QStringLiteral("INSERT INTO items VALUES (%1, 1, '2+3=', '5', '5', 1, 900), "
                                "(%1, 2, '4+4=', '9', '8', 0, 1200)")
                     .arg(exercise));
-            run(QStringLiteral("INSERT INTO answer_groups VALUES (%1, '2024-03-04', %2, 26, 1, 2, 1, 2, 2100)")
+            run(QStringLiteral(
+                    "INSERT INTO answer_groups VALUES (%1, '2024-03-04', %2, 26, 1, 2, 1, 2, 2100)")
                     .arg(learner, exercise));
-            run(QStringLiteral("INSERT INTO mistakes VALUES (%1, '4+4=', '8', 1, 0, '2024-03-04', '2024-03-05', "
-                               "NULL) ON CONFLICT (learner, question) DO UPDATE SET misses = mistakes.misses + 1")
+            run(QStringLiteral(
+                    "INSERT INTO mistakes VALUES (%1, '4+4=', '8', 1, 0, '2024-03-04', '2024-03-05', "
+                    "NULL) ON CONFLICT (learner, question) DO UPDATE SET misses = mistakes.misses + 1")
                     .arg(learner));
         } catch (const QString& error) {
             return error;
@@ -160,7 +164,8 @@ protected:
     // The ids of each pupil's learner and exercise, as the superuser finds them.
     static QString learnerOf(const char* login) {
         return server()
-            .superuserValue(QStringLiteral("SELECT id FROM learners WHERE login = '%1'").arg(QLatin1String(login)))
+            .superuserValue(
+                QStringLiteral("SELECT id FROM learners WHERE login = '%1'").arg(QLatin1String(login)))
             .toString();
     }
     static QString exerciseOf(const char* login) {
@@ -174,11 +179,12 @@ protected:
     // Every row of every table in one text, as the superuser reads it: what no refused attempt may change.
     static QString wholeSchool() {
         QString all;
-        for (const char* table :
-             {"classes", "pupils", "learners", "exercises", "items", "answer_groups", "mistakes", "schema_version"}) {
+        for (const char* table : {"classes", "pupils", "learners", "exercises", "items", "answer_groups",
+                                  "mistakes", "schema_version"}) {
             all += server()
-                       .superuserValue(QStringLiteral("SELECT string_agg(t::text, ';' ORDER BY t::text) FROM %1 t")
-                                           .arg(QLatin1String(table)))
+                       .superuserValue(
+                           QStringLiteral("SELECT string_agg(t::text, ';' ORDER BY t::text) FROM %1 t")
+                               .arg(QLatin1String(table)))
                        .toString();
             all += QLatin1Char('|');
         }
@@ -195,11 +201,13 @@ struct Sight {
 // A pupil sees their own rows, a teacher their class's: the policies let through what each should see.
 TEST_F(SchoolDatabaseTest, EachRoleSeesItsOwnRows) {
     const std::vector<Sight> sights = {
-        {"anna", "learners", 1}, {"anna", "exercises", 1}, {"anna", "items", 2},   {"anna", "answer_groups", 1},
-        {"anna", "mistakes", 1}, {"anna", "pupils", 1},    {"anna", "classes", 1}, {"anna", "schema_version", 1},
-        {"carla", "items", 2},   {"tia", "learners", 2},   {"tia", "exercises", 2}, {"tia", "items", 4},
-        {"tia", "answer_groups", 2}, {"tia", "mistakes", 2}, {"tia", "pupils", 2}, {"tia", "classes", 1},
-        {"tom", "learners", 1},  {"tom", "items", 2},      {"tom", "pupils", 1},
+        {"anna", "learners", 1},      {"anna", "exercises", 1},      {"anna", "items", 2},
+        {"anna", "answer_groups", 1}, {"anna", "mistakes", 1},       {"anna", "pupils", 1},
+        {"anna", "classes", 1},       {"anna", "schema_version", 1}, {"carla", "items", 2},
+        {"tia", "learners", 2},       {"tia", "exercises", 2},       {"tia", "items", 4},
+        {"tia", "answer_groups", 2},  {"tia", "mistakes", 2},        {"tia", "pupils", 2},
+        {"tia", "classes", 1},        {"tom", "learners", 1},        {"tom", "items", 2},
+        {"tom", "pupils", 1},
     };
     for (const Sight& sight : sights) {
         EXPECT_EQ(rowsSeen(QString::fromLatin1(sight.role),
@@ -209,8 +217,9 @@ TEST_F(SchoolDatabaseTest, EachRoleSeesItsOwnRows) {
     }
     // The pupil's own record: the name the roster gave, in their class.
     QSqlQuery query(server().as(QStringLiteral("anna")));
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT l.name, c.name FROM learners l JOIN pupils p ON p.login = "
-                                          "l.login JOIN classes c ON c.id = p.class")));
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("SELECT l.name, c.name FROM learners l JOIN pupils p ON p.login = "
+                                  "l.login JOIN classes c ON c.id = p.class")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toString(), QStringLiteral("Anna, the first"));
     EXPECT_EQ(query.value(1).toString(), QStringLiteral("4A"));
@@ -261,12 +270,14 @@ TEST_F(SchoolDatabaseTest, AttemptsOnOthersRowsAreRefused) {
         {"anna", "DELETE FROM learners WHERE login = 'ben'", kRefused},
         // ... writing in their name.
         {"anna",
-         "INSERT INTO exercises (learner, mode, kind, number_limit, level, duration_minutes, date, start_time, "
+         "INSERT INTO exercises (learner, mode, kind, number_limit, level, duration_minutes, date, "
+         "start_time, "
          "end_time, seconds_spent, answered, wrong, score) VALUES (%ben, 1, 26, 100, 1, 5, '2024-03-05', "
          "'10:00:00', '10:05:00', 300, 0, 0, 0)",
          kRefused},
         {"anna", "INSERT INTO items VALUES (%benEx, 3, '1+1=', '2', '2', 1, 500)", kRefused},
-        {"anna", "INSERT INTO answer_groups VALUES (%ben, '2024-03-04', %benEx, 26, 2, 1, 1, 1, 500)", kRefused},
+        {"anna", "INSERT INTO answer_groups VALUES (%ben, '2024-03-04', %benEx, 26, 2, 1, 1, 1, 500)",
+         kRefused},
         {"anna",
          "INSERT INTO mistakes VALUES (%ben, '4+4=', '8', 5, 0, '2024-03-04', NULL, '2024-03-04') "
          "ON CONFLICT (learner, question) DO UPDATE SET retired_on = '2024-03-04'",
@@ -343,7 +354,8 @@ TEST_F(SchoolDatabaseTest, RosterWithABadRowAddsNobody) {
         {"the administrator's login", "name,login,class\nDan,dan,4A\nEve,postgres,4A\n"},
         {"a teacher's login", "name,login,class\nDan,dan,4A\nTia,tia,4A\n"},
         {"a class that does not exist", "name,login,class\nDan,dan,4A\nEve,eve,5C\n"},
-        {"a login that is no login", "name,login,class\nDan,dan,4A\nEve,\"eve\"\"; DROP TABLE items; --\",4A\n"},
+        {"a login that is no login",
+         "name,login,class\nDan,dan,4A\nEve,\"eve\"\"; DROP TABLE items; --\",4A\n"},
         {"a pupil without a name", "name,login,class\nDan,dan,4A\n,eve,4A\n"},
         {"another header", "nom,login,classe\nDan,dan,4A\n"},
     };
@@ -370,7 +382,8 @@ TEST_F(SchoolDatabaseTest, RosterMovesAPupilToAnotherClass) {
     ASSERT_EQ(server().addPupils("name,login,class\nBen B.,ben,4B\n").exitCode, 0);
     EXPECT_EQ(rowsSeen(QStringLiteral("tia"), QStringLiteral("SELECT * FROM exercises")), 1);
     EXPECT_EQ(rowsSeen(QStringLiteral("tom"), QStringLiteral("SELECT * FROM exercises")), 2);
-    EXPECT_EQ(rowsSeen(QStringLiteral("tom"), QStringLiteral("SELECT * FROM learners WHERE name = 'Ben B.'")), 1);
+    EXPECT_EQ(rowsSeen(QStringLiteral("tom"), QStringLiteral("SELECT * FROM learners WHERE name = 'Ben B.'")),
+              1);
     EXPECT_EQ(rowsSeen(QStringLiteral("ben"), QStringLiteral("SELECT * FROM items")), 2);
 
     ASSERT_EQ(server().addPupils("name,login,class\nBen,ben,4A\n").exitCode, 0);
