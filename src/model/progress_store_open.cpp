@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <algorithm>
 
+#include "model/progress_file_system.h"
 #include "model/progress_schema.h"
 #include "model/progress_store_impl.h"
 
@@ -178,10 +179,12 @@ void SqliteProgressStore::Impl::start(bool afterSetAside) {
     }
     if (!openConnection(false)) return;
     try {
-        // WAL lets a reader and a writer work at once; NORMAL syncs at checkpoints only, which
-        // cannot corrupt the file (a power cut may lose the last exercise).
-        scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-        execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // WAL lets a reader and a writer work at once on a local disk; a network file system gets a
+        // rollback journal instead (progress_file_system.h). NORMAL syncs WAL at checkpoints only,
+        // which cannot corrupt the file (a power cut may lose the last exercise).
+        const JournalSettings journal = progressJournal(QFileInfo(path).absolutePath());
+        scalar(db, QStringLiteral("PRAGMA journal_mode = %1").arg(journal.mode));
+        execute(db, QStringLiteral("PRAGMA synchronous = %1").arg(journal.synchronous));
         execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         if (!bringUpToDate()) return;
         adoptLearners();

@@ -1,0 +1,60 @@
+#pragma once
+// A PostgreSQL server of the tests' own: a temporary cluster made with initdb, listening only on a Unix
+// socket in its own folder, stopped and removed when the object goes. Should the test program die first
+// (a crash, a timeout's kill), a watchdog started with the server stops it and removes the folder.
+// Run as root (as in CI), the server runs as the `postgres` account (or `nobody`), since PostgreSQL
+// refuses to run as root.
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace mathdrill::testing {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1: did not start or did not finish
+    QString output;     // standard output and error together
+};
+
+class PostgresCluster {
+public:
+    static constexpr const char* kSuperuser = "postgres";
+
+    // The running server, or nothing with the reason in whyNot. unavailable is set when this machine
+    // lacks PostgreSQL or Qt's driver for it, as opposed to a server that failed.
+    static std::unique_ptr<PostgresCluster> start(QString* whyNot, bool* unavailable);
+    ~PostgresCluster();
+    PostgresCluster(const PostgresCluster&) = delete;
+    PostgresCluster& operator=(const PostgresCluster&) = delete;
+
+    QString socketFolder() const { return folder_; }
+    int port() const { return kPort; }
+
+    // psql as the superuser, with the given arguments and standard input.
+    ProgramRun psql(const QStringList& arguments, const QByteArray& input = {}) const;
+    // A program run with PGHOST, PGPORT and PGUSER (the superuser) aiming at this server.
+    ProgramRun run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) const;
+
+    // A Qt SQL connection (driver QPSQL) as the role, opened; check isOpen().
+    QSqlDatabase connect(const QString& role, const QString& database, const QString& connectionName) const;
+
+private:
+    static constexpr int kPort = 5432;  // any: nothing else listens in this folder
+    PostgresCluster() = default;
+    bool startServer(QString* whyNot);
+    QStringList asServerAccount(const QString& program, const QStringList& arguments) const;
+    ProgramRun runAsServerAccount(const QString& program, const QStringList& arguments) const;
+    void stopServer();
+
+    QString bin_;
+    QString folder_;
+    qint64 watchdog_ = 0;
+    bool running_ = false;
+    bool switchAccount_ = false;
+    unsigned serverUid_ = 0;
+    unsigned serverGid_ = 0;
+};
+
+}  // namespace mathdrill::testing
