@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Question generation of the chained-calculation kinds: the run-time generator per question, per paper of
 // twenty and on the first question after a change of setting (when it builds its tables), with the worst
 // of 10,000 questions; and the literal validity loop beside it where it ends in reasonable time.

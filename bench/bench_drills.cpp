@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Question generation of the two-operand drills, kinds 26 to 28, at both levels: the game's generator and
 // the literal validity loop beside it, per question (median, 99.9th percentile and worst of 10,000, timed
 // one at a time) at the preset limits and the ends of the custom range; the game's generator over every

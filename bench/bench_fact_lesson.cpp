@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the next fact of a lesson of "Learn my facts" with ten years of one learner's lessons behind it:
 // every fact of the four operations met, on every review step, a few dozen due. Timed per answer (the
 // answer is marked and the next fact chosen), and the start of a lesson, which reads the memory.

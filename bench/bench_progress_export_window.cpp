@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of ten years of daily practice (about 20,000 exercises and a million answers) from the
 // progress window, as a parent starts it: the window's export button, a path picked, the file written in
 // the background. Besides the time to the file in place, it measures what the window feels and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress store on ten years of daily practice by one learner (about 20,000 exercises and a million
 // answers): storing one more exercise, the queries of a progress window, opening the store, the CSV
 // export, and the size of the file.

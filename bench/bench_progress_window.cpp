@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on ten years of daily practice by one learner (about 20,000 exercises and a million answers,
 // in the learner's own progress file): opening the progress window as the start menu's button does (the
 // store opened, every query, the chart and the table built, the window shown and painted), reading it

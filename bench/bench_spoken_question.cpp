@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question in words, made for every new question: the longest questions of the chained kinds and of
 // the paper's drills, and a ten-term puzzle sequence, in each language.
 

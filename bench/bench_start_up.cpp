@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program from its start to the start menu drawn, as a learner waits for it after a click on
 // the launcher: each run is a process of its own, so the libraries it loads at start count, and the
 // process's peak memory is reported beside the time (peak_MB). The program runs offscreen with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ten years of daily practice by one learner (about 20,000 exercises and a million answers), made once per
 // run into a progress file for the benchmarks of the store and of the progress window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of a benchmark that opens the game's windows on ten years of practice: a scratch data folder
 // whose progress file holds the history, scratch settings, an offscreen platform unless told otherwise.

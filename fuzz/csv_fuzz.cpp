@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the CSV of the progress export: any bytes are read without a crash or undefined
 // behaviour, whatever the writer writes the reader takes back field for field, and the formula guard
 // leaves no cell a spreadsheet would run. Built and run by scripts/fuzz.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for number text and numeric reading: any bytes are read without a crash or undefined
 // behaviour, and the laws that the game relies on hold. Built and run by scripts/fuzz.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the practice plan: any plan (any tables, operations and spans, as a hand-edited
 // settings file or a bug might give) is checked without a crash or undefined behaviour, the check's laws
 // hold, and every question of a usable plan is well formed and right. Built and run by scripts/fuzz.

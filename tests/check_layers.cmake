@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the one-way dependency of the source folders: every project include of a file must name a folder
 # that the file's own folder may use, and the engine includes no Qt at all. Checks too that each control
 # of a window is named only where it is made.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the build lists every source file: each .cpp and .h under src/<folder>/ is named in that
 # folder's CMakeLists.txt, and each test .cpp under tests/<folder>/ in the CMakeLists.txt of tests/ (or of
 # tests/support/). A file the lists miss would not be compiled, or its tests would never run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared main of the UI tests: one QApplication for the whole run.
 #include <QApplication>
 #include <QSettings>

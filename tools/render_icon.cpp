@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws an SVG file into square PNG files, one per size, for the icon theme:
 //   mathdrill_render_icon icon.svg 16:icons/16x16/app.png 32:icons/32x32/app.png ...
 // It uses the same SVG renderer as the game, so the icon looks alike at every size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // App: the one entry point of the game. It owns the shared stores and three rooms: the windows
 // (Navigation: loaded on first use, shown and put away), the learners (Learners: who plays) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program is, as the build defines it once (the top CMakeLists.txt): the reverse-DNS id that
 // names its launcher entry, metadata and icon, its publisher and its version. The build writes the values

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: what to do (play, print the help or the version, check the display) and
 // the options that shape the game. Qt's own window options (-platform, -display, -style, ...) are

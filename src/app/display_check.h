@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the display the program is about to open answers. Checked before QApplication exists, so that
 // a missing or dead display, or a platform name Qt does not know, is told in one line instead of Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of a learner's fluency checks of one operation (fluencyChart): digits correct per minute by
 // date, the usual instructional range of the learner's age as a band (both ranges when no age is set),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fluency-check window (fluencyWindow), opened by the progress window's fluencyCheck button for the
 // learner shown there. The learner chooses the operation and one or two minutes; the typing warm-up comes

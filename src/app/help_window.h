@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window (helpfrm): four topic buttons and a support button fill one text area with their
 // texts; the close button goes back to the start menu.

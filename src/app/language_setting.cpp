@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/language_setting.h"
 
 #include "model/game_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's language, kept between runs in the game's settings as "language": a code the game speaks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson window of "Learn my facts" (learnWindow): one FactLesson, a fact at a time. The fact asked is
 // the property `question` ("7X8="), the answer box learnAnswer, Enter answers. A right answer gets a sign

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner control of the start menu (learnerButton): the colour and name of the child who plays, and a
 // small menu to choose another learner, add one or rename the one playing. Names are a child's own text:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learners: who plays. The learner whose exercises are kept is the one chosen last (remembered between
 // runs), else the first one, made by the store as "Learner". Until the store is open the learner is shown

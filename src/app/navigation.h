@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Navigation: the game's windows, each loaded on first use, shown and put away as the learner moves
 // between the start menu, the main window, the help window and the windows beside them. It makes each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PracticePanel (practicePanel): the progress window's part for practice: the Practise my mistakes button,
 // the practice plan a parent picks (times tables, operations, the range of each number, and whether it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's progress store, opened through the module mathdrill-store (Qt SQL and SQLite), which is
 // loaded here, the first time the store is needed, and not with the start menu.

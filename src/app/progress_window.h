@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window (progressWindow): what the learner's lasting progress shows: the totals, the weakest
 // question kinds and number ranges, a chart of score and share right per exercise, and a CSV export.

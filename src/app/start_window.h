@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start menu (start): five picture options that light up under the pointer, or as the learner moves
 // through them with the arrow keys (Enter, Return or Space chooses the lit one). It opens with every option

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // StoreUpgradeProgress: a small window with a progress bar and a line saying what is being done, shown
 // while the progress store brings an older file up to date, once that has taken longer than half a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who stands behind mathdrill and how to reach them: the contact lines of the help window's support
 // page, kept in one place. A field stays empty until the project really has such a contact, and the page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the help window's support page after its fixed opening: the project's real contacts,
 // then the help that is there for certain (the help topics, the read-me file, where saved files go).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/view_size_setting.h"
 
 #include "model/game_settings.h"

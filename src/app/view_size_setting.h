@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's view size, kept between runs in the game's settings as "viewSize": "100", "125", "150",
 // "200" or "fit".

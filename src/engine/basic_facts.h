@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The basic facts: the two-operand questions of the four operations with the operands of the basic
 // tables, each known by its operation and two numbers, and its place in the operation's grid.

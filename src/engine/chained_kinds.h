@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChainedKinds: the generators HEXN1 to HEXN25 of the chained-calculation kinds and their question
 // texts. generate() gives the questions of each kind's validity loop, with the same law, in a few

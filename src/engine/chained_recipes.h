@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recipes of the 25 chained-calculation kinds: for each kind one attempt of its validity loop (draws,
 // computed slots and test, with what its retries do differently), its question text, where its loop

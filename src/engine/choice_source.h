@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChoiceSource: where the exact samplers take their random choices from. Every choice is "one whole
 // number k from lo to hi, with weight cum(k) - cum(k - 1)", so the same sampling code can be driven by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DrawWeights: the law of one draw of the validity loops as whole-number weights. The limit and ten draws
 // are uniform; the half-limit draw of an odd limit L gives its top value (L + 1) / 2 half the chance of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draw primitives of question generation, bound to the limit and level in force and to the store.
 

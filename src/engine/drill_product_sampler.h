@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DrillProductSampler: the two factors of a drill's multiplication or bounded division, drawn straight from
 // the law of the attempt that the drill's loop accepts. An attempt draws a from one draw and b from

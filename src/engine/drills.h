@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two-operand drills, kinds AdditionSubtraction (+ -), MultiplicationDivision (x /) and FourOperations
 // (all four): one operation and two operands, subtraction and division built backwards from their answer.

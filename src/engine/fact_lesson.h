@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FactLesson: one lesson of "Learn my facts". It teaches a few new basic facts by incremental rehearsal
 // among facts the learner knows, gives feedback on every miss and asks the missed fact again, and reviews

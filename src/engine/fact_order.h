@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order in which a lesson brings in new basic facts: by strategy groups, in an order a parent can
 // change. Addition: +0 and +1, doubles, near doubles, make ten, the rest. Multiplication: x0, x1, x2, x5,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fluency: whether a learner knows a basic fact by heart (right, and fast enough to be recalled rather
 // than counted), and the digits-correct score of a timed fluency check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FunctionRef: a non-owning reference to a callable, cheap to pass by value. It must not outlive the
 // callable it refers to; it is meant for parameters that are called during the call only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the question kinds, in one table: each place that shows a kind has its own words for it
 // (the settings panel's tips, the examination sheet, the progress window, the CSV export), and each name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KindSampler: draws one question of a chained-calculation kind straight from the law of its validity
 // loop's retries at one limit and level. A retry draws its numbers independently, so the attempt that

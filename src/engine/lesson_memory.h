@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a lesson of "Learn my facts" remembers between lessons: each fact met, whether it is known yet, its
 // review step and the day it is due, and how many new facts became known in each of the last lessons.

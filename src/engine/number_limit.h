@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number limits the game works with: from the smallest custom limit, 30, to the largest preset,
 // 10000. Every question kind and the sequence puzzles have acceptable questions across this whole range,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number text and numeric reading: the two conversions between numbers and the texts that labels, slots
 // and text boxes hold. Every number the game keeps on screen goes through them.

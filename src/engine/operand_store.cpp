@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/operand_store.h"
 
 #include "engine/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OperandStore: the eight slots A1 to A8 in which a question is built. Each slot holds its number as text
 // and every value is read back from that text; A8 holds the expected answer after every generation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PracticePlan: the practice a parent picks for a learner: which times tables, which operations and how
 // large the numbers are. Foundation Practising then asks only questions of the plan, written as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProductTable: weighted counts of ordered tuples of factors by their product, and an exact sampler of
 // such tuples. Each factor runs over [lo, hi] with weights of its own; D(n), the total weight of the tuples

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RandomChoice: the ChoiceSource of the game, an exact weighted pick from 64-bit draws of the one random
 // generator (an unbiased draw below the total weight, then a binary search of the cumulative weights).

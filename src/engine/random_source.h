@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random generator of the game: uniform draws of single-precision resolution, and a reseed that
 // mixes the time of day into the state while keeping the rest of it, so two reseeds within one clock tick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RecipeAttempt: what one attempt of a chained kind's validity loop works with: the draws, each written
 // straight into its slot, and the slots, read back as values. The game runs attempts on the operand

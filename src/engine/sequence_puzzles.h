@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten number-sequence puzzles of Difficulty Practising. Each stage draws fresh values until its
 // puzzle has every term, shown or missing, a whole number from 1 to the number limit, and gives the texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question in words, as a child hears it read aloud: "7X(3+4)=" is "seven times, open bracket, three
 // plus four, close bracket, equals" in English, "sieben mal, Klammer auf, drei plus vier, Klammer zu,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's words: the modes a learner picks on the start menu, the two levels, and the question kinds.
 // Every layer passes them as these types. The progress store and the settings file keep each one as the

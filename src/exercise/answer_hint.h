@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerHint: two short lines of the main window under the question, in its free space. After a wrong
 // answer, when the learner's aid is on, the right answer shows for a moment (correctAnswerHint, hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window tells a screen reader as the exercise goes on, through its announcer: the verdict
 // and the new score after each answer (and the right answer when the hint shows it), the result when the

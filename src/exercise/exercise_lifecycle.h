@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start and Stop of an exercise as the learner sees them: the clock, the countdown bar, the status
 // lights, the counts, the score, the stars and the results card of the main window, each showing the

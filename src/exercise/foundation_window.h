@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main training window (foundation): a view of the TrainingSession. It owns the four timers and the
 // parts that build and run its controls: the settings panel, the exercise lifecycle, the question cycle,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kind chooser (Picture25): the 21 chained-calculation kinds, each with a live example rewritten one
 // row per tick of Timer2, a radio to pick it; and the settings' "All", which mixes every kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question cycle of Foundation Practising, as the learner sees it: the single-question panel with its
 // glyph rows, the waiting, right and wrong faces, the answer box and OK. Enter or OK hands the typed

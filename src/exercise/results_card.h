@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results card of the main window (Picture47): the start and end times, the counts and the score of
 // the exercise just ended, a heading and a picture chosen from the result, the My progress button, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/results_heading.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words and the picture at the top of the results card, chosen from the result: praise for a good
 // one, a cheerful, encouraging line for a poor one, never a "well done" that was not earned.

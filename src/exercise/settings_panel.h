@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the next exercise on the left of the main window: kind, number limit (with the custom
 // limit panel), level, duration, and the three buttons that show the record windows. The panel makes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printable sheet for the learner: a titled list of lines saved side by side as a plain-text file and
 // an A4 PDF, both in the save folder (or, when that cannot be written, the documents folder). The paper

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving files for the learner: the one way every Save of the game writes to disk. The files of one
 // save go to the save folder (the program's folder unless redirected) or, when that cannot be written,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/save_status.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one line a window shows after a Save: what was saved where, or that nothing was. It stays on one
 // line: a folder too long for it is shortened in the middle, and the tooltip holds every path whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/answer_log.h"
 
 #include "model/log_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerLog: the text of the Complete or the Error log, a header line followed by entry lines, lines
 // separated by CR LF and no line end after the last. The learner may edit the text in its window; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The countdown of an exercise in ticks: an exercise lasts 595 ticks, and the 596th ends it.
 

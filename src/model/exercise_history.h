@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ExerciseHistory: every finished exercise of this load of the main window: its record (the Complete log,
 // CR LF, the Error log) by exercise number, and its line in the history list. It outlives the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ExerciseOutcome: what one finished exercise leaves behind, in plain values: its settings, its times and
 // counts, and every item the learner answered. The lasting progress store keeps it; the model fills it at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ExerciseRecords: the record of every finished exercise, by exercise number: its Complete log, CR LF, and
 // its Error log. Numbers 0 to 10000 always exist; the store grows past them rather than refuse a record.

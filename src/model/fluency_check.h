@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fluency check and its typing warm-up, as plain objects on the game clock.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GameClock: the time of day and the date from one replaceable source, so that tests and the screenshot
 // tool can freeze or step them. Times are "hh:mm:ss" in 24-hour form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GameSettings: every key of the game's settings file (~/.config/mathdrill/mathdrill.conf on Linux), each
 // with its type and the value the game uses when the key is missing or cannot be read. Nothing else in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formats of the logs, the exercise records, the history lines, the puzzle lines and the log files,
 // in one place.

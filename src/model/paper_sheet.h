@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PaperSheet: the twenty-question paper of Examination Hall: each row's question, its expected answer
 // (the answer key, as number text) and what the learner has typed into its box.

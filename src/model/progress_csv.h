@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSV text as RFC 4180 writes it: UTF-8, records ended by CR LF, a field quoted when it holds a comma, a
 // double quote, CR or LF (a double quote inside doubled). The reader takes back what the writer wrote, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CSV export of one learner's progress for a parent: every exercise and its answers, one row per answer
 // (an exercise with no answers has one row of its own), read from the progress file through a connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export for a parent read from the progress file: a connection of its own, read-only, rows streamed
 // to the device. Qt SQL: in the library mathdrill_store and the module mathdrill-store, never the game.
 #include <QCoreApplication>

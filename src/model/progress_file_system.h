@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which file system holds the progress file's folder, and the journal SQLite uses there: write-ahead
 // logging on a local disk; a rollback journal on a network file system (NFS, SMB/CIFS and the like),

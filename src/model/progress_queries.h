@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress store's questions to its file, in one place: the store runs them, and a test checks that
 // each one of a learner's reads finds its rows through an index rather than by reading a whole table.

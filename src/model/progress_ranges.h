@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Operand ranges: the bands of numbers by which the progress queries group questions, taken from the
 // largest number a question text holds ("3X(12+17)=" falls in 11-20).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mistake schedule: a question answered wrong comes back on later days, spaced out, until it has been
 // answered right on two different days; then it counts as learned and is retired.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the progress file and the steps that bring a file of any earlier layout up to date.
 // Each step takes the file from version i to version i + 1; `PRAGMA user_version` holds the version.

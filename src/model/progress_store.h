@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProgressStore: the learner's lasting progress, in one SQLite file in the learner's data folder. It keeps
 // every finished exercise with its answers, per learner, answers the questions of a progress window (the

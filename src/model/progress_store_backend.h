@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProgressStoreBackend: what a ProgressStore does, one call for each of the store's own (their meaning is
 // told in model/progress_store.h). The SQLite store (model/progress_store_impl.h) is one; the game gets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of a learner: one row per answer, each exercise's columns before its answers.
 #include "model/progress_csv.h"
 #include "model/progress_queries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basic facts' statistics and the fluency checks of the SQLite store. Every answer to a basic fact, in
 // any mode, is added to its fact's row in the same transaction as the exercise; a file of version 1 gets
 // its rows from its items when it is brought up to date.

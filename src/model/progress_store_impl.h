@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SQLite store behind ProgressStore, shared by the files that make it up, one concern each:
 //   progress_store_sqlite.cpp   the store's own calls: its file path, status, writing what waits, closing;

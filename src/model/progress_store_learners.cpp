@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learners of the progress file: read, added, renamed, and taken over into a fresh file with the same
 // ids, names and colours.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the progress file and recovering from what can happen to it: a file that is not ours or from a
 // newer program, a damaged file (set aside once, and a fresh one started), a file that another copy of
 // the game moved aside or replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a progress window asks of the file: the series of results, the weak spots, the totals, and the
 // missed questions due again. A damaged file met on the way is set aside (readFailed).
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording: an exercise, its answers and their counts by operand range in one transaction, the
 // learner's missed questions moved along their schedule and the basic facts' statistics brought up to
 // date. What cannot be written yet waits in memory.

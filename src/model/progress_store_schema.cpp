@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing the layout of a progress file up to date: the steps of progress_schema.h, run in one
 // transaction that waits for any other copy of the game doing the same.
 #include "model/progress_schema.h"

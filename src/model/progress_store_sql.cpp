@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's statements and their failures, and the days and clocks as the file keeps them.
 #include <sys/stat.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQLite store's own calls: its file path, status, writing what waits, closing; and the ProgressStore
 // constructors that open a file here rather than through the module.
 #include <atomic>

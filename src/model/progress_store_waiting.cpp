@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side file of exercises waiting for the next start (`progress.sqlite.waiting`): what could not be
 // written is kept there at closing, and the next start takes it out and writes it into the file.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PuzzleSheet: the ten number-sequence puzzles of Difficulty Practising. Each puzzle shows one or two
 // runs of terms and has two answer boxes; its key holds the two missing terms. The boxes stand either

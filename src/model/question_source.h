@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QuestionSource: where a Foundation Practising exercise takes its questions from before the kind in
 // force makes one. The session asks it for each question; when it has none, the kind's own question

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SettingsFile: the game's settings file (~/.config/mathdrill/mathdrill.conf on Linux), read through typed
 // readers and written one key at a time.

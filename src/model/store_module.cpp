@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress store through Qt SQL and SQLite, built as a module of its own (mathdrill-store) that the
 // game loads the first time it needs the store (app/progress_store_module.h), so that the start menu never
 // maps Qt SQL. The module holds its own copy of what the store uses of the model and the engine, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TrainingSession: the state and the rules of the main window, with no widget in sight. It holds the
 // settings in force, the current question and its expected answer, the counts, the score and the stars,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The examination paper (Picture42) on the main window: a view of the session's paper. Twenty questions
 // in two columns with their answer boxes, whose typing goes straight to the session; the Clear, Save and

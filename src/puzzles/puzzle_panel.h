@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sequence puzzles (Picture51) on the main window: a view of the session's puzzles, built one per
 // tick of the stage timer, laid out and answered; the boxes' typing goes straight to the session, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten rows of the puzzle panel (Picture51): the object names of each puzzle's controls, each named
 // once, and the order in which they stand on screen.

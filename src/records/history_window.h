@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history window (List1window): a view of the exercise history, one line per finished exercise; a
 // click on a line shows that exercise's record in the detail box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Complete log window (compWindow) and the Error log window (Errorwindow): a view of one of the
 // session's logs, which the learner may also edit; an edit becomes the log. Lines of the log are

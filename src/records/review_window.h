@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review window (reviewWindow): after a paper or the puzzles are marked, each row as the learner can
 // learn from it: the question, the answer given, the right answer, and a tick or a cross. A marked paper

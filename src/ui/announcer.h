@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told without the learner moving the focus: a verdict, a score, a result. The
 // announcer is a label a screen reader knows as a notification; each announcement hides it, gives it the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words drawn in the artwork (the <text> of assets/*.svg) that the learner reads, listed for the
 // translators: the image bank draws each in the learner's language. A word that must read differently

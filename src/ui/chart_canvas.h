@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChartCanvas: a chart of two series over time, each a line with a dot on each point when asked, the
 // first on a value axis at the left, the second on one at the right. Drawn with Qt Charts in the module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart canvas through Qt Charts, built as a module of its own (mathdrill-chart) that makeChartCanvas
 // loads when the first chart is made: the start of the game never maps Qt Charts and the OpenGL
 // libraries it brings.

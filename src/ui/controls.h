@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makers of the named controls every window is built from; places and sizes in twips, fonts in design
 // points. Each control keeps its design place and font, so a change of the view scale re-applies them.

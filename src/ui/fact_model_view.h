@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of a basic fact that shows why its answer is right: a number line with hops for addition
 // (from the first number, one hop a unit) and subtraction (back from the whole, one hop for each unit

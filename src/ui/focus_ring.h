@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ring that shows where the keyboard's focus is on the controls Qt draws (boxes, lists, text views,
 // spin boxes, check boxes, push buttons): drawn over the control's own edge, inside its rect, while it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A borderless window painted with its skin. A draggable one follows the pointer while the learner drags
 // its bare background with the left button. Every window of the game is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of glyph tiles that shows a question one character per tile (cell i holds character i, counting
 // from 1, so cell 0 stays hidden). A question longer than the row's whole cells shrinks its tiles so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image banks: every picture of the game by its key ("stapic/Picture18"), rendered from its SVG once
 // per size and device pixel ratio and cached.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an answer box takes. Key presses reach the handler as character codes, before the text changes:
 // Backspace is 8, Enter 13; the handler returns the code to keep, or 0 to discard the keystroke. Keys

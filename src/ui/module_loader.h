@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own modules: parts built as shared objects of their own (mathdrill-speakers with Qt
 // Multimedia, mathdrill-chart with Qt Charts, mathdrill-voice with Qt TextToSpeech) that are loaded when

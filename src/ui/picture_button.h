@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control: shows the image of a key and reports mouse down, mouse up and click, in that order.
 // Buttons, radios, lights, glyph cells, stars and faces are all picture controls. A double click is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/picture_button_accessible.h"
 
 #include "ui/picture_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader learns of a picture control: a push button, a radio of a group or a check box as
 // the picture behaves, a panel behind other controls, an image that only shows something; its checked state,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QuestionReader: reads each new question aloud while the learner has it on (App keeps the choice per
 // learner, GameSettings::readAloud). The words go to a replaceable SpeechOutput: the voice module,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SoundPlayer: the game's short sounds (a right answer, a wrong answer, a new star, the end of an
 // exercise), and whether the learner has muted them (App keeps the choice between runs in the settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speakers through Qt Multimedia, built as a module of its own (mathdrill-speakers) that SoundPlayer
 // loads at the first sound: the start of the game never waits for the audio libraries.
 

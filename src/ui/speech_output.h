@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SpeechOutput: where the questions read aloud go. The voice module (mathdrill-voice, Qt TextToSpeech)
 // gives the real one; tests give a recorder. It is made, told and answered in the window thread.

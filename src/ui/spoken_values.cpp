@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/spoken_values.h"
 
 #include <QAccessible>

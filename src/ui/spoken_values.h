@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader reads of the window's plain labels: a value with the caption the artwork draws
 // beside it ("Score: 95"), kept current as the value changes and following the language; and labels that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/spoken_words.h"
 
 #include "engine/spoken_question.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions and the puzzle sequences in words, in the language in use, for a screen reader and for a
 // voice that reads them aloud: "7X(3+4)=" is "seven times, open bracket, three plus four, close bracket,

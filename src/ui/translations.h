@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's language: which languages the game speaks, which one a start picks (the saved choice,
 // else the system's), and the texts that follow the language when it changes while windows are open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips, the unit of every place and size in the windows: 15 twips to a logical pixel at 100 %, and the
 // view scale (view_scale.h) on top. Qt's high-DPI scaling maps logical pixels to the screen.

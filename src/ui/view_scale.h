@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view scale: how many times larger than their design size the windows are drawn (1 at 100 %). Every
 // place and size in twips and every font in points is multiplied by it when it reaches the screen, so a

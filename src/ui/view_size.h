@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How large the windows are drawn: a fixed percentage of their design size, or as large as fits the
 // screen. Chosen from the windows' view-size menu or on the command line (--view-size); App turns the

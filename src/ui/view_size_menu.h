@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view-size button (viewSizeButton): a small picture that opens a menu of the sizes the windows can
 // be drawn at, the one in force ticked. A choice goes to ViewScale::request, for App to apply.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions read aloud through Qt TextToSpeech, built as a module of its own (mathdrill-voice) that
 // QuestionReader loads when reading is first turned on: the start of the game never maps the speech
 // libraries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a small window opens beside a large one, for desktops that leave placing windows to the program.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one run of the game over the accessibility bus.
 
 Starts, in this order, an X server of its own (Xvfb on a free display number), a window manager

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game read over the real accessibility bus, as a screen reader reads it.
 
 Runs the game on a private desktop (bus_session.py) and reads it through pyatspi alone: every window

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs bus_test.py with the system's python3, where Debian installs python3-pyatspi (a python3 earlier on
 # PATH, such as a pyenv one, has no pyatspi). Status 77 (skipped) where there is no system python3.
 #   run_bus_test.sh --program <built game> [--strict] [--dump]

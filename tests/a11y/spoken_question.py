@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a question spoken in English words ("seven plus three, equals") back into its value.
 
 Only what a screen reader hears is used: numbers in words, plus, minus, times, divided by, brackets, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fluency-check window on plain data: a store that keeps the checks in a list, settings in a file of
 // the test's own and a clock the test moves. The warm-up before the first check, the check with its
 // countdown and score, the check handed to the store, the chart and a parent's settings; and the way in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard access: the start menu by the arrow keys and Enter, the main window's Start, Stop and record
 // windows by function keys that typing an answer never presses, and a visible ring where the focus is.
 #include <QApplication>

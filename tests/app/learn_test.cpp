@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learn my facts through the game: the start menu's and the progress window's buttons open a lesson; a
 // wrong answer, or none in ten seconds, shows the fact's picture, the answer typed again from memory
 // goes on with the lesson, and the missed fact comes back within five; Esc ends the lesson.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several children share one computer: the start menu's learner control chooses who plays, adds and renames
 // learners, and remembers the choice; each learner's exercises stay their own, and the progress window
 // (opened from the start menu or from the results card) shows the learner who plays, on a Qt Charts chart.

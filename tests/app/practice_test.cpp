@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice around the three modes, driven through App as a learner and a parent would: Practise my
 // mistakes from the results card and from the progress window, a parent's practice plan, and the two
 // learning aids; with nothing chosen the main window shows none of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress chart for a learner with few exercises: one exercise shows as a dot, and the exercises of
 // one day stand apart on the time axis, in the order they started.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window's CSV export, as a parent uses it: a file named after the learner and the day, in
 // the documents folder or the folder of the last export, written in the background with a progress bar
 // and Cancel, and nothing written (and nothing claimed) when the progress file cannot be read, the file

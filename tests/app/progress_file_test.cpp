@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game and its progress file when the file is damaged or busy while the game runs: the learner plays
 // on under the same id, the progress window tells the one state in one line, an exercise waiting is tried
 // again without holding up the window, and at exit the game says what waits for the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's progress store comes from the module mathdrill-store, loaded the first time the store is
 // needed: not with the start menu, and without it the game plays on as with a file it cannot open, saying
 // so in one line and leaving the file and the exercises waiting for the next start as they are.

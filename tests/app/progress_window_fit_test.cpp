@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window on a laptop's screen and on a full-HD one at every view size: inside the screen's
 // room with every part in reach, beside the window it was opened from where the screen has room for both,
 // and gone when that window goes.

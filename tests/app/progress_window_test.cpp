@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's lasting progress: every finished exercise lands in the progress file, and the progress
 // window opened from the start menu shows it and exports it.
 #include "app/progress_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner who clicks everything: a few hundred random rounds of menu choices, Start and Stop, settings,
 // answers, saves, record windows, timer ticks and closes by the window system, from a fixed seed. After
 // every round the game must still hang together.

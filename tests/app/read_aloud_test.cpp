@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the questions aloud: each new Foundation question goes to the voice while the learner has it
 // on, nothing while it is off, what is being said stops when the exercise ends; the choice is the
 // learner's, kept between runs; where nothing can speak the game plays on silently and the button says why.

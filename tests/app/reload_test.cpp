@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A return to the start menu and the same mode again loads the main window afresh. What an exercise of
 // the new load marks, logs, records and saves is what its window shows, never what the last load left
 // behind; and before its first Start the new load looks as the first load of the game did.

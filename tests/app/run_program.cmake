@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program once and checks how it ends:
 #   cmake -DPROGRAM=<path> [-DARGS=a|b] [-DENV=--unset=X|Y=1] [-DX_SCREEN=<n>] -DSTATUS=<n> [-DSTDOUT=<regex>]
 #         [-DSTDERR=<regex>] -P run_program.cmake

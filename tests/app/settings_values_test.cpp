@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the settings file against hostile values (another type, out of range, nonsense, 100 KB,
 // control characters): the game uses the key's default, the practice panel says a choice could not be
 // read, and the file is left byte for byte as it was. A run that changes nothing does not write the file.

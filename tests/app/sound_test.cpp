@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sounds: which sound each event of an exercise asks for, that a star chimes only when it is
 // newly lit, and that the mute button silences them and is remembered by the next run.
 #include <QtMessageHandler>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a screen reader finds it: a title of its own in the learner's language, and no two
 // controls of a window with the same name; the help text read as itself, the learner button's
 // description as plain words, the new-learner panel as a named group inside the window, and the chart

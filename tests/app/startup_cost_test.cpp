@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start menu costs: the libraries it does not need are loaded when first needed, not at start,
 // and what it shows is made without the machinery of the parts it does not show.
 //

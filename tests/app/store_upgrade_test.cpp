@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows an upgrade of the progress file: nothing for a quick upgrade, the bar and what is
 // being done once the upgrade has taken longer than half a second, and gone when it is over. Through the
 // game, a file of the earlier layout is brought up to date when the store is first needed.

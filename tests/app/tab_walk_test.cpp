@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard reaches every control of every window: Tab walks a ring through all of them and back to the
 // first (nothing traps it), Backtab walks the same ring backwards, and each control shows a ring of 3:1
 // contrast when the walk reaches it. Radio-like pictures move by the arrows; Space and Enter press a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a child reads in English, German and Spanish: words drawn in the artwork at the size of their
 // English neighbours, counts with the right form of their word, the first learner's name, the right-answer
 // hint with the signs of the tiles, lines that fit their place, and sheets printed in the learner's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in German and Spanish: every message of the translation files is finished, the artwork's
 // words follow the language, the language of a start is chosen sensibly, and walking every window in
 // another language finds no English text left, while switching back gives the exact English texts.

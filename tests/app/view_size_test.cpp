@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view size: every window follows it at once, an exercise and its logs keep going, the choice is
 // remembered through the same path the program starts by, and a setting it cannot use is left alone.
 #include <QAction>

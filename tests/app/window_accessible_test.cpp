@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each game window as a screen reader finds it: a window named by its title, not a bare filler, so that
 // the reader says which window the focus entered.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basic facts: which questions are facts and which fact each is, read from the texts the engine draws,
 // and the grids' places.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time generator of the chained kinds against the literal validity loop: exact laws where every
 // outcome can be walked, chi-square comparisons of samples elsewhere, and the shares of attempts that pass.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chained-calculation kinds as the game uses them: question texts, what every question obeys, and the
 // refusal of limits at which no question exists.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chained_law_tools.h"
 
 #include <cmath>

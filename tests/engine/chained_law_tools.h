@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tools for checking the laws of the chained-kind generators: the exact law of a recipe attempt by
 // walking every outcome of its draws, the exact law of a KindSampler by walking every branch of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drills' direct draw of their hard products against the literal validity loop: the exact law of every
 // accepted pair at small limits (odd ones included), chi-square comparisons of whole questions at the
 // largest limits, and the single attempt and reseed that a hard product now costs.

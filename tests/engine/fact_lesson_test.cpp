@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons of "Learn my facts" with a replaced clock and seeded simulated learners over sixty days: the
 // properties every lesson keeps (the share of known facts, the cap on new facts, a missed fact back
 // within five, the review gaps, the mix of operations, the lesson's time), and a few cases on their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of new facts: strategy groups in their default order and in one a parent chose, subtraction
 // and division in the places of the facts they undo.
 

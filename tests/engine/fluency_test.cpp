@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fluency: a fact's state from its answers, the typing-time correction, and the digits-correct score of a
 // fluency check against hand-scored answers.
 

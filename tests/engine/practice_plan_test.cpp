@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice a parent picks: only questions of the plan, written as the drills write theirs, and plans
 // that cannot be played refused or plainly corrected.
 #include "engine/practice_plan.h"

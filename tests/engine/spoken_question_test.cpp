@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question in words: numbers in English, German and Spanish, every kind's question and every sign
 // in the three languages, and every question the engine draws spoken without a digit or sign left over.
 #include "engine/spoken_question.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer boxes as a child meets them: nothing reaches a box once its exercise has ended, a double
 // click answers once, and pasted text cannot forge a log line.
 #include <QListWidget>

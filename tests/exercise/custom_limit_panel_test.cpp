@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // However the learner leaves the custom-limit panel, the selected limit radio and the limit in force
 // agree, and the panel's OK takes only a limit that every kind accepts.
 #include "engine/numbers.h"

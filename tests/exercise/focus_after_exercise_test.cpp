@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard focus goes when an exercise ends and when Tab is pressed in an answer box: the
 // answer boxes hide with their exercise, and the focus then stays with the window rather than landing on
 // a button placed around the game (the view-size button, which Enter or Space would open).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every question shows whole: each tile of the glyph row lies inside the question panel, in order, for
 // every length up to well past the row's own cells.
 #include "exercise/question_cycle.h"

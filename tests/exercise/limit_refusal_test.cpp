@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number limit that some kind or the puzzles cannot work with never ends the program: Start says so in
 // one line on the board and the exercise stays stopped, in every mode.
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Foundation question as a screen reader finds it: the answer box describes it in words and the tile
 // row is named by them, in the language in use, for each new question; nothing is said when no question
 // is up. A voice that reads aloud is handed the same words once per new question.

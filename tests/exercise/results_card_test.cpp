@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/training_session.h"
 // The results card says what happened: its heading and picture follow the result, and the exercise
 // number beside it shows whole however large it grows.

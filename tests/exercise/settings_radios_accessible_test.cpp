@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radios of the settings and of the kind chooser as a screen reader finds them: radio buttons with a
 // name of their own, checked exactly where the eye sees the selected image, pressed by the press action.
 #include <QAccessible>

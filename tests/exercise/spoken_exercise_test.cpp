@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the main window: the verdict and the new score after each answer, the
 // result at Stop and at the countdown's end, the marking of a paper and of the puzzles, all through a
 // notification; each value with its caption; and nothing of the labels holding the expected answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fluency check and its typing warm-up on a replaced clock: a whole check scored against hand-scored
 // answers, its time limit, its draws, and the warm-up's measure of typing speed.
 #include "model/fluency_check.h"

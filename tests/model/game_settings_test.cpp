@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the settings file through its one class: an empty file gives each key's default, a value
 // written reads back, a value of another form reads as the default, and a write of one key leaves the
 // others as they were.

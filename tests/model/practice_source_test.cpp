@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a Foundation Practising exercise takes its questions: the learner's due mistakes first, then the
 // kind's own; or only the questions of a parent's plan. Scoring and logs are those of any exercise.
 #include <gtest/gtest.h>

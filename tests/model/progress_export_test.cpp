@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of a learner's progress, written straight from the progress file: readable columns beside
 // the codes, exercises numbered per learner, typed text shown and never run, and nothing claimed when the
 // file cannot be read, the device refuses bytes or the parent cancels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's basic facts and fluency checks: a file of version 1 brought up to version 2 (its fact
 // statistics derived from its answers), the statistics kept up to date by every recorded exercise, the
 // fluency checks kept, and an upgrade that fails leaving the file as it was.

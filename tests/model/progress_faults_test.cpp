@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress store when its file cannot be used: in the way, damaged, from a newer program, someone
 // else's, locked by another copy, or on a full disk. The game plays on, the store says why in one line,
 // and no file is ever deleted or overwritten.

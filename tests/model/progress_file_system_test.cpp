@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress file on a network home folder: a rollback journal where write-ahead logging cannot work.
 #include "model/progress_file_system.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress store never loses an exercise nor calls a loss stored: damage found in the middle of a run,
 // another copy of the game moving the file aside, and exercises still waiting when the store closes.
 #include <gtest/gtest.h>

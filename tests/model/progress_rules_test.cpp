@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain rules under the progress store: operand ranges of question texts, the mistake schedule, and
 // CSV text.
 #include <gtest/gtest.h>

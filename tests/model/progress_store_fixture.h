@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the progress store tests: a store in a scratch folder with a fixed clock, exercise
 // builders, and a second raw connection to the same file for looking inside or holding locks.

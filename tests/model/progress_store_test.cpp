@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress store on real files: learners, recording, the progress-window queries, the CSV export and
 // the mistakes that come back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file read through typed readers and written one line at a time: hostile values read as
 // nothing (the caller's default), reading never writes, and a write leaves every other byte of the file
 // as it was.

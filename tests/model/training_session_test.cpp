@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the main window on the model alone: no window is built.
 #include "model/training_session.h"
 

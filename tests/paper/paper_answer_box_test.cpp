@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper's answer boxes hold digits only, however the text arrives, and the marking logs them so.
 #include <QRegularExpression>
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each answer box of the paper tells a screen reader its own question in words, in the language in use;
 // the box keeps its name.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle boxes take any character that can be typed, but never a line break or a control character,
 // so each puzzle stays one line of the logs.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles that cannot be built under the limit in force are never marked: the exercise ends unmarked
 // and unrecorded, instead of leaving Stop to mark placeholder rows as all right.
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two boxes of each puzzle tell a screen reader the puzzle's sequence in words, the boxes as the
 // first and the second blank in their places, in the language in use; each box keeps its name.
 #include <QAccessible>

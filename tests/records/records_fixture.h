@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game whose saved files go to a temporary folder and whose documents folder is a temporary home,
 // with helpers to run Foundation Practising exercises and read the log windows and the history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save from every window that has one (the two log windows, the paper, the puzzles), driven as a learner
 // does: what lands on disk, what happens on a full disk or an unwritable folder, and the one line each
 // window shows about it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PostgreSQL server of the tests' own: a temporary cluster made with initdb, listening only on a Unix
 // socket in its own folder, stopped and removed when the object goes. Should the test program die first

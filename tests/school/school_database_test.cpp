@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school's database (school/setup.sql, school/add-pupils) on a real PostgreSQL server: who may see and
 // change what is decided by the server, through each pupil's and teacher's own connection.
 #include <gtest/gtest.h>

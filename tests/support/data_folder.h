@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder of the test's own: while it lives, XDG_DATA_HOME names a new empty folder, so the progress
 // file the game opens is new and no other test sees it. The game started in a fixture with one, and a look

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A double click as the window system delivers it: press, release, double click, release.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GameDriver: plays the game through App and the controls' object names, as a learner would: clicks on
 // picture buttons, typing into boxes, ticks of the named timers. The tests and the screenshot tool both

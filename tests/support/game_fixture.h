@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture that starts the game through App and drives it by object names, as a learner would, through
 // the GameDriver that the screenshot tool uses too.

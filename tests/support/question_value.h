@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value of a question text such as "3X(12+17)=", worked out the usual way: brackets first, then X and /,
 // then + and -, each left to right. Plain C++ (no Qt), so the engine's tests use it as the windows' do.

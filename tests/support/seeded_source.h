@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random source for the engine's tests: seeded, and with a clock frozen at ten in the morning, so that
 // the same seed draws the same questions on every run (the reseeds still move the generator on).

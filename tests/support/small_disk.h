@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A place where writes run out of room, as on a full disk, for tests of what a Save does then.
 //

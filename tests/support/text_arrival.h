@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ways text reaches a text box without a key press of each character: paste, drop, input method.
 

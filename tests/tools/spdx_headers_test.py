@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tools/spdx-headers on a small checkout of its own: where the licence line goes in each type of file,
 that a second run changes nothing, and what --check reports.
 

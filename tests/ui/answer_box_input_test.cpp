@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer boxes take only what typing could put there, whichever way the text comes in, and a box the
 // learner cannot see takes nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A double click on a picture button is one click: its second press and that press's release do nothing.
 #include "support/double_click.h"
 

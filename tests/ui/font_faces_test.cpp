@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three font buttons of the paper and of the puzzles each show the questions in a face of their own.
 #include <QFontInfo>
 #include <QSet>

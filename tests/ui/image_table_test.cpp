@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork table: every image the windows ask for has a drawing of its control's shape, and the images
 // that stand for different states really differ.
 #include "ui/image_table.h"

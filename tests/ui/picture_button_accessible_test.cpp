@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control as a screen reader finds it: its role, name, description, checked state and press
 // action, through the accessibility interface Qt hands to the platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture buttons across every window: pressed images, the hand cursor, tooltips and accessible names.
 #include <QApplication>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A change of the view scale re-applies every control's design place and font, and scales controls that
 // were placed some other way from where they stand.
 #include "ui/view_scale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which scale a view size comes to on a screen: the listed sizes, fit, the first start's default, and the
 // cap to the screen.
 #include <gtest/gtest.h>

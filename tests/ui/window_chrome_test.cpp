@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Borderless windows: dragging by the bare background, the windows kept on top, the history window's
 // place.
 #include <QApplication>

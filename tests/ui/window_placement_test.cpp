@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log and history windows open beside the main window, inside the screen, without covering each
 // other.
 #include "ui/window_placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a screenshot of every window of the game, in the states a newcomer meets them, as PNG files:
 //   mathdrill_screenshots <folder> <suffix>     e.g.  docs ""   or   docs "@2x" with QT_SCALE_FACTOR=2
 //   mathdrill_screenshots <folder> -150 150     the start menu and the main window at the 150 % view size

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots of every window at 100 % and at 200 % into docs/ (or the folder given), of
 # the start menu and the main window at the 150 % view size, and, where Xvfb is installed, of the whole
 # screen with the progress window at 100, 150 and 200 % on screens of 1366 x 768 and 1920 x 1080:
