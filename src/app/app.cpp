@@ -185,6 +185,14 @@ void App::wireWindows() {
                 connect(this, &App::learnerChanged, progress, &ProgressWindow::refresh);
                 connect(practice, &PracticePanel::practiseMistakesRequested, this, &App::practiseMistakes);
                 connect(this, &App::learnerChanged, practice, &PracticePanel::refresh);
+                connect(progress, &ProgressWindow::masteryRequested, windows_.get(),
+                        &Navigation::showMastery);
+                // Another learner: an open mastery window shows theirs.
+                connect(this, &App::learnerChanged, progress, [this] {
+                    if (MasteryWindow* mastery = windows_->loadedMasteryWindow();
+                        mastery && mastery->isVisible())
+                        windows_->showMastery();
+                });
             });
 }
 

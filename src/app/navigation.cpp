@@ -2,8 +2,10 @@
 
 #include <QTimer>
 
+#include "app/learner_chooser.h"
 #include "app/learners.h"
 #include "model/game_settings.h"
+#include "model/mastery_grid.h"
 #include "model/paper_sheet.h"
 #include "model/training_session.h"
 #include "ui/controls.h"
@@ -20,12 +22,12 @@ Navigation::~Navigation() {
 }
 
 QList<QWidget*> Navigation::windows() const {
-    return {main_, complete_, error_, history_, help_, progress_, review_, start_, backtext_};
+    return {main_, complete_, error_, history_, help_, progress_, review_, mastery_, start_, backtext_};
 }
 
 QWidget* Navigation::form(const QString& name) const {
     const QList<QWidget*> loaded{start_, main_,     complete_, error_,   history_,
-                                 help_,  progress_, review_,   backtext_};
+                                 help_,  progress_, review_,   mastery_, backtext_};
     for (QWidget* w : loaded)
         if (w && w->objectName() == name) return w;
     return nullptr;
@@ -106,6 +108,11 @@ ReviewWindow* Navigation::reviewWindow() {
     return review_;
 }
 
+MasteryWindow* Navigation::masteryWindow() {
+    if (!mastery_) mastery_ = new MasteryWindow(needs_.saveFolder, needs_.clock);
+    return mastery_;
+}
+
 QWidget* Navigation::backtext() {
     if (!backtext_) {
         backtext_ = new QWidget;
@@ -178,6 +185,17 @@ void Navigation::showProgress() {
     progressWindow()->showFor(anchor);
 }
 
+void Navigation::showMastery() {
+    ProgressStore& store = needs_.progress();
+    const std::int64_t learner = needs_.learners.id();
+    QString name;
+    for (const Learner& l : store.learners())
+        if (l.id == learner) name = isolatedName(shownLearnerName(l.name));
+    masteryWindow()->setMastery(
+        masteryOf(store.factRecords(learner), needs_.settings.fluencyProfile(learner)), name);
+    masteryWindow()->showFor(progress_);
+}
+
 void Navigation::unloadAll() {
     // Deleting the windows stops their timers with them.
     unload(main_);
@@ -187,6 +205,7 @@ void Navigation::unloadAll() {
     unload(help_);
     unload(progress_);
     unload(review_);
+    unload(mastery_);
     unload(start_);
 }
 

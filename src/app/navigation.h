@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/help_window.h"
+#include "app/mastery_window.h"
 #include "app/practice_panel.h"
 #include "app/progress_window.h"
 #include "app/start_window.h"
@@ -66,6 +67,7 @@ public:
     HelpWindow* helpWindow();
     ProgressWindow* progressWindow();
     ReviewWindow* reviewWindow();
+    MasteryWindow* masteryWindow();
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
@@ -73,6 +75,7 @@ public:
     // The windows as they are now, without loading one: nullptr when not loaded.
     FoundationWindow* loadedMainWindow() const { return main_; }
     ProgressWindow* loadedProgressWindow() const { return progress_; }
+    MasteryWindow* loadedMasteryWindow() const { return mastery_; }
 
     // The main window in a mode, in place of the start menu.
     void showMainWindow(Mode mode);
@@ -88,6 +91,8 @@ public:
     void showBesideMainWindow(FormWindow* window);
     // The progress window beside the window it was asked from: the main window, or the start menu.
     void showProgress();
+    // The mastery window for the learner the progress window shows, beside it, read afresh.
+    void showMastery();
     // Unloads every window, the start menu last.
     void unloadAll();
 
@@ -123,6 +128,7 @@ private:
     QPointer<ProgressWindow> progress_;
     QPointer<PracticePanel> practicePanel_;
     QPointer<ReviewWindow> review_;
+    QPointer<MasteryWindow> mastery_;
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 };

@@ -19,6 +19,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QScrollArea;
 class QTableWidget;
 
@@ -104,6 +105,10 @@ public:
     // the practice panel goes on it.
     QWidget* page() const { return page_; }
 
+signals:
+    // masteryButton: the learner shown wants to see which basic facts they know.
+    void masteryRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -126,6 +131,7 @@ private:
     QLabel* title_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* totals_ = nullptr;
+    QPushButton* masteryButton_ = nullptr;
     ProgressChart* chart_ = nullptr;
     QTableWidget* weakSpots_ = nullptr;
     QLabel* exportStatus_ = nullptr;

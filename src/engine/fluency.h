@@ -39,6 +39,7 @@ struct TypingSpeed {
 
     static TypingSpeed measured(int msPerDigit) { return {msPerDigit < 0 ? 0 : msPerDigit, false}; }
     static TypingSpeed assumed() { return {}; }
+    friend bool operator==(const TypingSpeed&, const TypingSpeed&) = default;
 };
 
 // The response time less the typing time of the digits typed, at least 0.

@@ -99,6 +99,7 @@ public:
     using TabWalkTest::chooseMode;
     using TabWalkTest::click;
     using TabWalkTest::clickMain;
+    using TabWalkTest::control;
     using TabWalkTest::layOutPuzzles;
     using TabWalkTest::openHelp;
     using TabWalkTest::playShortExercise;
@@ -231,6 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                               [](TabWalkTest& t) {
                                   static_cast<TabWalkEveryWindowTest&>(t).click(
                                       "start", QStringLiteral("progressButton"));
+                              }},
+                      WalkRow{"Mastery", "masteryWindow",
+                              [](TabWalkTest& t) {
+                                  auto& w = static_cast<TabWalkEveryWindowTest&>(t);
+                                  w.click("start", QStringLiteral("progressButton"));
+                                  QTest::mouseClick(w.control<QAbstractButton>(
+                                                        "progressWindow", QStringLiteral("masteryButton")),
+                                                    Qt::LeftButton);
                               }}),
     [](const ::testing::TestParamInfo<WalkRow>& info) { return std::string(info.param.name); });
 
