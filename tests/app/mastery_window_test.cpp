@@ -209,20 +209,35 @@ TEST_F(MasteryWindowTest, PrintSavesOnePageWithTheFourGridsAndSaysWhere) {
     EXPECT_EQ(pdfPages(again.paths.value(0)), 1);
 }
 
-TEST_F(MasteryWindowTest, AtTwiceTheSizeOnALaptopTheWindowFitsAndItsPageScrolls) {
-    const ScreenRoom laptop{QRect(0, 0, 1366, 728), QSize(1366, 768)};
-    ViewScale::instance().setScreenSource([laptop] { return laptop; });
-    ViewScale::instance().setScale(2.0, ViewSize::ofPercent(200));
-    EXPECT_LE(window_->height(), laptop.available.height());
-    EXPECT_LE(window_->width(), laptop.available.width());
-    auto* scroller = window_->findChild<QScrollArea*>(QStringLiteral("masteryScroller"));
-    ASSERT_NE(scroller, nullptr);
-    EXPECT_GT(scroller->widget()->height(), window_->height());
-    // The cells grew with the view.
-    EXPECT_EQ(grid("masteryAddition")->horizontalHeader()->defaultSectionSize(), px(225));
+TEST_F(MasteryWindowTest, FollowsTheViewSizeAndScrollsWhereTheScreenIsTooSmall) {
+    struct Case {
+        const char* what;
+        ScreenRoom room;
+        double scale;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"full HD at 100 %", {QRect(0, 0, 1920, 1040), QSize(1920, 1080)}, 1.0, false},
+        {"laptop at 100 %", {QRect(0, 0, 1366, 728), QSize(1366, 768)}, 1.0, false},
+        {"laptop at 200 %", {QRect(0, 0, 1366, 728), QSize(1366, 768)}, 2.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewScale::instance().setScreenSource([room = c.room] { return room; });
+        ViewScale::instance().setScale(c.scale, std::nullopt);
+        EXPECT_LE(window_->height(), c.room.available.height());
+        EXPECT_LE(window_->width(), c.room.available.width());
+        auto* scroller = window_->findChild<QScrollArea*>(QStringLiteral("masteryScroller"));
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->widget()->size(), twipsSize(MasteryWindow::kWidth, MasteryWindow::kHeight));
+        EXPECT_EQ(scroller->widget()->height() > window_->height(), c.scrolls);
+        // The cells grow with the view, and every one stays inside its grid.
+        QTableView* times = grid("masteryMultiplication");
+        EXPECT_EQ(times->horizontalHeader()->defaultSectionSize(), px(225));
+        EXPECT_TRUE(times->viewport()->rect().contains(times->visualRect(times->model()->index(12, 12))));
+    }
     ViewScale::instance().setScreenSource({});
     ViewScale::instance().setScale(1.0, ViewSize::ofPercent(100));
-    EXPECT_EQ(window_->height(), twipsSize(MasteryWindow::kWidth, MasteryWindow::kHeight).height());
 }
 
 // The progress window's button opens the window for the learner shown there.
