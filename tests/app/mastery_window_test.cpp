@@ -162,6 +162,7 @@ TEST_F(MasteryWindowTest, AScreenReaderReadsEachGridAsATableNamedByItsOperation)
 
 TEST_F(MasteryWindowTest, ArrowsMoveInAGridTabGoesOnAndEscCloses) {
     window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTableView* times = grid("masteryMultiplication");
     times->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 7; ++i) QTest::keyClick(times, Qt::Key_Down);
@@ -177,15 +178,15 @@ TEST_F(MasteryWindowTest, ArrowsMoveInAGridTabGoesOnAndEscCloses) {
                               "masteryDivision", "masteryPrint",       "closeMastery"};
     grid("masteryAddition")->setFocus(Qt::TabFocusReason);
     for (int i = 1; i <= ring.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), ring[i % ring.size()]) << i;
+        QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(window_->focusWidget(), nullptr);
+        EXPECT_EQ(window_->focusWidget()->objectName(), ring[i % ring.size()]) << i;
     }
     for (int i = ring.size() - 1; i >= 0; --i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), ring[i]) << i;
+        QTest::keyClick(window_->focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(window_->focusWidget()->objectName(), ring[i]) << i;
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window_->isVisible());
 }
 
