@@ -1026,6 +1026,18 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <source>A one-minute check of the basic facts, scored in digits correct per minute</source>
             <translation>Ein Ein-Minuten-Test der Grundaufgaben, gezählt in richtigen Ziffern pro Minute</translation>
         </message>
+        <message>
+            <source>&amp;Facts I know</source>
+            <translation>&amp;Was ich auswendig kann</translation>
+        </message>
+        <message>
+            <source>Facts I know</source>
+            <translation>Was ich auswendig kann</translation>
+        </message>
+        <message>
+            <source>Which basic facts you know by heart</source>
+            <translation>Welche Grundaufgaben du auswendig kannst</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -1788,6 +1800,128 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>Progress of the update</source>
             <translation>Fortschritt der Aktualisierung</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::MasteryWindow</name>
+        <message>
+            <source>Basic facts</source>
+            <translation>Grundaufgaben</translation>
+        </message>
+        <message>
+            <source>Basic facts: %1</source>
+            <translation>Grundaufgaben: %1</translation>
+        </message>
+        <message>
+            <source>Basic facts %1</source>
+            <translation>Grundaufgaben %1</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Plusaufgaben</translation>
+        </message>
+        <message>
+            <source>Subtraction</source>
+            <translation>Minusaufgaben</translation>
+        </message>
+        <message>
+            <source>Multiplication</source>
+            <translation>Malaufgaben</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Geteiltaufgaben</translation>
+        </message>
+        <message>
+            <source>Rows: the first number. Columns: the second number.</source>
+            <translation>Zeilen: die erste Zahl. Spalten: die zweite Zahl.</translation>
+        </message>
+        <message>
+            <source>Rows: the number taken away. Columns: the difference.</source>
+            <translation>Zeilen: die Zahl, die abgezogen wird. Spalten: das Ergebnis.</translation>
+        </message>
+        <message>
+            <source>Rows: the divisor. Columns: the quotient.</source>
+            <translation>Zeilen: die Zahl, durch die geteilt wird. Spalten: das Ergebnis.</translation>
+        </message>
+        <message>
+            <source>%1 of %2 addition facts fluent</source>
+            <translation>%1 von %2 Plusaufgaben sicher</translation>
+        </message>
+        <message>
+            <source>%1 of %2 subtraction facts fluent</source>
+            <translation>%1 von %2 Minusaufgaben sicher</translation>
+        </message>
+        <message>
+            <source>%1 of %2 multiplication facts fluent</source>
+            <translation>%1 von %2 Malaufgaben sicher</translation>
+        </message>
+        <message>
+            <source>%1 of %2 division facts fluent</source>
+            <translation>%1 von %2 Geteiltaufgaben sicher</translation>
+        </message>
+        <message>
+            <source>typing time taken off: %1 s a digit, not measured yet</source>
+            <translation>Tippzeit abgezogen: %1 s je Ziffer, noch nicht gemessen</translation>
+        </message>
+        <message>
+            <source>typing time taken off: %1 s a digit, as measured</source>
+            <translation>Tippzeit abgezogen: %1 s je Ziffer, gemessen</translation>
+        </message>
+        <message>
+            <source>Fluent: right on two different days, the last three answers right, and their middle time %1 s or less (%2).</source>
+            <translation>Sicher: an zwei verschiedenen Tagen richtig, die letzten drei Antworten richtig und ihre mittlere Zeit höchstens %1 s (%2).</translation>
+        </message>
+        <message>
+            <source>Key: %1, %2, %3</source>
+            <translation>Legende: %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Drucken</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Save the four grids on one page to print (PDF)</source>
+            <translation>Die vier Tabellen auf einer Seite zum Drucken speichern (PDF)</translation>
+        </message>
+        <message>
+            <source>Point at a fact, or move to it with the arrow keys, to see your answers.</source>
+            <translation>Zeig auf eine Aufgabe oder geh mit den Pfeiltasten hin, um deine Antworten zu sehen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::MasteryTable</name>
+        <message>
+            <source>not seen</source>
+            <translation>noch nicht geübt</translation>
+        </message>
+        <message>
+            <source>learning</source>
+            <translation>wird geübt</translation>
+        </message>
+        <message>
+            <source>fluent</source>
+            <translation>sicher</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Not answered yet</source>
+            <translation>Noch nicht beantwortet</translation>
+        </message>
+        <message>
+            <source>Answered: %1, right: %2%, median time: %3 s, last seen: %4</source>
+            <translation>Beantwortet: %1, richtig: %2 %, mittlere Zeit: %3 s, zuletzt: %4</translation>
         </message>
     </context>
 </TS>

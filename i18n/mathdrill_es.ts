@@ -1026,6 +1026,18 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>A one-minute check of the basic facts, scored in digits correct per minute</source>
             <translation>Una prueba de un minuto de las operaciones básicas, puntuada en dígitos correctos por minuto</translation>
         </message>
+        <message>
+            <source>&amp;Facts I know</source>
+            <translation>&amp;Lo que sé de memoria</translation>
+        </message>
+        <message>
+            <source>Facts I know</source>
+            <translation>Lo que sé de memoria</translation>
+        </message>
+        <message>
+            <source>Which basic facts you know by heart</source>
+            <translation>Qué operaciones básicas sabes de memoria</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -1788,6 +1800,128 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>Progress of the update</source>
             <translation>Progreso de la actualización</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::MasteryWindow</name>
+        <message>
+            <source>Basic facts</source>
+            <translation>Operaciones básicas</translation>
+        </message>
+        <message>
+            <source>Basic facts: %1</source>
+            <translation>Operaciones básicas: %1</translation>
+        </message>
+        <message>
+            <source>Basic facts %1</source>
+            <translation>Operaciones básicas %1</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Sumas</translation>
+        </message>
+        <message>
+            <source>Subtraction</source>
+            <translation>Restas</translation>
+        </message>
+        <message>
+            <source>Multiplication</source>
+            <translation>Multiplicaciones</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Divisiones</translation>
+        </message>
+        <message>
+            <source>Rows: the first number. Columns: the second number.</source>
+            <translation>Filas: el primer número. Columnas: el segundo número.</translation>
+        </message>
+        <message>
+            <source>Rows: the number taken away. Columns: the difference.</source>
+            <translation>Filas: el número que se resta. Columnas: el resultado.</translation>
+        </message>
+        <message>
+            <source>Rows: the divisor. Columns: the quotient.</source>
+            <translation>Filas: el divisor. Columnas: el cociente.</translation>
+        </message>
+        <message>
+            <source>%1 of %2 addition facts fluent</source>
+            <translation>%1 de %2 sumas dominadas</translation>
+        </message>
+        <message>
+            <source>%1 of %2 subtraction facts fluent</source>
+            <translation>%1 de %2 restas dominadas</translation>
+        </message>
+        <message>
+            <source>%1 of %2 multiplication facts fluent</source>
+            <translation>%1 de %2 multiplicaciones dominadas</translation>
+        </message>
+        <message>
+            <source>%1 of %2 division facts fluent</source>
+            <translation>%1 de %2 divisiones dominadas</translation>
+        </message>
+        <message>
+            <source>typing time taken off: %1 s a digit, not measured yet</source>
+            <translation>tiempo de tecleo descontado: %1 s por cifra, aún sin medir</translation>
+        </message>
+        <message>
+            <source>typing time taken off: %1 s a digit, as measured</source>
+            <translation>tiempo de tecleo descontado: %1 s por cifra, medido</translation>
+        </message>
+        <message>
+            <source>Fluent: right on two different days, the last three answers right, and their middle time %1 s or less (%2).</source>
+            <translation>Dominada: correcta en dos días distintos, las tres últimas respuestas correctas y su tiempo central de %1 s o menos (%2).</translation>
+        </message>
+        <message>
+            <source>Key: %1, %2, %3</source>
+            <translation>Leyenda: %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Save the four grids on one page to print (PDF)</source>
+            <translation>Guardar las cuatro tablas en una página para imprimir (PDF)</translation>
+        </message>
+        <message>
+            <source>Point at a fact, or move to it with the arrow keys, to see your answers.</source>
+            <translation>Señala una operación o ve a ella con las flechas para ver tus respuestas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::MasteryTable</name>
+        <message>
+            <source>not seen</source>
+            <translation>sin practicar</translation>
+        </message>
+        <message>
+            <source>learning</source>
+            <translation>aprendiendo</translation>
+        </message>
+        <message>
+            <source>fluent</source>
+            <translation>dominada</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Not answered yet</source>
+            <translation>Aún sin responder</translation>
+        </message>
+        <message>
+            <source>Answered: %1, right: %2%, median time: %3 s, last seen: %4</source>
+            <translation>Respondida: %1, correctas: %2 %, tiempo central: %3 s, última vez: %4</translation>
         </message>
     </context>
 </TS>

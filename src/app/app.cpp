@@ -196,6 +196,14 @@ void App::wireWindows() {
                 connect(this, &App::learnerChanged, practice, &PracticePanel::refresh);
                 connect(progress, &ProgressWindow::fluencyCheckRequested, windows_.get(),
                         &Navigation::showFluencyCheck);
+                connect(progress, &ProgressWindow::masteryRequested, windows_.get(),
+                        &Navigation::showMastery);
+                // Another learner: an open mastery window shows theirs.
+                connect(this, &App::learnerChanged, progress, [this] {
+                    if (MasteryWindow* mastery = windows_->loadedMasteryWindow();
+                        mastery && mastery->isVisible())
+                        windows_->showMastery();
+                });
             });
     connect(this, &App::learnerChanged, this, [this] {
         if (FluencyWindow* fluency = windows_->loadedFluencyWindow()) fluency->refresh();

@@ -3,9 +3,11 @@
 
 #include <QTimer>
 
+#include "app/learner_chooser.h"
 #include "app/learners.h"
 #include "model/game_clock.h"
 #include "model/game_settings.h"
+#include "model/mastery_grid.h"
 #include "model/paper_sheet.h"
 #include "model/training_session.h"
 #include "ui/controls.h"
@@ -22,12 +24,12 @@ Navigation::~Navigation() {
 }
 
 QList<QWidget*> Navigation::windows() const {
-    return {main_, complete_, error_, history_, help_, progress_, review_, learn_, fluency_, start_, backtext_};
+    return {main_, complete_, error_, history_, help_, progress_, review_, learn_, fluency_, mastery_, start_, backtext_};
 }
 
 QWidget* Navigation::form(const QString& name) const {
     const QList<QWidget*> loaded{start_, main_,     complete_, error_,   history_,
-                                 help_,  progress_, review_,   learn_,  fluency_, backtext_};
+                                 help_,  progress_, review_,   learn_,  fluency_, mastery_, backtext_};
     for (QWidget* w : loaded)
         if (w && w->objectName() == name) return w;
     return nullptr;
@@ -121,6 +123,11 @@ ReviewWindow* Navigation::reviewWindow() {
     return review_;
 }
 
+MasteryWindow* Navigation::masteryWindow() {
+    if (!mastery_) mastery_ = new MasteryWindow(needs_.saveFolder, needs_.clock);
+    return mastery_;
+}
+
 QWidget* Navigation::backtext() {
     if (!backtext_) {
         backtext_ = new QWidget;
@@ -211,6 +218,17 @@ void Navigation::showLearn(LessonMemory& memory) {
     learn_->activateWindow();
 }
 
+void Navigation::showMastery() {
+    ProgressStore& store = needs_.progress();
+    const std::int64_t learner = needs_.learners.id();
+    QString name;
+    for (const Learner& l : store.learners())
+        if (l.id == learner) name = isolatedName(shownLearnerName(l.name));
+    masteryWindow()->setMastery(
+        masteryOf(store.factRecords(learner), needs_.settings.fluencyProfile(learner)), name);
+    masteryWindow()->showFor(progress_);
+}
+
 void Navigation::unloadAll() {
     // Deleting the windows stops their timers with them.
     unload(learn_);
@@ -222,6 +240,7 @@ void Navigation::unloadAll() {
     unload(progress_);
     unload(review_);
     unload(fluency_);
+    unload(mastery_);
     unload(start_);
 }
 

@@ -20,6 +20,7 @@
 #include "app/fluency_window.h"
 #include "app/help_window.h"
 #include "app/learn_window.h"
+#include "app/mastery_window.h"
 #include "app/practice_panel.h"
 #include "app/progress_window.h"
 #include "app/start_window.h"
@@ -70,6 +71,7 @@ public:
     ProgressWindow* progressWindow();
     ReviewWindow* reviewWindow();
     FluencyWindow* fluencyWindow();
+    MasteryWindow* masteryWindow();
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
@@ -79,6 +81,7 @@ public:
     ProgressWindow* loadedProgressWindow() const { return progress_; }
     LearnWindow* loadedLearnWindow() const { return learn_; }
     FluencyWindow* loadedFluencyWindow() const { return fluency_; }
+    MasteryWindow* loadedMasteryWindow() const { return mastery_; }
 
     // The main window in a mode, in place of the start menu.
     void showMainWindow(Mode mode);
@@ -99,6 +102,8 @@ public:
     void showLearn(LessonMemory& memory);
     // The fluency checks beside the progress window, for the learner shown there.
     void showFluencyCheck();
+    // The mastery window for the learner the progress window shows, beside it, read afresh.
+    void showMastery();
     // Unloads every window, the start menu last.
     void unloadAll();
 
@@ -137,6 +142,7 @@ private:
     QPointer<ReviewWindow> review_;
     QPointer<LearnWindow> learn_;
     QPointer<FluencyWindow> fluency_;
+    QPointer<MasteryWindow> mastery_;
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 };

@@ -35,6 +35,7 @@
 #include "ui/controls.h"
 #include "ui/image_bank.h"
 #include "ui/picture_button.h"
+#include "ui/skinned_page.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -418,21 +419,6 @@ QStringList ProgressChart::axisTitles() const {
 
 namespace {
 
-// The page the progress window's parts sit on, painted with the window's skin at its full design size.
-class SkinnedPage : public QWidget {
-public:
-    SkinnedPage(const QString& skin, QWidget* parent) : QWidget(parent), skin_(skin) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.drawPixmap(0, 0, ImageBank::pixmap(skin_, size(), devicePixelRatioF()));
-    }
-
-private:
-    QString skin_;
-};
-
 // The game's look for the standard controls of the window (the weak-spot table, the practice section's
 // boxes, the scroll bars), in pixels at the view scale.
 QString progressStyleSheet() {
@@ -513,6 +499,22 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
                         font, Qt::AlignLeft | Qt::AlignVCenter);
     totals_->setWordWrap(true);
     totals_->setStyleSheet(QStringLiteral("color: #1E4E8C"));
+    // The basic facts' grids: at the right of the totals, which take the left half of their line.
+    masteryButton_ = new QPushButton(page);
+    masteryButton_->setObjectName(QStringLiteral("masteryButton"));
+    masteryButton_->setStyleSheet(
+        QStringLiteral("QPushButton { color: #FFFFFF; background: #4A90D9; border: 1px solid #1E4E8C; "
+                       "border-radius: 9px; padding: 2px 10px; }"
+                       "QPushButton:pressed { background: #1E4E8C; }"));
+    setDesignFont(masteryButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
+    setDesignGeometry(masteryButton_, QRect(kWidth - 300 - 2700, 930, 2700, 390));
+    connect(masteryButton_, &QPushButton::clicked, this, &ProgressWindow::masteryRequested);
+    followLanguage(masteryButton_, [this] {
+        masteryButton_->setText(tr("&Facts I know"));
+        masteryButton_->setToolTip(tr("Which basic facts you know by heart"));
+        masteryButton_->setAccessibleName(tr("Facts I know"));
+        masteryButton_->setAccessibleDescription(masteryButton_->toolTip());
+    });
 
     // The fluency checks: in the totals' row, which their two lines leave free from the middle on; the
     // right end of the row is kept for a second button of the same size.

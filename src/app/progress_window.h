@@ -109,6 +109,8 @@ public:
 signals:
     // The fluencyCheck button: the fluency checks of the learner shown.
     void fluencyCheckRequested();
+    // masteryButton: the learner shown wants to see which basic facts they know.
+    void masteryRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,6 +134,7 @@ private:
     QLabel* title_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* totals_ = nullptr;
+    QPushButton* masteryButton_ = nullptr;
     ProgressChart* chart_ = nullptr;
     QTableWidget* weakSpots_ = nullptr;
     QLabel* exportStatus_ = nullptr;

@@ -101,6 +101,7 @@ public:
     using TabWalkTest::chooseMode;
     using TabWalkTest::click;
     using TabWalkTest::clickMain;
+    using TabWalkTest::control;
     using TabWalkTest::layOutPuzzles;
     using TabWalkTest::openHelp;
     using TabWalkTest::playShortExercise;
@@ -252,6 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       .form(QStringLiteral("fluencyWindow"))
                                       ->findChild<QPushButton*>(QStringLiteral("fluencyStart"))
                                       ->click();
+                              }},
+                      WalkRow{"Mastery", "masteryWindow",
+                              [](TabWalkTest& t) {
+                                  auto& w = static_cast<TabWalkEveryWindowTest&>(t);
+                                  w.click("start", QStringLiteral("progressButton"));
+                                  QTest::mouseClick(w.control<QAbstractButton>(
+                                                        "progressWindow", QStringLiteral("masteryButton")),
+                                                    Qt::LeftButton);
                               }}),
     [](const ::testing::TestParamInfo<WalkRow>& info) { return std::string(info.param.name); });
 

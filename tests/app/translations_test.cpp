@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,8 +19,8 @@
 #include "app/help_window.h"
 #include "app/language_setting.h"
 #include "support/game_fixture.h"
-#include "ui/artwork_words.h"
 #include "support/raw_settings.h"
+#include "ui/artwork_words.h"
 
 namespace mathdrill::testing {
 namespace {
@@ -224,8 +225,8 @@ protected:
     }
 
     void capture(const QString& step, Texts& texts) {
-        for (const char* name :
-             {"start", "foundation", "compWindow", "Errorwindow", "List1window", "helpfrm", "progressWindow"})
+        for (const char* name : {"start", "foundation", "compWindow", "Errorwindow", "List1window", "helpfrm",
+                                 "progressWindow", "masteryWindow"})
             readTexts(step, form(name), texts);
     }
 
@@ -271,6 +272,10 @@ protected:
         GameDriver::settle();
         click("start", QStringLiteral("progressButton"));
         capture(QStringLiteral("progress"), texts);
+        QTest::mouseClick(control<QPushButton>("progressWindow", QStringLiteral("masteryButton")),
+                          Qt::LeftButton);
+        capture(QStringLiteral("mastery"), texts);
+        click("masteryWindow", QStringLiteral("closeMastery"));
         click("progressWindow", QStringLiteral("closeProgress"));
         return texts;
     }

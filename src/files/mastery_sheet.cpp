@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/mastery_sheet.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "ui/fact_marks.h"
+
+namespace mathdrill {
+
+namespace {
+
+constexpr int kResolution = 300;  // dots per inch of the painting; the text stays vector text
+constexpr double kMarginMm = 15;
+const QColor kInk(0x1E, 0x4E, 0x8C);
+const QColor kGridLine(0xFF, 0xFF, 0xFF);
+
+QFont sheetFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// One line of text, made smaller rather than cut when it is wider than its place; returns its height.
+double drawLine(QPainter& painter, const QRectF& place, const QString& text, const QFont& font,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    QFont fitted = font;
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    if (width > place.width() && width > 0)
+        fitted.setPointSizeF(std::max(4.0, font.pointSizeF() * place.width() / width));
+    painter.setFont(fitted);
+    painter.drawText(place, align | Qt::TextSingleLine, text);
+    return place.height();
+}
+
+// One operation's grid in `place`: heading, axes, the numbers and cells, the count under it.
+void drawGrid(QPainter& painter, const QRectF& place, const MasteryGrid& grid, const QString& heading,
+              const QString& axes, const QString& count) {
+    const QFont headingFont = sheetFont(12, true);
+    const QFont small = sheetFont(8);
+    const double headingHeight = QFontMetricsF(headingFont, painter.device()).height() * 1.2;
+    const double smallHeight = QFontMetricsF(small, painter.device()).height() * 1.25;
+    double y = place.top();
+    painter.setPen(kInk);
+    y += drawLine(painter, QRectF(place.left(), y, place.width(), headingHeight), heading, headingFont);
+    painter.setPen(Qt::black);
+    y += drawLine(painter, QRectF(place.left(), y, place.width(), smallHeight), axes, small);
+    const double cellsHeight = place.bottom() - y - smallHeight * 1.3;
+    const double cell = std::min(place.width() / (grid.columns() + 1), cellsHeight / (grid.rows() + 1));
+    const QFont numbers = sheetFont(std::max(5.0, cell * 72.0 / kResolution * 0.45));
+    painter.setPen(Qt::black);
+    for (int c = 0; c < grid.columns(); ++c)
+        drawLine(painter, QRectF(place.left() + (c + 1) * cell, y, cell, cell),
+                 QString::number(grid.numbers().secondFrom + c), numbers, Qt::AlignCenter);
+    for (int r = 0; r < grid.rows(); ++r)
+        drawLine(painter, QRectF(place.left(), y + (r + 1) * cell, cell, cell),
+                 QString::number(grid.numbers().firstFrom + r), numbers, Qt::AlignCenter);
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.columns(); ++c)
+            paintFactCell(painter, QRectF(place.left() + (c + 1) * cell, y + (r + 1) * cell, cell, cell),
+                          grid.at(r, c).state);
+    // Thin white lines between the cells, so that neighbours of one state stay apart.
+    painter.setPen(QPen(kGridLine, std::max(1.0, cell * 0.04)));
+    const QPointF origin(place.left() + cell, y + cell);
+    for (int c = 0; c <= grid.columns(); ++c)
+        painter.drawLine(origin + QPointF(c * cell, 0), origin + QPointF(c * cell, grid.rows() * cell));
+    for (int r = 0; r <= grid.rows(); ++r)
+        painter.drawLine(origin + QPointF(0, r * cell), origin + QPointF(grid.columns() * cell, r * cell));
+    y += (grid.rows() + 1) * cell + smallHeight * 0.3;
+    painter.setPen(kInk);
+    drawLine(painter, QRectF(place.left(), y, place.width(), smallHeight), count, sheetFont(9, true));
+}
+
+}  // namespace
+
+QByteArray masteryPdf(const Mastery& mastery, const MasterySheetWords& words) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(words.title);
+        writer.setCreator(QStringLiteral("mathdrill"));
+        QPainter painter(&writer);
+        const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kResolution).size()));
+
+        const QFont title = sheetFont(18, true);
+        const QFont details = sheetFont(10);
+        const double titleHeight = QFontMetricsF(title, painter.device()).height() * 1.3;
+        const double lineHeight = QFontMetricsF(details, painter.device()).height() * 1.25;
+        double y = 0;
+        painter.setPen(kInk);
+        y += drawLine(painter, QRectF(0, y, area.width(), titleHeight), words.title, title);
+        painter.setPen(Qt::black);
+        for (const QString& line : words.details)
+            y += drawLine(painter, QRectF(0, y, area.width(), lineHeight), line, details);
+        // The legend: each state's cell and its word.
+        y += lineHeight * 0.3;
+        double x = 0;
+        const FactState states[] = {FactState::NotSeen, FactState::Learning, FactState::Fluent};
+        for (int s = 0; s < 3; ++s) {
+            paintFactCell(painter, QRectF(x, y, lineHeight, lineHeight), states[s]);
+            painter.setPen(Qt::black);
+            const double word =
+                QFontMetricsF(details, painter.device()).horizontalAdvance(words.stateWords[s]);
+            drawLine(painter, QRectF(x + lineHeight * 1.3, y, word + 2, lineHeight), words.stateWords[s],
+                     details);
+            x += lineHeight * 1.3 + word + lineHeight * 2;
+        }
+        y += lineHeight * 1.8;
+
+        // The grids two by two in what is left of the page.
+        const double gutter = area.width() * 0.05;
+        const double width = (area.width() - gutter) / 2;
+        const double height = (area.height() - y - gutter) / 2;
+        for (int i = 0; i < 4; ++i) {
+            const QRectF place((i % 2) * (width + gutter), y + (i / 2) * (height + gutter), width, height);
+            drawGrid(painter, place, mastery.grids[i], words.headings[i], words.axes[i], words.counts[i]);
+        }
+    }
+    return buffer.data();
+}
+
+}  // namespace mathdrill
