@@ -119,11 +119,11 @@
         </message>
         <message>
             <source>Clock</source>
-            <translation>Horloge</translation>
+            <translation>Heure</translation>
         </message>
         <message>
             <source>Complete</source>
-            <translation>Tout</translation>
+            <translation>Réponses</translation>
         </message>
         <message>
             <source>Complete Number</source>
@@ -167,11 +167,11 @@
         </message>
         <message>
             <source>Find the missing numbers</source>
-            <translation>Trouve les nombres manquants</translation>
+            <translation>Trouve les nombres cachés</translation>
         </message>
         <message>
             <source>Find the two missing numbers</source>
-            <translation>Trouve les deux nombres manquants</translation>
+            <translation>Trouve les deux nombres cachés</translation>
         </message>
         <message>
             <source>Font</source>
@@ -183,7 +183,7 @@
         </message>
         <message>
             <source>Go</source>
-            <translation>Vas-y</translation>
+            <translation>Hop</translation>
         </message>
         <message>
             <source>Hard</source>
@@ -191,7 +191,7 @@
         </message>
         <message>
             <source>Have fun with numbers!</source>
-            <translation>Amuse-toi avec les nombres !</translation>
+            <translation>Joue avec les nombres !</translation>
         </message>
         <message>
             <source>Help</source>
@@ -203,7 +203,7 @@
         </message>
         <message>
             <source>How to start?</source>
-            <translation>Comment commencer ?</translation>
+            <translation>Pour commencer</translation>
         </message>
         <message>
             <source>Menu</source>
@@ -287,7 +287,7 @@
         </message>
         <message>
             <source>View Options</source>
-            <translation>Fenêtres</translation>
+            <translation>Affichage</translation>
         </message>
         <message>
             <source>Your question</source>
@@ -410,7 +410,7 @@
         </message>
         <message>
             <source>How to start?</source>
-            <translation>Comment commencer ?</translation>
+            <translation>Pour commencer</translation>
         </message>
         <message>
             <source>Read how to start</source>
@@ -506,7 +506,7 @@
         </message>
         <message>
             <source>"How to start?" tells you how to begin. The other three buttons tell you about each way to practise: Foundation Practising, the Examination Hall and Difficulty Practising.</source>
-            <translation>« Comment commencer ? » t&apos;explique comment débuter. Les trois autres boutons te présentent chaque façon de t&apos;entraîner : les Exercices de base, la Salle d&apos;examen et les Défis de calcul.</translation>
+            <translation>« Pour commencer » t&apos;explique comment débuter. Les trois autres boutons te présentent chaque façon de t&apos;entraîner : les Exercices de base, la Salle d&apos;examen et les Défis de calcul.</translation>
         </message>
         <message>
             <source>Support shows where to find more help. The red button at the top right takes you back to the start menu.</source>
@@ -1162,7 +1162,7 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         </message>
         <message>
             <source>Go: set your own limit</source>
-            <translation>Vas-y : choisis ta propre limite</translation>
+            <translation>Hop : choisis ta propre limite</translation>
         </message>
         <message>
             <source>OK: use this limit</source>
@@ -1443,7 +1443,7 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         </message>
         <message>
             <source>Clock</source>
-            <translation>Horloge</translation>
+            <translation>Heure</translation>
         </message>
         <message>
             <source>Start time</source>
