@@ -506,7 +506,7 @@
         </message>
         <message>
             <source>"How to start?" tells you how to begin. The other three buttons tell you about each way to practise: Foundation Practising, the Examination Hall and Difficulty Practising.</source>
-            <translation>« Pour commencer » t&apos;explique comment débuter. Les trois autres boutons te présentent chaque façon de t&apos;entraîner : les Exercices de base, la Salle d&apos;examen et les Défis de calcul.</translation>
+            <translation>« Pour commencer » t&apos;explique comment débuter. Les trois autres boutons te présentent les façons de t&apos;entraîner : Exercices de base, Salle d&apos;examen et Défis de calcul.</translation>
         </message>
         <message>
             <source>Support shows where to find more help. The red button at the top right takes you back to the start menu.</source>
@@ -1056,7 +1056,7 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         <name>mathdrill::ResultsHeading</name>
         <message>
             <source>Ready when you are!</source>
-            <translation>Commence quand tu es prêt !</translation>
+            <translation>Commence quand tu veux !</translation>
         </message>
         <message>
             <source>Excellent!</source>
@@ -1268,7 +1268,7 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         </message>
         <message>
             <source>Let&apos;s look back</source>
-            <translation>Regardons ensemble</translation>
+            <translation>Revoyons l&apos;exercice</translation>
         </message>
         <message>
             <source>Question</source>
