@@ -163,7 +163,7 @@
         </message>
         <message>
             <source>Exit</source>
-            <translation>Quitter</translation>
+            <translation>Fin</translation>
         </message>
         <message>
             <source>Find the missing numbers</source>
