@@ -98,6 +98,7 @@ set(MATHDRILL_ASSETS
   assets/language-de.svg
   assets/language-en.svg
   assets/language-es.svg
+  assets/language-fr.svg
   assets/learner-button-pressed.svg
   assets/learner-button.svg
   assets/light-dark.svg

@@ -206,7 +206,8 @@ struct LanguageName {
     const char* code;
     const char* name;
 };
-constexpr LanguageName kLanguageNames[] = {{"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}};
+constexpr LanguageName kLanguageNames[] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}, {"fr", "Français"}};
 
 PictureButton* makeButton(QWidget* parent, const char* name, QRect place, const char* image,
                           const char* pressedImage, const char* accessibleName, const char* tip) {

@@ -34,6 +34,17 @@ constexpr SignWords kGermanSigns{"plus",        "minus",        "mal",    "getei
 constexpr SignWords kSpanishSigns{
     "más",  "menos",        "por",           "entre", "abre paréntesis", "cierra paréntesis", "igual a",
     "coma", "primer hueco", "segundo hueco", "hueco"};
+constexpr SignWords kFrenchSigns{"plus",
+                                 "moins",
+                                 "fois",
+                                 "divisé par",
+                                 "ouvre la parenthèse",
+                                 "ferme la parenthèse",
+                                 "égale",
+                                 "virgule",
+                                 "premier trou",
+                                 "deuxième trou",
+                                 "trou"};
 
 const SignWords& signWords(SpeechLanguage language) {
     switch (language) {
@@ -41,6 +52,8 @@ const SignWords& signWords(SpeechLanguage language) {
             return kGermanSigns;
         case SpeechLanguage::Spanish:
             return kSpanishSigns;
+        case SpeechLanguage::French:
+            return kFrenchSigns;
         case SpeechLanguage::English:
             break;
     }
@@ -222,12 +235,76 @@ std::string spanishWords(std::int64_t n) {
     return words;
 }
 
+// ---- French: "vingt et un", "soixante et onze", "quatre-vingts", "deux cents", "mille", "un million" --
+
+constexpr std::array<const char*, 17> kFrenchOnes{"zéro",  "un",     "deux",     "trois",  "quatre", "cinq",
+                                                  "six",   "sept",   "huit",     "neuf",   "dix",    "onze",
+                                                  "douze", "treize", "quatorze", "quinze", "seize"};
+constexpr std::array<const char*, 7> kFrenchTens{"",         "dix",       "vingt",   "trente",
+                                                 "quarante", "cinquante", "soixante"};
+
+// `last`: nothing but "millions" or "milliards" follows, so that "quatre-vingts" and "deux cents" take
+// their s; before "mille" and before more words they stay "quatre-vingt" and "deux cent".
+std::string frenchBelowHundred(int n, bool last) {
+    if (n < 17) return kFrenchOnes[n];
+    if (n < 20) return std::string("dix-") + kFrenchOnes[n - 10];
+    const int tens = n / 10;
+    const int units = n % 10;
+    // Seventy and ninety count on from sixty and eighty: "soixante-douze", "quatre-vingt-dix-sept".
+    if (tens == 7)
+        return std::string("soixante") + (n == 71 ? " et " : "-") + frenchBelowHundred(n - 60, last);
+    if (tens >= 8) {
+        if (n == 80) return last ? "quatre-vingts" : "quatre-vingt";
+        return "quatre-vingt-" + frenchBelowHundred(n - 80, last);
+    }
+    std::string words = kFrenchTens[tens];
+    if (units == 1) return words + " et un";
+    if (units != 0) (words += '-') += kFrenchOnes[units];
+    return words;
+}
+
+std::string frenchBelowThousand(int n, bool last) {
+    const int hundreds = n / 100;
+    const int rest = n % 100;
+    if (hundreds == 0) return frenchBelowHundred(rest, last);
+    std::string words = hundreds == 1 ? "cent" : std::string(kFrenchOnes[hundreds]) + " cent";
+    if (hundreds > 1 && rest == 0 && last) words += 's';
+    if (rest != 0) (words += ' ') += frenchBelowHundred(rest, last);
+    return words;
+}
+
+std::string frenchWords(std::int64_t n) {
+    if (n == 0) return kFrenchOnes[0];
+    const int milliards = static_cast<int>(n / 1'000'000'000);
+    const int millions = static_cast<int>(n / 1'000'000 % 1000);
+    const int thousands = static_cast<int>(n / 1000 % 1000);
+    const int units = static_cast<int>(n % 1000);
+    std::string words;
+    const auto append = [&words](const std::string& part) {
+        if (!words.empty()) words += ' ';
+        words += part;
+    };
+    // Milliards and millions are nouns, counted and made plural; mille is neither.
+    if (milliards != 0)
+        append(frenchBelowThousand(milliards, true) + (milliards == 1 ? " milliard" : " milliards"));
+    if (millions != 0)
+        append(frenchBelowThousand(millions, true) + (millions == 1 ? " million" : " millions"));
+    if (thousands == 1)
+        append("mille");
+    else if (thousands != 0)
+        append(frenchBelowThousand(thousands, false) + " mille");
+    if (units != 0) append(frenchBelowThousand(units, true));
+    return words;
+}
+
 std::string wordsOfMagnitude(std::int64_t n, SpeechLanguage language) {
     switch (language) {
         case SpeechLanguage::German:
             return germanWords(n);
         case SpeechLanguage::Spanish:
             return spanishWords(n);
+        case SpeechLanguage::French:
+            return frenchWords(n);
         case SpeechLanguage::English:
             break;
     }
@@ -240,6 +317,8 @@ const char* digitWord(int digit, SpeechLanguage language) {
             return kGermanOnes[digit];
         case SpeechLanguage::Spanish:
             return kSpanishOnes[digit];
+        case SpeechLanguage::French:
+            return kFrenchOnes[digit];
         case SpeechLanguage::English:
             break;
     }
@@ -439,6 +518,7 @@ std::optional<SpeechLanguage> speechLanguageFromCode(std::string_view code) {
     if (code == "en") return SpeechLanguage::English;
     if (code == "de") return SpeechLanguage::German;
     if (code == "es") return SpeechLanguage::Spanish;
+    if (code == "fr") return SpeechLanguage::French;
     return std::nullopt;
 }
 

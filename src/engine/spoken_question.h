@@ -2,11 +2,13 @@
 #pragma once
 // The question in words, as a child hears it read aloud: "7X(3+4)=" is "seven times, open bracket, three
 // plus four, close bracket, equals" in English, "sieben mal, Klammer auf, drei plus vier, Klammer zu,
-// gleich" in German and "siete por, abre paréntesis, tres más cuatro, cierra paréntesis, igual a" in
-// Spanish. A bracket stands apart between commas, so that a voice pauses where the eye sees it.
+// gleich" in German, "siete por, abre paréntesis, tres más cuatro, cierra paréntesis, igual a" in
+// Spanish and "sept fois, ouvre la parenthèse, trois plus quatre, ferme la parenthèse, égale" in French. A
+// bracket stands apart between commas, so that a voice pauses where the eye sees it.
 //
 // Every text is UTF-8. The words are data of this file, not translations: each language has its own
-// cardinal numbers (German compounds, Spanish apocope), which a translated pattern could not build.
+// cardinal numbers (German compounds, Spanish apocope, French tens counted in twenties), which a
+// translated pattern could not build.
 
 #include <cstdint>
 #include <optional>
@@ -15,9 +17,10 @@
 
 namespace mathdrill {
 
-enum class SpeechLanguage { English, German, Spanish };
+enum class SpeechLanguage { English, German, Spanish, French };
 
-// The language of a two-letter code ("en", "de", "es"), or nothing for a code the speller has no words for.
+// The language of a two-letter code ("en", "de", "es", "fr"), or nothing for a code the speller has no words
+// for.
 std::optional<SpeechLanguage> speechLanguageFromCode(std::string_view code);
 
 // The largest magnitude numberInWords spells; beyond it the digits stand as they are.

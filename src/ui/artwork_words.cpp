@@ -21,7 +21,7 @@ constexpr ArtworkWord kWords[] = {
     {QT_TRANSLATE_NOOP("artwork", "Choose a topic on the left to read about it."), nullptr, 1.15},
     {QT_TRANSLATE_NOOP("artwork", "Choose your settings,"), nullptr, 1.3},
     {QT_TRANSLATE_NOOP("artwork", "Clear"), nullptr},
-    {QT_TRANSLATE_NOOP("artwork", "Clock"), nullptr},
+    {QT_TRANSLATE_NOOP("artwork", "Clock"), nullptr, 1.2},
     {QT_TRANSLATE_NOOP("artwork", "Complete"), nullptr, 1.6},
     {QT_TRANSLATE_NOOP("artwork", "Complete Number"), nullptr},
     {QT_TRANSLATE_NOOP("artwork", "Difficulty"), nullptr},
@@ -66,7 +66,7 @@ constexpr ArtworkWord kWords[] = {
     {QT_TRANSLATE_NOOP("artwork", "View Options"), nullptr},
     {QT_TRANSLATE_NOOP("artwork", "Your question"), nullptr, 1.1},
     {QT_TRANSLATE_NOOP("artwork", "choose one:"), nullptr},
-    {QT_TRANSLATE_NOOP("artwork", "then press Start!"), nullptr, 1.15},
+    {QT_TRANSLATE_NOOP("artwork", "then press Start!"), nullptr, 1.8},
     {QT_TRANSLATE_NOOP("artwork", "10min"), nullptr, 1.15},
     {QT_TRANSLATE_NOOP("artwork", "20min"), nullptr, 1.15},
     // The second line of two help topics: "The Foundation / Practising", "The Difficulty / Practising".

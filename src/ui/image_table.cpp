@@ -134,6 +134,7 @@ constexpr ImageFile kImages[] = {
     {"helpfrm/language-en", ":/assets/language-en.svg"},
     {"helpfrm/language-de", ":/assets/language-de.svg"},
     {"helpfrm/language-es", ":/assets/language-es.svg"},
+    {"helpfrm/language-fr", ":/assets/language-fr.svg"},
     // Window and panel backgrounds, title overlays, the countdown bar, the star and the icon.
     {"skin/start", ":/assets/skin-start.svg"},
     {"skin/foundation", ":/assets/skin-foundation.svg"},

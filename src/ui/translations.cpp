@@ -68,7 +68,7 @@ double textWidth(const QString& words, double pixels, bool bold) {
 }  // namespace
 
 QStringList availableLanguages() {
-    return {kEnglish, QStringLiteral("de"), QStringLiteral("es")};
+    return {kEnglish, QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
 }
 
 QString knownLanguage(const QString& code) {

@@ -15,7 +15,7 @@ namespace mathdrill {
 
 // The languages the game speaks, as their two-letter codes; English is the language of the source.
 inline const QString kEnglish = QStringLiteral("en");
-QStringList availableLanguages();  // "en", "de", "es"
+QStringList availableLanguages();  // "en", "de", "es", "fr"
 
 // The code as given when the game speaks it, else empty ("EN", "fr", "nonsense" and "" all give empty).
 QString knownLanguage(const QString& code);

@@ -288,7 +288,7 @@ TEST_P(PlanNoteTest, WhileAPlanAsksTheQuestionsTheMainWindowSaysItReplacesTheKin
     EXPECT_FALSE(note->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PlanNoteTest, ::testing::Values("en", "de", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, PlanNoteTest, ::testing::Values("en", "de", "es", "fr"));
 
 TEST_F(PracticeTest, APlanThatCannotBePlayedSaysWhyAndTheGameAsksItsOwnQuestions) {
     pickPlan({}, {"planMultiplication"});  // X without a table

@@ -136,7 +136,7 @@ const std::vector<Key>& keys() {
          {"137", "-100", "nan", "fit2", "0"},
          [](App&, std::int64_t) { EXPECT_FALSE(savedViewSize().has_value()); }},
         {"language",
-         {"fr", "EN", "nan", "de-DE"},
+         {"it", "FR", "EN", "nan", "de-DE"},
          [](App&, std::int64_t) { EXPECT_EQ(savedLanguage(), QString()); }},
         {"sound/muted", kYesNoNonsense, [](App& app, std::int64_t) { EXPECT_FALSE(app.sounds().muted()); }},
         {"learners/%1/plan/tables", {"13", "1", "2,,3", "nan", "-2", "2,3,99"}, planIsDefault},

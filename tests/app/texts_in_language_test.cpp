@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a child reads in English, German and Spanish: words drawn in the artwork at the size of their
+// What a child reads in English, German, Spanish and French: words drawn in the artwork at the size of their
 // English neighbours, counts with the right form of their word, the first learner's name, the right-answer
 // hint with the signs of the tiles, lines that fit their place, and sheets printed in the learner's
 // language while their text files stay the same in every language.
@@ -84,7 +84,7 @@ TEST_P(ArtworkSizeTest, NoTranslatedWordIsDrawnSmallerThanTheEnglishItReplaces) 
     EXPECT_GT(translated, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ArtworkSizeTest, ::testing::Values("de", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, ArtworkSizeTest, ::testing::Values("de", "es", "fr"));
 
 // ---------------------------------------------------------------------------------------------------
 // Counts
@@ -120,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CountRow{"en", 1, "Current streak: 1 day"}, CountRow{"en", 2, "Current streak: 2 days"},
                       CountRow{"en", 0, "Current streak: 0 days"}, CountRow{"de", 1, "Tage am Stück: 1"},
                       CountRow{"de", 2, "Tage am Stück: 2"}, CountRow{"es", 1, "Racha actual: 1 día"},
-                      CountRow{"es", 2, "Racha actual: 2 días"}));
+                      CountRow{"es", 2, "Racha actual: 2 días"},
+                      // French counts 0 like 1.
+                      CountRow{"fr", 0, "Série en cours\u00a0: 0 jour"},
+                      CountRow{"fr", 1, "Série en cours\u00a0: 1 jour"},
+                      CountRow{"fr", 2, "Série en cours\u00a0: 2 jours"}));
 
 // ---------------------------------------------------------------------------------------------------
 // The game in a language
@@ -196,7 +200,8 @@ TEST_P(LanguageWindowTest, TheFirstLearnerIsNamedInTheLanguageWhileTheStoreKeeps
     speak(GetParam());
     const std::map<std::string, QString> names = {{"en", QStringLiteral("Learner")},
                                                   {"de", QStringLiteral("Spieler")},
-                                                  {"es", QStringLiteral("Jugador")}};
+                                                  {"es", QStringLiteral("Jugador")},
+                                                  {"fr", QStringLiteral("Joueur")}};
     const QString expected = names.at(GetParam());
     EXPECT_EQ(control<QLabel>("start", QStringLiteral("learnerName"))->text(), expected);
     app().showProgress();
@@ -261,7 +266,7 @@ TEST_P(LanguageWindowTest, ThePuzzleReviewShowsEveryRowWhole) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest, ::testing::Values("en", "de", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest, ::testing::Values("en", "de", "es", "fr"));
 
 // ---------------------------------------------------------------------------------------------------
 // Printable sheets
@@ -316,6 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetRow{"es", Mode::Examination, "Saladeexamen", "Nivel:Fácil"},
                       SheetRow{"de", Mode::Difficulty, "KniffligeAufgaben", "Zahlenbis:"},
                       SheetRow{"es", Mode::Difficulty, "Prácticadifícil", "Númeroshasta:"},
+                      SheetRow{"fr", Mode::Examination, "Salled'examen", "Niveau:Facile"},
+                      SheetRow{"fr", Mode::Difficulty, "Défisdecalcul", "Nombresjusqu'à:"},
                       SheetRow{"en", Mode::Examination, "ExaminationHall", "Level:Easy"},
                       SheetRow{"en", Mode::Difficulty, "DifficultyPractising", "Numberlimit:"}));
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in German and Spanish: every message of the translation files is finished, the artwork's
+// The game in German, Spanish and French: every message of the translation files is finished, the artwork's
 // words follow the language, the language of a start is chosen sensibly, and walking every window in
 // another language finds no English text left, while switching back gives the exact English texts.
 #include "ui/translations.h"
@@ -64,7 +64,7 @@ TEST_P(TranslationFileTest, EveryMessageIsFinishedAndNotEmpty) {
     EXPECT_GT(messages, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFileTest, ::testing::Values("de", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFileTest, ::testing::Values("de", "es", "fr"));
 
 // ---------------------------------------------------------------------------------------------------
 // The language of a start
@@ -91,13 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartLanguageRow{"", QLocale::c(), "en"},
                       StartLanguageRow{"", QLocale(QLocale::German, QLocale::Austria), "de"},
                       StartLanguageRow{"", QLocale(QLocale::Spanish, QLocale::Mexico), "es"},
-                      StartLanguageRow{"", QLocale(QLocale::French, QLocale::France), "en"},
+                      StartLanguageRow{"", QLocale(QLocale::French, QLocale::Belgium), "fr"},
+                      StartLanguageRow{"", QLocale(QLocale::Italian, QLocale::Italy), "en"},
                       StartLanguageRow{"es", QLocale(QLocale::German, QLocale::Germany), "es"},
                       StartLanguageRow{"en", QLocale(QLocale::German, QLocale::Germany), "en"},
                       StartLanguageRow{"de", QLocale(QLocale::French, QLocale::France), "de"},
                       StartLanguageRow{"nonsense", QLocale(QLocale::Spanish, QLocale::Spain), "es"},
                       StartLanguageRow{"DE", QLocale::c(), "en"},
-                      StartLanguageRow{"fr", QLocale(QLocale::French, QLocale::France), "en"}));
+                      StartLanguageRow{"fr", QLocale(QLocale::German, QLocale::Switzerland), "fr"},
+                      StartLanguageRow{"FR", QLocale(QLocale::Italian, QLocale::Switzerland), "en"}));
 
 TEST(SavedLanguageTest, NonsenseIsIgnoredAndNeverWrittenBack) {
     LanguageGuard guard;
@@ -115,7 +117,7 @@ TEST(SavedLanguageTest, NonsenseIsIgnoredAndNeverWrittenBack) {
 TEST(UseLanguageTest, ALanguageWithoutTranslationFallsBackToEnglish) {
     LanguageGuard guard;
     ASSERT_EQ(useLanguage(QStringLiteral("de")), QStringLiteral("de"));
-    EXPECT_EQ(useLanguage(QStringLiteral("fr")), kEnglish);
+    EXPECT_EQ(useLanguage(QStringLiteral("it")), kEnglish);
     EXPECT_EQ(languageInUse(), kEnglish);
     EXPECT_EQ(QCoreApplication::translate("mathdrill::StartWindow", "Help"), QStringLiteral("Help"));
 }
@@ -179,8 +181,11 @@ class ArtworkWordsTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ArtworkWordsTest, EveryWordOfThePicturesHasATranslation) {
     LanguageGuard guard;
     ASSERT_EQ(useLanguage(QLatin1String(GetParam())), QLatin1String(GetParam()));
-    // German keeps "Start".
-    const QStringList sameInTranslation = {QStringLiteral("Start")};
+    // Words a language shares with English: German keeps "Start", French "Menu".
+    const std::map<std::string, QStringList> sharedWords = {{"de", {QStringLiteral("Start")}},
+                                                            {"fr", {QStringLiteral("Menu")}}};
+    const auto shared = sharedWords.find(GetParam());
+    const QStringList sameInTranslation = shared == sharedWords.end() ? QStringList() : shared->second;
     for (const ArtworkWord& word : artworkWords()) {
         const QString translated = QCoreApplication::translate("artwork", word.words, word.picture);
         EXPECT_FALSE(translated.isEmpty());
@@ -192,7 +197,7 @@ TEST_P(ArtworkWordsTest, EveryWordOfThePicturesHasATranslation) {
               QCoreApplication::translate("artwork", "Practising", "help-topic-difficulty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ArtworkWordsTest, ::testing::Values("de", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, ArtworkWordsTest, ::testing::Values("de", "es", "fr"));
 
 // ---------------------------------------------------------------------------------------------------
 // Every window, walked in each language
@@ -284,12 +289,14 @@ protected:
     QTemporaryDir saveDir_;
 };
 
-// Texts that read the same in every language: names, and words German shares with English.
-bool mayStayEnglish(const QString& text) {
+// Texts that read the same in every language: names, and words German or French shares with English.
+bool mayStayEnglish(const QString& text, const QString& language) {
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
     static const QStringList same = {QStringLiteral("Start"), QStringLiteral("mathdrill"),
                                      QStringLiteral("OK")};
-    return noWords.match(text).hasMatch() || same.contains(text);
+    static const QStringList sameInFrench = {QStringLiteral("10 minutes"), QStringLiteral("20 minutes")};
+    return noWords.match(text).hasMatch() || same.contains(text) ||
+           (language == QLatin1String("fr") && sameInFrench.contains(text));
 }
 
 class LanguageWalkInTest : public LanguageWalkTest, public ::testing::WithParamInterface<const char*> {};
@@ -301,12 +308,13 @@ TEST_P(LanguageWalkInTest, LeavesNoEnglishTextInAnyWindow) {
     const Texts translated = walk();
     for (const auto& [where, text] : translated) {
         const auto same = english.find(where);
-        if (same == english.end() || same->second != text || mayStayEnglish(text)) continue;
+        if (same == english.end() || same->second != text || mayStayEnglish(text, QLatin1String(GetParam())))
+            continue;
         ADD_FAILURE() << where << " is still English: " << text.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalkInTest, ::testing::Values("de", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalkInTest, ::testing::Values("de", "es", "fr"));
 
 TEST_F(LanguageWalkTest, TheGermanStartMenuAndHelpTopicsShowGerman) {
     useLanguage(QStringLiteral("de"));
@@ -351,6 +359,13 @@ TEST_F(LanguageWalkTest, TheLanguageButtonSwitchesOpenWindowsAndBackToTheExactEn
     click("helpfrm", QStringLiteral("languageButton"));
     EXPECT_EQ(languageInUse(), QStringLiteral("es"));
     EXPECT_TRUE(help->text().startsWith(QStringLiteral("Sala de examen de matemáticas\r\n")));
+    click("helpfrm", QStringLiteral("languageButton"));
+    EXPECT_EQ(languageInUse(), QStringLiteral("fr"));
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("Salle d'examen de mathématiques\r\n")));
+    EXPECT_EQ(control("List1window", QStringLiteral("Picture28"))->toolTip(), QStringLiteral("Fermer"));
+    EXPECT_EQ(picture("start", QStringLiteral("Picture5"))->toolTip(), QStringLiteral("Quitter"));
+    EXPECT_EQ(control("helpfrm", QStringLiteral("languageButton"))->accessibleName(),
+              QStringLiteral("Langue\u00a0: Français (clique pour en changer)"));
     click("helpfrm", QStringLiteral("languageButton"));
     EXPECT_EQ(languageInUse(), kEnglish);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question in words: numbers in English, German and Spanish, every kind's question and every sign
-// in the three languages, and every question the engine draws spoken without a digit or sign left over.
+// in the three languages, French numbers, signs and blanks in a table of their own, and every question
+// the engine draws spoken without a digit or sign left over in all four.
 #include "engine/spoken_question.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberInWordsTest, ::testing::ValuesIn(kNumbers)
 
 TEST(NumberInWords, BeyondTheSpellerTheDigitsStand) {
     for (const SpeechLanguage l :
-         {SpeechLanguage::English, SpeechLanguage::German, SpeechLanguage::Spanish}) {
+         {SpeechLanguage::English, SpeechLanguage::German, SpeechLanguage::Spanish, SpeechLanguage::French}) {
         EXPECT_EQ(numberInWords(kLargestSpokenNumber + 1, l), "1000000000000");
         EXPECT_EQ(numberInWords(std::numeric_limits<std::int64_t>::min(), l),
                   std::to_string(std::numeric_limits<std::int64_t>::min()));
@@ -129,7 +130,7 @@ TEST(NumberInWords, BeyondTheSpellerTheDigitsStand) {
 TEST(NumberInWords, EveryNumberUpToTenThousandIsWordsOnlyAndDistinct) {
     // Two numbers said alike would be the same question to a child who listens.
     for (const SpeechLanguage l :
-         {SpeechLanguage::English, SpeechLanguage::German, SpeechLanguage::Spanish}) {
+         {SpeechLanguage::English, SpeechLanguage::German, SpeechLanguage::Spanish, SpeechLanguage::French}) {
         std::set<std::string> said;
         for (std::int64_t n = 0; n <= 10000; ++n) {
             const std::string words = numberInWords(n, l);
@@ -334,11 +335,53 @@ TEST(SpokenSequence, SaysTheTermsAndWhichBlankIsWhich) {
         [](SpeechLanguage l) { return spokenSequence("?,?,? -2 n", l); });
 }
 
-TEST(SpeechLanguageFromCode, KnowsTheThreeLanguagesOfTheGame) {
+// ---- French --------------------------------------------------------------------------------------
+
+struct FrenchRow {
+    std::int64_t value;
+    const char* words;
+};
+
+TEST(FrenchNumbers, CountInTwentiesAndTakeTheirPluralsOnlyAtTheEnd) {
+    // clang-format off
+    const FrenchRow rows[] = {
+        {0, "zéro"}, {1, "un"}, {16, "seize"}, {17, "dix-sept"}, {21, "vingt et un"}, {22, "vingt-deux"},
+        {61, "soixante et un"}, {70, "soixante-dix"}, {71, "soixante et onze"}, {77, "soixante-dix-sept"},
+        {80, "quatre-vingts"}, {81, "quatre-vingt-un"}, {90, "quatre-vingt-dix"}, {91, "quatre-vingt-onze"},
+        {99, "quatre-vingt-dix-neuf"}, {100, "cent"}, {101, "cent un"}, {200, "deux cents"},
+        {201, "deux cent un"}, {280, "deux cent quatre-vingts"}, {1000, "mille"}, {1001, "mille un"},
+        {2000, "deux mille"}, {21000, "vingt et un mille"}, {80000, "quatre-vingt mille"},
+        {200000, "deux cent mille"},
+        {999999, "neuf cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf"},
+        {1000000, "un million"}, {2000000, "deux millions"}, {80000000, "quatre-vingts millions"},
+        {200000000, "deux cents millions"}, {1000000000, "un milliard"},
+        {2001000000, "deux milliards un million"}, {-21000, "moins vingt et un mille"},
+    };
+    // clang-format on
+    for (const FrenchRow& row : rows) EXPECT_EQ(numberInWords(row.value, SpeechLanguage::French), row.words);
+}
+
+TEST(FrenchNumbers, QuestionsAndSequencesSayEverySignAndBlank) {
+    const std::pair<const char*, const char*> questions[] = {
+        {"3X(12+17)=", "trois fois, ouvre la parenthèse, douze plus dix-sept, ferme la parenthèse, égale"},
+        {"72/3/4+9=", "soixante-douze divisé par trois divisé par quatre plus neuf égale"},
+        {"5 − 8 = −3", "cinq moins huit égale moins trois"},
+        {"0.25+1=", "zéro virgule deux cinq plus un égale"},
+    };
+    for (const auto& [question, words] : questions)
+        EXPECT_EQ(spokenQuestion(question, SpeechLanguage::French), words) << question;
+    EXPECT_EQ(spokenSequence(" 3 6  ? 12 ?", SpeechLanguage::French),
+              "trois, six, premier trou, douze, deuxième trou");
+    EXPECT_EQ(spokenSequence("?,?,? -2 n", SpeechLanguage::French),
+              "premier trou, deuxième trou, trou, moins deux, n");
+}
+
+TEST(SpeechLanguageFromCode, KnowsTheFourLanguagesOfTheGame) {
     EXPECT_EQ(speechLanguageFromCode("en"), SpeechLanguage::English);
     EXPECT_EQ(speechLanguageFromCode("de"), SpeechLanguage::German);
     EXPECT_EQ(speechLanguageFromCode("es"), SpeechLanguage::Spanish);
-    for (const char* unknown : {"", "fr", "EN", "eng"})
+    EXPECT_EQ(speechLanguageFromCode("fr"), SpeechLanguage::French);
+    for (const char* unknown : {"", "it", "EN", "FR", "eng"})
         EXPECT_EQ(speechLanguageFromCode(unknown), std::nullopt);
 }
 
@@ -368,7 +411,7 @@ std::string leftover(const std::string& words) {
 
 void expectSpokenWhole(const std::string& question, bool sequence = false) {
     for (const SpeechLanguage l :
-         {SpeechLanguage::English, SpeechLanguage::German, SpeechLanguage::Spanish}) {
+         {SpeechLanguage::English, SpeechLanguage::German, SpeechLanguage::Spanish, SpeechLanguage::French}) {
         const std::string words = sequence ? spokenSequence(question, l) : spokenQuestion(question, l);
         ASSERT_EQ(leftover(words), "") << question << " was said as: " << words;
     }

@@ -95,6 +95,9 @@ TEST_P(QuestionInWordsTest, TheWordsFollowALanguageSwitchWhileTheQuestionIsUp) {
     ASSERT_EQ(useLanguage(QStringLiteral("es")), QStringLiteral("es"));
     expectQuestionSaid(SpeechLanguage::Spanish);
     EXPECT_TRUE(answerBox()->accessibleDescription().endsWith(QStringLiteral("igual a")));
+    ASSERT_EQ(useLanguage(QStringLiteral("fr")), QStringLiteral("fr"));
+    expectQuestionSaid(SpeechLanguage::French);
+    EXPECT_TRUE(answerBox()->accessibleDescription().endsWith(QStringLiteral("égale")));
 }
 
 TEST_P(QuestionInWordsTest, NothingIsSaidWhenNoQuestionIsUp) {

@@ -54,6 +54,8 @@ TEST_P(PaperQuestionsInWordsTest, TheWordsFollowTheLanguage) {
     expectEveryBoxSaysItsQuestion(SpeechLanguage::German);
     ASSERT_EQ(useLanguage(QStringLiteral("es")), QStringLiteral("es"));
     expectEveryBoxSaysItsQuestion(SpeechLanguage::Spanish);
+    ASSERT_EQ(useLanguage(QStringLiteral("fr")), QStringLiteral("fr"));
+    expectEveryBoxSaysItsQuestion(SpeechLanguage::French);
 }
 
 TEST_P(PaperQuestionsInWordsTest, ANewPaperBringsItsOwnWords) {

@@ -73,6 +73,8 @@ TEST_P(PuzzleSequenceInWordsTest, TheWordsFollowTheLanguage) {
     expectBothBoxesSay(SpeechLanguage::German, "erste Lücke", "zweite Lücke");
     ASSERT_EQ(useLanguage(QStringLiteral("es")), QStringLiteral("es"));
     expectBothBoxesSay(SpeechLanguage::Spanish, "primer hueco", "segundo hueco");
+    ASSERT_EQ(useLanguage(QStringLiteral("fr")), QStringLiteral("fr"));
+    expectBothBoxesSay(SpeechLanguage::French, "premier trou", "deuxième trou");
 }
 
 // Each shape of row: the second run after both boxes, between them, and one run only.

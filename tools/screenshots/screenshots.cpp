@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
     s.shoot("helpfrm", "help-support");
     s.click("helpfrm", QStringLiteral("Picture1"));
 
-    // The start menu and a help topic in German, at 100 % only.
+    // The start menu and a help topic in German, and the start menu in French, at 100 % only.
     if (suffix.isEmpty()) {
         mathdrill::useLanguage(QStringLiteral("de"));
         s.shoot("start", "start-de");
@@ -323,6 +323,8 @@ int main(int argc, char** argv) {
         s.click("helpfrm", QStringLiteral("Picture5"));
         s.shoot("helpfrm", "help-de");
         s.click("helpfrm", QStringLiteral("Picture1"));
+        mathdrill::useLanguage(QStringLiteral("fr"));
+        s.shoot("start", "fr-start-menu");
         mathdrill::useLanguage(mathdrill::kEnglish);
     }
 
