@@ -71,6 +71,18 @@
             <source>Progress cannot be read just now.</source>
             <translation>La progression ne peut pas être lue pour le moment.</translation>
         </message>
+        <message>
+            <source>Progress is not kept: the disk is too full to bring the progress file up to date.</source>
+            <translation>Ta progression n&apos;est pas enregistrée : le disque est trop plein pour mettre à jour le fichier de progression.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the progress file could not be brought up to date; it was left as it was.</source>
+            <translation>Ta progression n&apos;est pas enregistrée : le fichier de progression n&apos;a pas pu être mis à jour ; il a été laissé tel quel.</translation>
+        </message>
+        <message>
+            <source>Counting the answers to each basic fact</source>
+            <translation>Comptage des réponses pour chaque calcul des tables</translation>
+        </message>
     </context>
     <context>
         <name>ViewSizeMenu</name>
@@ -1002,6 +1014,30 @@ Calculs faits : %3    Temps passé : %4</numerusform>
             <source>Weak spots</source>
             <translation>Points faibles</translation>
         </message>
+        <message>
+            <source>Fluency &amp;check</source>
+            <translation>Test &amp;chrono</translation>
+        </message>
+        <message>
+            <source>Fluency check</source>
+            <translation>Test chrono</translation>
+        </message>
+        <message>
+            <source>A one-minute check of the basic facts, scored in digits correct per minute</source>
+            <translation>Un test d&apos;une minute sur les tables, compté en chiffres justes par minute</translation>
+        </message>
+        <message>
+            <source>&amp;Facts I know</source>
+            <translation>Ce que je &amp;sais par cœur</translation>
+        </message>
+        <message>
+            <source>Facts I know</source>
+            <translation>Ce que je sais par cœur</translation>
+        </message>
+        <message>
+            <source>Which basic facts you know by heart</source>
+            <translation>Les calculs des tables que tu sais par cœur</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -1192,6 +1228,10 @@ Calculs faits : %3    Temps passé : %4</numerusform>
     <context>
         <name>mathdrill::StartWindow</name>
         <message>
+            <source>Learn my facts</source>
+            <translation>Apprendre mes tables</translation>
+        </message>
+        <message>
             <source>Foundation Practising</source>
             <translation>Exercices de base</translation>
         </message>
@@ -1297,6 +1337,10 @@ Calculs faits : %3    Temps passé : %4</numerusform>
     </context>
     <context>
         <name>practice</name>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Apprendre mes tables</translation>
+        </message>
         <message>
             <source>Practise my mistakes</source>
             <translation>Revoir mes erreurs</translation>
@@ -1471,6 +1515,413 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         <message>
             <source>Reading aloud: the speech engine does not answer</source>
             <translation>Lire à voix haute : le moteur de parole ne répond pas</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::LearnWindow</name>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Apprendre mes tables</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Ta réponse</translation>
+        </message>
+        <message>
+            <source>Time left to answer</source>
+            <translation>Temps restant pour répondre</translation>
+        </message>
+        <message>
+            <source>Lesson time left: %1</source>
+            <translation>Temps restant de la leçon : %1</translation>
+        </message>
+        <message>
+            <source>Look: %1. Remember it!</source>
+            <translation>Regarde : %1. Retiens-le !</translation>
+        </message>
+        <message>
+            <source>Now type the answer from memory and press Enter.</source>
+            <translation>Maintenant, écris le résultat de mémoire et appuie sur Entrée.</translation>
+        </message>
+        <message>
+            <source>Well done!</source>
+            <translation>Bravo !</translation>
+        </message>
+        <message>
+            <source>Facts learned: %1</source>
+            <translation>Calculs appris : %1</translation>
+        </message>
+        <message>
+            <source>Facts reviewed: %1</source>
+            <translation>Calculs revus : %1</translation>
+        </message>
+        <message>
+            <source>Time: %1</source>
+            <translation>Temps : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FactModelView</name>
+        <message>
+            <source>A picture of the fact</source>
+            <translation>Une image du calcul</translation>
+        </message>
+        <message>
+            <source>Number line: from %1, %2 hops to %3</source>
+            <translation>Droite graduée : en partant de %1, %2 bonds jusqu&apos;à %3</translation>
+        </message>
+        <message>
+            <source>Number line: from %1, %2 hops back to %3</source>
+            <translation>Droite graduée : en partant de %1, %2 bonds en arrière jusqu&apos;à %3</translation>
+        </message>
+        <message>
+            <source>%1 rows of %2 dots: %3 dots</source>
+            <translation>%1 rangées de %2 points : %3 points</translation>
+        </message>
+        <message>
+            <source>%1 dots in %2 rows: %3 in each row</source>
+            <translation>%1 points en %2 rangées : %3 dans chaque rangée</translation>
+        </message>
+        <message>
+            <source>No dots: %1 rows of %2</source>
+            <translation>Aucun point : %1 rangées de %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyChart</name>
+        <message numerus="yes">
+            <source>%n minute(s)</source>
+            <translation>
+                <numerusform>%n minute</numerusform>
+                <numerusform>%n minutes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 to %2 (ages %3)</source>
+            <translation>%1 à %2 (%3 ans)</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Additions</translation>
+        </message>
+        <message>
+            <source>Subtraction</source>
+            <translation>Soustractions</translation>
+        </message>
+        <message>
+            <source>Multiplication</source>
+            <translation>Multiplications</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Divisions</translation>
+        </message>
+        <message>
+            <source>Fluency checks: %1</source>
+            <translation>Tests chrono : %1</translation>
+        </message>
+        <message>
+            <source>Usual range in digits correct per minute: %1</source>
+            <translation>Plage habituelle en chiffres justes par minute : %1</translation>
+        </message>
+        <message>
+            <source>Goal: %1 digits correct per minute</source>
+            <translation>Objectif : %1 chiffres justes par minute</translation>
+        </message>
+        <message>
+            <source>No fluency check yet</source>
+            <translation>Aucun test chrono pour l&apos;instant</translation>
+        </message>
+        <message>
+            <source>%1: %2 digits correct per minute, %3</source>
+            <translation>%1 : %2 chiffres justes par minute, %3</translation>
+        </message>
+        <message>
+            <source>Usual range, ages %1</source>
+            <translation>Plage habituelle, %1 ans</translation>
+        </message>
+        <message>
+            <source>Digits correct per minute</source>
+            <translation>Chiffres justes par minute</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Goal %1</source>
+            <translation>Objectif %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::FluencyWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Fluency check</source>
+            <translation>Test chrono</translation>
+        </message>
+        <message>
+            <source>Which facts?</source>
+            <translation>Quels calculs ?</translation>
+        </message>
+        <message>
+            <source>How long?</source>
+            <translation>Combien de temps ?</translation>
+        </message>
+        <message>
+            <source>1 minute</source>
+            <translation>1 minute</translation>
+        </message>
+        <message>
+            <source>2 minutes</source>
+            <translation>2 minutes</translation>
+        </message>
+        <message>
+            <source>Start (F5)</source>
+            <translation>Commencer (F5)</translation>
+        </message>
+        <message>
+            <source>Start the fluency check</source>
+            <translation>Commencer le test chrono</translation>
+        </message>
+        <message>
+            <source>First a short warm-up: you type ten numbers, so that your typing time is not counted as thinking time.</source>
+            <translation>D&apos;abord, un petit échauffement : tu écris dix nombres, pour que le temps que tu mets à taper ne compte pas comme temps de réflexion.</translation>
+        </message>
+        <message>
+            <source>For a parent</source>
+            <translation>Pour les parents</translation>
+        </message>
+        <message>
+            <source>Age of the learner</source>
+            <translation>Âge du joueur</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>non défini</translation>
+        </message>
+        <message>
+            <source>Time to know a fact (seconds)</source>
+            <translation>Temps pour qu&apos;un calcul compte comme su (secondes)</translation>
+        </message>
+        <message>
+            <source>from the age</source>
+            <translation>selon l&apos;âge</translation>
+        </message>
+        <message>
+            <source>Goal (digits correct per minute)</source>
+            <translation>Objectif (chiffres justes par minute)</translation>
+        </message>
+        <message>
+            <source>top of the range</source>
+            <translation>haut de la plage habituelle</translation>
+        </message>
+        <message>
+            <source>Warm-up: type the number you see, then press Enter</source>
+            <translation>Échauffement : écris le nombre que tu vois, puis appuie sur Entrée</translation>
+        </message>
+        <message>
+            <source>The number you see</source>
+            <translation>Le nombre que tu vois</translation>
+        </message>
+        <message>
+            <source>Time left</source>
+            <translation>Temps restant</translation>
+        </message>
+        <message>
+            <source>Your answer</source>
+            <translation>Ta réponse</translation>
+        </message>
+        <message>
+            <source>Type the answer and press Enter. Press Enter on an empty box to skip a fact.</source>
+            <translation>Écris le résultat et appuie sur Entrée. Pour passer un calcul, appuie sur Entrée quand la case est vide.</translation>
+        </message>
+        <message>
+            <source>Another check</source>
+            <translation>Encore un test</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n digit(s) correct per minute</source>
+            <translation>
+                <numerusform>%n chiffre juste par minute</numerusform>
+                <numerusform>%n chiffres justes par minute</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 answered, %2 right, in %3 seconds</source>
+            <translation>Réponses : %1, justes : %2, en %3 secondes</translation>
+        </message>
+        <message>
+            <source>This check could not be kept: progress is not being kept.</source>
+            <translation>Ce test n&apos;a pas pu être enregistré : ta progression n&apos;est pas enregistrée.</translation>
+        </message>
+        <message>
+            <source>Fluency check: %1</source>
+            <translation>Test chrono : %1</translation>
+        </message>
+        <message>
+            <source>Number %1 of %2</source>
+            <translation>Nombre %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Type %1</source>
+            <translation>Écris %1</translation>
+        </message>
+        <message>
+            <source>Your checks: %1</source>
+            <translation>Tes tests : %1</translation>
+        </message>
+        <message>
+            <source>Typing speed not measured yet: %1 ms a digit is assumed.</source>
+            <translation>Vitesse de frappe pas encore mesurée : on compte %1 ms par chiffre.</translation>
+        </message>
+        <message>
+            <source>Typing speed: %1 ms a digit, measured %2.</source>
+            <translation>Vitesse de frappe : %1 ms par chiffre, mesurée le %2.</translation>
+        </message>
+        <message>
+            <source>A fact counts as known within %1 s.</source>
+            <translation>Un calcul compte comme su en %1 s ou moins.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::StoreUpgradeWindow</name>
+        <message>
+            <source>Updating the progress file</source>
+            <translation>Mise à jour du fichier de progression</translation>
+        </message>
+        <message>
+            <source>Progress of the update</source>
+            <translation>Avancement de la mise à jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::MasteryWindow</name>
+        <message>
+            <source>Basic facts</source>
+            <translation>Tables de calcul</translation>
+        </message>
+        <message>
+            <source>Basic facts: %1</source>
+            <translation>Tables de calcul : %1</translation>
+        </message>
+        <message>
+            <source>Basic facts %1</source>
+            <translation>Tables de calcul %1</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Additions</translation>
+        </message>
+        <message>
+            <source>Subtraction</source>
+            <translation>Soustractions</translation>
+        </message>
+        <message>
+            <source>Multiplication</source>
+            <translation>Multiplications</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Divisions</translation>
+        </message>
+        <message>
+            <source>Rows: the first number. Columns: the second number.</source>
+            <translation>Lignes : le premier nombre. Colonnes : le deuxième nombre.</translation>
+        </message>
+        <message>
+            <source>Rows: the number taken away. Columns: the difference.</source>
+            <translation>Lignes : le nombre enlevé. Colonnes : le résultat.</translation>
+        </message>
+        <message>
+            <source>Rows: the divisor. Columns: the quotient.</source>
+            <translation>Lignes : le nombre par lequel on divise. Colonnes : le résultat.</translation>
+        </message>
+        <message>
+            <source>%1 of %2 addition facts fluent</source>
+            <translation>Additions maîtrisées : %1 sur %2</translation>
+        </message>
+        <message>
+            <source>%1 of %2 subtraction facts fluent</source>
+            <translation>Soustractions maîtrisées : %1 sur %2</translation>
+        </message>
+        <message>
+            <source>%1 of %2 multiplication facts fluent</source>
+            <translation>Multiplications maîtrisées : %1 sur %2</translation>
+        </message>
+        <message>
+            <source>%1 of %2 division facts fluent</source>
+            <translation>Divisions maîtrisées : %1 sur %2</translation>
+        </message>
+        <message>
+            <source>typing time taken off: %1 s a digit, not measured yet</source>
+            <translation>temps de frappe déduit : %1 s par chiffre, pas encore mesuré</translation>
+        </message>
+        <message>
+            <source>typing time taken off: %1 s a digit, as measured</source>
+            <translation>temps de frappe déduit : %1 s par chiffre, mesuré</translation>
+        </message>
+        <message>
+            <source>Fluent: right on two different days, the last three answers right, and their middle time %1 s or less (%2).</source>
+            <translation>Maîtrisé : juste sur deux jours différents, les trois dernières réponses justes et leur temps médian de %1 s ou moins (%2).</translation>
+        </message>
+        <message>
+            <source>Key: %1, %2, %3</source>
+            <translation>Légende : %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimer</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Save the four grids on one page to print (PDF)</source>
+            <translation>Enregistrer les quatre tableaux sur une page pour les imprimer (PDF)</translation>
+        </message>
+        <message>
+            <source>Point at a fact, or move to it with the arrow keys, to see your answers.</source>
+            <translation>Montre un calcul avec la souris, ou va dessus avec les flèches du clavier, pour voir tes réponses.</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::MasteryTable</name>
+        <message>
+            <source>not seen</source>
+            <translation>pas encore vu</translation>
+        </message>
+        <message>
+            <source>learning</source>
+            <translation>en cours</translation>
+        </message>
+        <message>
+            <source>fluent</source>
+            <translation>maîtrisé</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>Not answered yet</source>
+            <translation>Pas encore de réponse</translation>
+        </message>
+        <message>
+            <source>Answered: %1, right: %2%, median time: %3 s, last seen: %4</source>
+            <translation>Réponses : %1, justes : %2 %, temps médian : %3 s, dernière fois : %4</translation>
         </message>
     </context>
 </TS>
