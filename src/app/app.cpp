@@ -311,30 +311,35 @@ QString App::colourOf(const Learner& learner) {
     return Learners::colourOf(learner);
 }
 
+namespace {
+// As many mistakes as a long exercise could ask; the rest wait for the next one.
+constexpr int kMistakesPerExercise = 200;
+}  // namespace
+
 void App::keepOutcome() {
     ExerciseOutcome outcome = session_->lastOutcome();
     if (outcome.mode == Mode::None) return;  // no exercise of a mode that keeps records
     outcome.date = clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     if (const std::int64_t learner = learnerId(); learner != 0) progress().record(learner, outcome);
-    outcomeLearner_ = learnerId();
+    // What Practise my mistakes asks first if it is pressed next: the questions just missed.
+    justMissed_ = missedIn(outcome);
+    justMissedLearner_ = learnerId();
     // A busy or full file: the exercise waits, and is tried again without holding up the window.
     if (progress().waitingCount() > 0 && !progressRetry_->isActive()) progressRetry_->start();
     if (ProgressWindow* shown = windows_->loadedProgressWindow()) shown->refresh();
 }
 
 std::unique_ptr<QuestionSource> App::questionSourceForExercise() {
-    // As many due mistakes as a long exercise could ask; the rest wait for the next one.
-    constexpr int kMistakesPerExercise = 200;
     const std::int64_t learner = learnerId();
     if (practiseMistakesNext_) {
         practiseMistakesNext_ = false;
         std::vector<DueMistake> due;
         if (learner != 0) due = progress().dueMistakes(learner, clock_.today(), kMistakesPerExercise);
         // The questions this learner has just missed come first, before those due from earlier days.
-        static const ExerciseOutcome kNothingJustFinished;
-        const ExerciseOutcome& justFinished =
-            learner != 0 && learner == outcomeLearner_ ? session_->lastOutcome() : kNothingJustFinished;
-        return std::make_unique<MistakeQuestions>(mistakesToPractise(justFinished, due, kMistakesPerExercise));
+        static const std::vector<DueMistake> kNone;
+        const std::vector<DueMistake>& justMissed =
+            learner != 0 && learner == justMissedLearner_ ? justMissed_ : kNone;
+        return std::make_unique<MistakeQuestions>(mistakesToPractise(justMissed, due, kMistakesPerExercise));
     }
     if (std::optional<PracticePlan> plan = settings_.planToPlay(learner))
         return std::make_unique<PlannedQuestions>(std::move(*plan), rng_);

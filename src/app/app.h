@@ -177,7 +177,9 @@ private:
     QPointer<QTimer> progressRetry_;
     std::unique_ptr<Learners> learners_;
     bool practiseMistakesNext_ = false;  // the exercise starting takes the due mistakes first
-    std::int64_t outcomeLearner_ = 0;    // who played the exercise that finished last
+    // The questions missed in the exercise that finished last, and who missed them.
+    std::vector<DueMistake> justMissed_;
+    std::int64_t justMissedLearner_ = 0;
     std::map<std::int64_t, InMemoryLessonMemory> lessonMemories_;
     // Last: the windows go before the stores they show.
     std::unique_ptr<Navigation> windows_;

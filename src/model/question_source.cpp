@@ -6,16 +6,29 @@
 
 namespace mathdrill {
 
-std::vector<DueMistake> mistakesToPractise(const ExerciseOutcome& justFinished,
+namespace {
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+}  // namespace
+
+std::vector<DueMistake> missedIn(const ExerciseOutcome& outcome) {
+    std::vector<DueMistake> missed;
+    std::set<std::string> listed;
+    for (const AnsweredItem& item : outcome.items)
+        if (!item.right && !isBlank(item.answer) && isAskableQuestion(item.question) &&
+            listed.insert(item.question).second)
+            missed.push_back({item.question, item.expected, {}, 1});
+    return missed;
+}
+
+std::vector<DueMistake> mistakesToPractise(const std::vector<DueMistake>& justMissed,
                                            const std::vector<DueMistake>& dueEarlier, std::size_t max) {
     std::vector<DueMistake> asked;
     std::set<std::string> listed;
-    const auto add = [&](const DueMistake& mistake) {
-        if (asked.size() < max && listed.insert(mistake.question).second) asked.push_back(mistake);
-    };
-    for (const AnsweredItem& item : justFinished.items)
-        if (!item.right && isAskableQuestion(item.question)) add({item.question, item.expected, {}, 1});
-    for (const DueMistake& mistake : dueEarlier) add(mistake);
+    for (const auto* list : {&justMissed, &dueEarlier})
+        for (const DueMistake& mistake : *list)
+            if (asked.size() < max && listed.insert(mistake.question).second) asked.push_back(mistake);
     return asked;
 }
 

@@ -34,10 +34,14 @@ public:
     virtual std::optional<QuestionKind> keptKind() const { return std::nullopt; }
 };
 
-// What Practise my mistakes asks: the questions just missed in the exercise that has just finished (in the
-// order they were asked, each once), then those due from earlier days that are not among them; at most
-// `max`. Puzzle rows are not questions to ask again.
-std::vector<DueMistake> mistakesToPractise(const ExerciseOutcome& justFinished,
+// The questions answered wrong in an exercise, in the order they were asked, each once. A row left blank
+// (a paper stopped half done) is not a question the learner missed, and puzzle rows are not questions to
+// ask again.
+std::vector<DueMistake> missedIn(const ExerciseOutcome& outcome);
+
+// What Practise my mistakes asks: the questions just missed (missedIn of the exercise that has just
+// finished), then those due from earlier days that are not among them; at most `max`.
+std::vector<DueMistake> mistakesToPractise(const std::vector<DueMistake>& justMissed,
                                            const std::vector<DueMistake>& dueEarlier, std::size_t max);
 
 // The learner's due missed questions, in the order given, each asked once; then nothing.

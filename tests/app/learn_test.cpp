@@ -93,7 +93,8 @@ TEST_F(LearnTest, TheProgressWindowOpensALessonAndCloseEndsIt) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     click("learnWindow", QStringLiteral("closeLearn"));
-    EXPECT_TRUE(form("learnWindow") == nullptr || form("learnWindow")->isHidden());
+    QApplication::processEvents();  // the window's close handler runs once the close event is over
+    EXPECT_EQ(form("learnWindow"), nullptr);
 }
 
 TEST_F(LearnTest, TheLessonEndsInItsTimeWithASummary) {

@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSpinBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
+#include <map>
+#include <set>
 #include <regex>
 
 #include "app/practice_panel.h"
@@ -134,6 +139,53 @@ TEST_F(PracticeTest, PractiseMistakesRightAfterAnExerciseAsksTheQuestionJustMiss
     today_ = today_.addDays(1);
     clickMain(QStringLiteral("practiseMistakes"));
     EXPECT_EQ(question(), missed);
+}
+
+// A plan of the 7 times table, played on two days: each fact of the sevens answered right on both days,
+// at least three times, reads fluent in the mastery grid; a fact asked on one day only is still learning;
+// one miss takes a fluent fact back to learning.
+TEST_F(PracticeTest, ThePlanOfTheSevensAnsweredRightOnTwoDaysMakesThemFluentInTheMasteryGridUntilAMiss) {
+    pickPlan({7}, {"planMultiplication"});
+    form("progressWindow")->hide();
+    chooseMode(Mode::Foundation);
+    std::map<QString, std::set<QDate>> daysAsked;
+    std::map<QString, int> timesAsked;
+    for (int day = 0; day < 2; ++day) {
+        clickMain(QStringLiteral("Picture9"));
+        for (int i = 0; i < 40; ++i) {
+            const QString asked = question();
+            ASSERT_TRUE(asked.startsWith(QStringLiteral("7X"))) << asked.toStdString();
+            daysAsked[asked].insert(today_);
+            ++timesAsked[asked];
+            answer(expected());
+        }
+        clickMain(QStringLiteral("Picture10"));
+        today_ = today_.addDays(1);
+    }
+    // The cell of 7 X n: row 7, column n.
+    const auto cellOf = [&](const QString& asked) {
+        app().showProgress();
+        QTest::mouseClick(control<QPushButton>("progressWindow", QStringLiteral("masteryButton")), Qt::LeftButton);
+        auto* times = form("masteryWindow")->findChild<QTableView*>(QStringLiteral("masteryMultiplication"));
+        const int n = asked.mid(2).chopped(1).toInt();
+        return times->model()->index(7, n).data(Qt::UserRole).toString();
+    };
+    QString fluentOne;
+    for (const auto& [asked, days] : daysAsked) {
+        const bool fluent = days.size() == 2 && timesAsked[asked] >= 3;
+        EXPECT_EQ(cellOf(asked), fluent ? QStringLiteral("fluent") : QStringLiteral("learning")) << asked.toStdString();
+        if (fluent) fluentOne = asked;
+    }
+    ASSERT_FALSE(fluentOne.isEmpty());
+
+    // One miss of that fact, the next day.
+    form("progressWindow")->hide();
+    clickMain(QStringLiteral("Picture9"));
+    for (int i = 0; i < 200 && question() != fluentOne; ++i) answer(expected());
+    ASSERT_EQ(question(), fluentOne);
+    answerWrongly();
+    clickMain(QStringLiteral("Picture10"));
+    EXPECT_EQ(cellOf(fluentOne), QStringLiteral("learning"));
 }
 
 TEST_F(PracticeTest, PractiseMistakesFromTheProgressWindowLoadsFoundationPractisingAsTheMenuDoes) {

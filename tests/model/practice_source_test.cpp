@@ -221,18 +221,20 @@ TEST(MistakesToPractiseTest, TheQuestionsJustMissedComeFirstOnceEachThenThoseDue
     ExerciseOutcome justFinished;
     justFinished.items = {{"7X8=", "54", "56", false, 4000},  {"3+4=", "7", "7", true, 900},
                           {"12-5=", "6", "7", false, 3000},   {"7X8=", "55", "56", false, 5000},
-                          {"2 4 6 _", "9", "8", false, -1}};  // a puzzle row: not asked again
+                          {"2 4 6 _", "9", "8", false, -1},  // a puzzle row: not asked again
+                          {"6X6=", " ", "36", false, -1}};   // left blank: not missed
     const std::vector<DueMistake> due = {{"12-5=", "7", QDate(2025, 5, 10), 2}, {"9X9=", "81", QDate(2025, 5, 11), 1}};
     const auto questions = [](const std::vector<DueMistake>& asked) {
         std::vector<std::string> out;
         for (const DueMistake& m : asked) out.push_back(m.question + m.expected);
         return out;
     };
-    EXPECT_EQ(questions(mistakesToPractise(justFinished, due, 10)),
+    EXPECT_EQ(questions(missedIn(justFinished)), (std::vector<std::string>{"7X8=56", "12-5=7"}));
+    EXPECT_EQ(questions(mistakesToPractise(missedIn(justFinished), due, 10)),
               (std::vector<std::string>{"7X8=56", "12-5=7", "9X9=81"}));
-    EXPECT_EQ(questions(mistakesToPractise(justFinished, due, 2)), (std::vector<std::string>{"7X8=56", "12-5=7"}));
-    EXPECT_EQ(questions(mistakesToPractise(ExerciseOutcome{}, due, 10)),
-              (std::vector<std::string>{"12-5=7", "9X9=81"}));
+    EXPECT_EQ(questions(mistakesToPractise(missedIn(justFinished), due, 2)),
+              (std::vector<std::string>{"7X8=56", "12-5=7"}));
+    EXPECT_EQ(questions(mistakesToPractise({}, due, 10)), (std::vector<std::string>{"12-5=7", "9X9=81"}));
 }
 
 }  // namespace
