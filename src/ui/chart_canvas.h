@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -51,6 +52,7 @@ public:
         qint64 timeLast = 0;
         int timeTicks = 6;
         QString timeFormat;
+        QLocale locale;  // of the time axis's month names and of the axes' numbers
     };
 
     virtual ~ChartCanvas() = default;
