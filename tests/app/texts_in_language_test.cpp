@@ -274,8 +274,11 @@ TEST_P(OperatorSignTest, TheHintThePlanAndTheTilesWriteTheSchoolsSignsWhileTheLo
     clickMain(QStringLiteral("Picture10"));
     const QString log = app().session().completeLog().text();
     EXPECT_TRUE(log.contains(QLatin1Char('X')) && log.contains(QLatin1Char('/'))) << log.toStdString();
-    for (const QString& sign : {times, divide})
-        if (sign != QLatin1String(":")) EXPECT_FALSE(log.contains(sign)) << log.toStdString();
+    for (const QString& sign : {times, divide}) {
+        if (sign != QLatin1String(":")) {
+            EXPECT_FALSE(log.contains(sign)) << log.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
