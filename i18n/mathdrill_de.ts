@@ -143,7 +143,7 @@
         </message>
         <message>
             <source>End Time</source>
-            <translation>Ende</translation>
+            <translation>Schluss</translation>
         </message>
         <message>
             <source>Error</source>
@@ -163,7 +163,7 @@
         </message>
         <message>
             <source>Exit</source>
-            <translation>Beenden</translation>
+            <translation>Ende</translation>
         </message>
         <message>
             <source>Find the missing numbers</source>
@@ -243,7 +243,7 @@
         </message>
         <message>
             <source>Save</source>
-            <translation>Speichern</translation>
+            <translation>Sichern</translation>
         </message>
         <message>
             <source>Schedule</source>
@@ -542,7 +542,7 @@
         </message>
         <message>
             <source>For parents: the logs of every answer can be saved with the Save buttons. They go to: %1</source>
-            <translation>Für Eltern: Mit den Knöpfen „Speichern“ lassen sich Protokolle aller Antworten sichern. Sie landen in: %1</translation>
+            <translation>Für Eltern: Mit den Knöpfen „Sichern“ lassen sich Protokolle aller Antworten sichern. Sie landen in: %1</translation>
         </message>
         <message>
             <source>The Menu button takes you back to the start menu.</source>
@@ -698,7 +698,7 @@
         </message>
         <message>
             <source>Save</source>
-            <translation>Speichern</translation>
+            <translation>Sichern</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1212,7 +1212,7 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>Exit</source>
-            <translation>Beenden</translation>
+            <translation>Ende</translation>
         </message>
         <message>
             <source>My progress</source>
@@ -1525,7 +1525,7 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>End time</source>
-            <translation>Ende</translation>
+            <translation>Schluss</translation>
         </message>
     </context>
     <context>

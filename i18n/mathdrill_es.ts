@@ -99,7 +99,7 @@
         </message>
         <message>
             <source>All</source>
-            <translation>Todos</translation>
+            <translation>Todo</translation>
         </message>
         <message>
             <source>Answer</source>

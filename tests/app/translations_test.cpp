@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalkInTest, ::testing::Values("de", 
 TEST_F(LanguageWalkTest, TheGermanStartMenuAndHelpTopicsShowGerman) {
     useLanguage(QStringLiteral("de"));
     EXPECT_EQ(picture("start", QStringLiteral("Picture1"))->toolTip(), QStringLiteral("Grundlagen üben"));
-    EXPECT_EQ(picture("start", QStringLiteral("Picture5"))->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(picture("start", QStringLiteral("Picture5"))->toolTip(), QStringLiteral("Ende"));
     openHelp();
     click("helpfrm", QStringLiteral("Picture4"));
     auto* help = static_cast<HelpWindow*>(form("helpfrm"));
