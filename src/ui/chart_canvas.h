@@ -52,7 +52,7 @@ public:
         qint64 timeLast = 0;
         int timeTicks = 6;
         QString timeFormat;
-        QLocale locale;  // of the time axis's month names and of the axes' numbers
+        QLocale locale;  // of the time axis's month names
     };
 
     virtual ~ChartCanvas() = default;
