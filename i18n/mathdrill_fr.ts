@@ -1357,7 +1357,7 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         </message>
         <message>
             <source>Tables (X /):</source>
-            <translation>Tables (X /) :</translation>
+            <translation>Tables (× :) :</translation>
         </message>
         <message>
             <source>Operations:</source>
