@@ -62,7 +62,9 @@ set(MATHDRILL_ASSETS
   assets/glyph-large-8.svg
   assets/glyph-large-9.svg
   assets/glyph-large-blank.svg
+  assets/glyph-large-colon.svg
   assets/glyph-large-divide.svg
+  assets/glyph-large-dot.svg
   assets/glyph-large-equals.svg
   assets/glyph-large-minus.svg
   assets/glyph-large-plus.svg
@@ -79,7 +81,9 @@ set(MATHDRILL_ASSETS
   assets/glyph-small-9.svg
   assets/glyph-small-blank.svg
   assets/glyph-small-close.svg
+  assets/glyph-small-colon.svg
   assets/glyph-small-divide.svg
+  assets/glyph-small-dot.svg
   assets/glyph-small-equals.svg
   assets/glyph-small-minus.svg
   assets/glyph-small-open.svg

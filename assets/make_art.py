@@ -404,6 +404,13 @@ def sign_shape(ch, c, arm, width):
     if ch == "/":
         dot = width * 0.68
         return line(c - arm, c, c + arm, c, s, width, **cap) + circle(c, c - arm * 0.78, dot, s) + circle(c, c + arm * 0.78, dot, s)
+    if ch == ".":
+        # The middle dot German schools write for times.
+        return circle(c, c, width * 0.95, s)
+    if ch == ":":
+        # The colon German and Spanish schools write for division.
+        dot = width * 0.8
+        return circle(c, c - arm * 0.55, dot, s) + circle(c, c + arm * 0.55, dot, s)
     if ch == "=":
         g = arm * 0.48
         return path(f"M{fmt(c - arm)},{fmt(c - g)} H{fmt(c + arm)} M{fmt(c - arm)},{fmt(c + g)} H{fmt(c + arm)}", stroke=s, stroke_width=width, **cap)
@@ -423,7 +430,7 @@ def tile(name, d, content, rx, edge):
 
 
 def make_glyphs():
-    names = {"+": "plus", "-": "minus", "x": "times", "/": "divide", "(": "open", ")": "close", "=": "equals"}
+    names = {"+": "plus", "-": "minus", "x": "times", "/": "divide", ".": "dot", ":": "colon", "(": "open", ")": "close", "=": "equals"}
     for prefix, d, fs, arm, width, rx in (("small", 22, 17, 5.2, 2.5, 4), ("large", 40, 32, 9.5, 4.4, 7)):
         c = d / 2
         for digit in range(10):

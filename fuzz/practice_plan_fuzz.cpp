@@ -168,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return op == DrillOperation::Multiplication || op == DrillOperation::Division;
         });
     if (checked.usable() != (!kept.operations.empty() && (!usesTables || !kept.tables.empty())))
-        fail("a plan is refused exactly when nothing sensible can be asked", plan, checked.refusal);
+        fail("a plan is refused exactly when nothing sensible can be asked", plan,
+             "refusal " + std::to_string(static_cast<int>(checked.refusal)));
 
     // Checking again changes nothing.
     const CheckedPlan again = checkPracticePlan(kept);

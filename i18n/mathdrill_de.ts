@@ -155,7 +155,7 @@
         </message>
         <message>
             <source>End Time</source>
-            <translation>Ende</translation>
+            <translation>Schluss</translation>
         </message>
         <message>
             <source>Error</source>
@@ -299,7 +299,7 @@
         </message>
         <message>
             <source>View Options</source>
-            <translation>Fenster</translation>
+            <translation>Listen</translation>
         </message>
         <message>
             <source>Your question</source>
@@ -458,7 +458,7 @@
         </message>
         <message>
             <source>Is living the stipulation time inner place tests the subject that be able to be completeed , the subject keep the minutes moreover correctly against error amount starts the import that queen is living the left wing side and inputs the right solution in the circle , and return queen computer gathering is voluntarily in the interest of your marking . </source>
-            <translation>Löse in der vorgegebenen Zeit so viele Aufgaben, wie du schaffst. Die Aufgabe steht links. Tippe das richtige Ergebnis in das Feld und drücke die Eingabetaste. Der Computer zählt deine richtigen und falschen Antworten und gibt dir Punkte.</translation>
+            <translation>Löse in der vorgegebenen Zeit so viele Aufgaben, wie du schaffst. Die Aufgabe steht links. Tippe das richtige Ergebnis in das Feld und drücke Enter. Der Computer zählt deine richtigen und falschen Antworten und gibt dir Punkte.</translation>
         </message>
         <message>
             <source>Examination Hall</source>
@@ -538,11 +538,11 @@
         </message>
         <message>
             <source>Foundation Practising: one sum at a time. Type the answer with the number keys and press Enter. A right answer gives 2 points, a wrong one takes 2 points away.</source>
-            <translation>Grundlagen üben: immer eine Aufgabe. Tippe das Ergebnis mit den Zahlentasten und drücke die Eingabetaste. Eine richtige Antwort bringt 2 Punkte, eine falsche kostet 2 Punkte.</translation>
+            <translation>Grundlagen üben: immer eine Aufgabe. Tippe das Ergebnis mit den Zahlentasten und drücke Enter. Eine richtige Antwort bringt 2 Punkte, eine falsche kostet 2 Punkte.</translation>
         </message>
         <message>
             <source>Examination Hall: 20 sums on one paper. Fill in the boxes in any order. When you press Stop, the paper is marked.</source>
-            <translation>Prüfungssaal: 20 Aufgaben auf einem Blatt. Fülle die Felder in beliebiger Reihenfolge aus. Wenn du Stopp drückst, wird das Blatt korrigiert.</translation>
+            <translation>Prüfungssaal: 20 Aufgaben auf einem Blatt. Fülle die Felder aus: Fang an, wo du willst. Wenn du Stopp drückst, wird das Blatt korrigiert.</translation>
         </message>
         <message>
             <source>Difficulty Practising: 10 rows of numbers that follow a rule. Find the two missing numbers in each row.</source>
@@ -554,7 +554,7 @@
         </message>
         <message>
             <source>For parents: the logs of every answer can be saved with the Save buttons. They go to: %1</source>
-            <translation>Für Eltern: Mit den Knöpfen „Speichern“ lassen sich Protokolle aller Antworten sichern. Sie landen in: %1</translation>
+            <translation>Für Eltern: Mit den Knöpfen „Sichern“ lassen sich Protokolle aller Antworten sichern. Sie landen in: %1</translation>
         </message>
         <message>
             <source>The Menu button takes you back to the start menu.</source>
@@ -702,15 +702,15 @@
         <name>mathdrill::LogWindow</name>
         <message>
             <source>Complete log</source>
-            <translation>Protokoll aller Antworten</translation>
+            <translation>Alle Antworten</translation>
         </message>
         <message>
             <source>Error log</source>
-            <translation>Protokoll der Fehler</translation>
+            <translation>Meine Fehler</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation>Speichern</translation>
+            <translation>Sichern</translation>
         </message>
         <message>
             <source>Close</source>
@@ -718,11 +718,11 @@
         </message>
         <message>
             <source>mathdrill - Complete log</source>
-            <translation>mathdrill - Protokoll aller Antworten</translation>
+            <translation>mathdrill - Alle Antworten</translation>
         </message>
         <message>
             <source>mathdrill - Error log</source>
-            <translation>mathdrill - Protokoll der Fehler</translation>
+            <translation>mathdrill - Meine Fehler</translation>
         </message>
     </context>
     <context>
@@ -749,7 +749,7 @@
         </message>
         <message>
             <source>Multiplication and division</source>
-            <translation>Mal und Geteilt</translation>
+            <translation>Mal und geteilt</translation>
         </message>
         <message>
             <source>All four operations</source>
@@ -838,9 +838,12 @@
             <source>Score per exercise: %1</source>
             <translation>Punkte je Übung: %1</translation>
         </message>
-        <message>
-            <source>Score of the last %1 of %2 exercises: %3</source>
-            <translation>Punkte der letzten %1 von %2 Übungen: %3</translation>
+        <message numerus="yes">
+            <source>Score of the last %1 of %n exercise(s): %2</source>
+            <translation>
+                <numerusform>Punkte der letzten %1 von %n Übung: %2</numerusform>
+                <numerusform>Punkte der letzten %1 von %n Übungen: %2</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -883,7 +886,7 @@
         </message>
         <message>
             <source>Multiplication and division</source>
-            <translation>Mal und Geteilt</translation>
+            <translation>Mal und geteilt</translation>
         </message>
         <message>
             <source>All four operations</source>
@@ -895,7 +898,7 @@
         </message>
         <message>
             <source>Practice plan</source>
-            <translation>Übungsplan</translation>
+            <translation>Lernplan</translation>
         </message>
     </context>
     <context>
@@ -1162,7 +1165,7 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>Multiplication and division</source>
-            <translation>Mal und Geteilt</translation>
+            <translation>Mal und geteilt</translation>
         </message>
         <message>
             <source>All four operations</source>
@@ -1174,11 +1177,11 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>Show the Complete log</source>
-            <translation>Das Protokoll aller Antworten zeigen</translation>
+            <translation>Alle Antworten zeigen</translation>
         </message>
         <message>
             <source>Show the Error log</source>
-            <translation>Das Protokoll der Fehler zeigen</translation>
+            <translation>Meine Fehler zeigen</translation>
         </message>
         <message>
             <source>Show the exercise history</source>
@@ -1290,7 +1293,7 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <name>PlannedQuestions</name>
         <message>
             <source>Questions from the practice plan, not from the kind chosen.</source>
-            <translation>Aufgaben aus dem Übungsplan, nicht aus der gewählten Art.</translation>
+            <translation>Aufgaben aus dem Lernplan, nicht aus der gewählten Art.</translation>
         </message>
     </context>
     <context>
@@ -1347,14 +1350,50 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
     </context>
     <context>
+        <name>local numbers</name>
+        <message>
+            <source>%1%</source>
+            <comment>a share in percent</comment>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <comment>seconds</comment>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <comment>day and month on a chart&apos;s time axis</comment>
+            <translation>d. MMM</translation>
+        </message>
+        <message>
+            <source>MMM yyyy</source>
+            <comment>month and year on a chart&apos;s time axis</comment>
+            <translation>MMM yyyy</translation>
+        </message>
+    </context>
+    <context>
+        <name>operator signs</name>
+        <message>
+            <source>×</source>
+            <comment>multiplication, as schools write it</comment>
+            <translation>·</translation>
+        </message>
+        <message>
+            <source>÷</source>
+            <comment>division, as schools write it</comment>
+            <translation>:</translation>
+        </message>
+    </context>
+    <context>
         <name>mathdrill::PracticePanel</name>
         <message>
             <source>Practice plan</source>
-            <translation>Übungsplan</translation>
+            <translation>Lernplan</translation>
         </message>
         <message>
             <source>Tables (X /):</source>
-            <translation>Einmaleins (X /):</translation>
+            <translation>Einmaleins (· :):</translation>
         </message>
         <message>
             <source>Operations:</source>
@@ -1382,7 +1421,7 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>Use this practice</source>
-            <translation>Diese Übung verwenden</translation>
+            <translation>Diesen Lernplan verwenden</translation>
         </message>
         <message>
             <source>Learning aids</source>
@@ -1406,30 +1445,65 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>Practice plan: first number from</source>
-            <translation>Übungsplan: erste Zahl von</translation>
+            <translation>Lernplan: erste Zahl von</translation>
         </message>
         <message>
             <source>Practice plan: first number to</source>
-            <translation>Übungsplan: erste Zahl bis</translation>
+            <translation>Lernplan: erste Zahl bis</translation>
         </message>
         <message>
             <source>Practice plan: second number from</source>
-            <translation>Übungsplan: zweite Zahl von</translation>
+            <translation>Lernplan: zweite Zahl von</translation>
         </message>
         <message>
             <source>Practice plan: second number to</source>
-            <translation>Übungsplan: zweite Zahl bis</translation>
+            <translation>Lernplan: zweite Zahl bis</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>·</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>The first number is kept from 1 to 1000.</source>
+            <translation>Die erste Zahl bleibt zwischen 1 und 1000.</translation>
+        </message>
+        <message>
+            <source>The first number&apos;s range was turned round.</source>
+            <translation>Von und bis der ersten Zahl wurden getauscht.</translation>
+        </message>
+        <message>
+            <source>The second number is kept from 1 to 1000.</source>
+            <translation>Die zweite Zahl bleibt zwischen 1 und 1000.</translation>
+        </message>
+        <message>
+            <source>The second number&apos;s range was turned round.</source>
+            <translation>Von und bis der zweiten Zahl wurden getauscht.</translation>
+        </message>
+        <message>
+            <source>Only the tables from 2 to 12 are kept.</source>
+            <translation>Nur das Einmaleins von 2 bis 12 bleibt.</translation>
+        </message>
+        <message>
+            <source>Pick at least one operation.</source>
+            <translation>Wähle mindestens eine Rechenart.</translation>
+        </message>
+        <message>
+            <source>Pick at least one times table for X and /.</source>
+            <translation>Wähle für · und : mindestens eine Einmaleins-Reihe.</translation>
         </message>
     </context>
     <context>
         <name>mathdrill::App</name>
-        <message>
-            <source>1 exercise could not be saved yet: it will be saved at the next start.</source>
-            <translation>1 Übung ist noch nicht gespeichert: Sie wird beim nächsten Start gespeichert.</translation>
-        </message>
-        <message>
-            <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
-            <translation>%1 Übungen sind noch nicht gespeichert: Sie werden beim nächsten Start gespeichert.</translation>
+        <message numerus="yes">
+            <source>%n exercise(s) could not be saved yet: they will be saved at the next start.</source>
+            <translation>
+                <numerusform>%n Übung ist noch nicht gespeichert: Sie wird beim nächsten Start gespeichert.</numerusform>
+                <numerusform>%n Übungen sind noch nicht gespeichert: Sie werden beim nächsten Start gespeichert.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1495,7 +1569,7 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         </message>
         <message>
             <source>End time</source>
-            <translation>Ende</translation>
+            <translation>Schluss</translation>
         </message>
     </context>
     <context>

@@ -34,4 +34,24 @@ Questions answered: %3    Time spent: %4</numerusform>
             </translation>
         </message>
     </context>
+    <context>
+        <name>mathdrill::ProgressChart</name>
+        <message numerus="yes">
+            <source>Score of the last %1 of %n exercise(s): %2</source>
+            <translation>
+                <numerusform>Score of the last %1 of %n exercise: %2</numerusform>
+                <numerusform>Score of the last %1 of %n exercises: %2</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::App</name>
+        <message numerus="yes">
+            <source>%n exercise(s) could not be saved yet: they will be saved at the next start.</source>
+            <translation>
+                <numerusform>%n exercise could not be saved yet: it will be saved at the next start.</numerusform>
+                <numerusform>%n exercises could not be saved yet: they will be saved at the next start.</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

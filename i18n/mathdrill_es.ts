@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>Complete</source>
-            <translation>Completo</translation>
+            <translation>Respuestas</translation>
         </message>
         <message>
             <source>Complete Number</source>
@@ -299,11 +299,11 @@
         </message>
         <message>
             <source>View Options</source>
-            <translation>Ventanas</translation>
+            <translation>Listas</translation>
         </message>
         <message>
             <source>Your question</source>
-            <translation>Tu pregunta</translation>
+            <translation>Tu operación</translation>
         </message>
         <message>
             <source>choose one:</source>
@@ -410,7 +410,7 @@
         </message>
         <message>
             <source>Being living , ' Other Questions ' grows , and possess 21 kinds of successive calculation subject moulds may choose , and also may choose ' All ' .</source>
-            <translation>En «Otras preguntas» puedes elegir entre 21 tipos de cálculos en cadena. También puedes elegir «Todo» y salen todos los tipos mezclados.</translation>
+            <translation>En «Otras preguntas» puedes elegir entre 21 tipos de operaciones combinadas. También puedes elegir «Todos» y salen todos los tipos mezclados.</translation>
         </message>
         <message>
             <source>For the sake of the sight to safeguard use person , what tacitly approve to practise each time is 10 minutes , also may put up to 20 minutes .</source>
@@ -702,11 +702,11 @@
         <name>mathdrill::LogWindow</name>
         <message>
             <source>Complete log</source>
-            <translation>Registro completo</translation>
+            <translation>Todas mis respuestas</translation>
         </message>
         <message>
             <source>Error log</source>
-            <translation>Registro de errores</translation>
+            <translation>Mis errores</translation>
         </message>
         <message>
             <source>Save</source>
@@ -718,11 +718,11 @@
         </message>
         <message>
             <source>mathdrill - Complete log</source>
-            <translation>mathdrill - Registro completo</translation>
+            <translation>mathdrill - Todas mis respuestas</translation>
         </message>
         <message>
             <source>mathdrill - Error log</source>
-            <translation>mathdrill - Registro de errores</translation>
+            <translation>mathdrill - Mis errores</translation>
         </message>
     </context>
     <context>
@@ -757,7 +757,7 @@
         </message>
         <message>
             <source>All (mixed questions)</source>
-            <translation>Todo (preguntas mezcladas)</translation>
+            <translation>Todos (preguntas mezcladas)</translation>
         </message>
         <message>
             <source>Other Questions, kind %1</source>
@@ -838,9 +838,12 @@
             <source>Score per exercise: %1</source>
             <translation>Puntos por ejercicio: %1</translation>
         </message>
-        <message>
-            <source>Score of the last %1 of %2 exercises: %3</source>
-            <translation>Puntos de los últimos %1 de %2 ejercicios: %3</translation>
+        <message numerus="yes">
+            <source>Score of the last %1 of %n exercise(s): %2</source>
+            <translation>
+                <numerusform>Puntos de los últimos %1 de %n ejercicio: %2</numerusform>
+                <numerusform>Puntos de los últimos %1 de %n ejercicios: %2</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -891,7 +894,7 @@
         </message>
         <message>
             <source>All</source>
-            <translation>Todo</translation>
+            <translation>Todos</translation>
         </message>
         <message>
             <source>Practice plan</source>
@@ -938,7 +941,7 @@
         </message>
         <message>
             <source>Right</source>
-            <translation>Bien</translation>
+            <translation>Aciertos</translation>
         </message>
         <message>
             <source>Time</source>
@@ -1174,11 +1177,11 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         </message>
         <message>
             <source>Show the Complete log</source>
-            <translation>Mostrar el registro completo</translation>
+            <translation>Mostrar todas mis respuestas</translation>
         </message>
         <message>
             <source>Show the Error log</source>
-            <translation>Mostrar el registro de errores</translation>
+            <translation>Mostrar mis errores</translation>
         </message>
         <message>
             <source>Show the exercise history</source>
@@ -1186,7 +1189,7 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         </message>
         <message>
             <source>All: mix every kind</source>
-            <translation>Todo: todos los tipos mezclados</translation>
+            <translation>Todos: todos los tipos mezclados</translation>
         </message>
         <message>
             <source>Limit %1</source>
@@ -1347,6 +1350,42 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         </message>
     </context>
     <context>
+        <name>local numbers</name>
+        <message>
+            <source>%1%</source>
+            <comment>a share in percent</comment>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <comment>seconds</comment>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <comment>day and month on a chart&apos;s time axis</comment>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>MMM yyyy</source>
+            <comment>month and year on a chart&apos;s time axis</comment>
+            <translation>MMM yyyy</translation>
+        </message>
+    </context>
+    <context>
+        <name>operator signs</name>
+        <message>
+            <source>×</source>
+            <comment>multiplication, as schools write it</comment>
+            <translation>×</translation>
+        </message>
+        <message>
+            <source>÷</source>
+            <comment>division, as schools write it</comment>
+            <translation>:</translation>
+        </message>
+    </context>
+    <context>
         <name>mathdrill::PracticePanel</name>
         <message>
             <source>Practice plan</source>
@@ -1354,7 +1393,7 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         </message>
         <message>
             <source>Tables (X /):</source>
-            <translation>Tablas (X /):</translation>
+            <translation>Tablas (× :):</translation>
         </message>
         <message>
             <source>Operations:</source>
@@ -1420,16 +1459,51 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>Practice plan: second number to</source>
             <translation>Plan de práctica: segundo número a</translation>
         </message>
+        <message>
+            <source>X</source>
+            <translation>×</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>The first number is kept from 1 to 1000.</source>
+            <translation>El primer número queda entre 1 y 1000.</translation>
+        </message>
+        <message>
+            <source>The first number&apos;s range was turned round.</source>
+            <translation>Se dio la vuelta al desde y hasta del primer número.</translation>
+        </message>
+        <message>
+            <source>The second number is kept from 1 to 1000.</source>
+            <translation>El segundo número queda entre 1 y 1000.</translation>
+        </message>
+        <message>
+            <source>The second number&apos;s range was turned round.</source>
+            <translation>Se dio la vuelta al desde y hasta del segundo número.</translation>
+        </message>
+        <message>
+            <source>Only the tables from 2 to 12 are kept.</source>
+            <translation>Solo quedan las tablas del 2 al 12.</translation>
+        </message>
+        <message>
+            <source>Pick at least one operation.</source>
+            <translation>Elige al menos una operación.</translation>
+        </message>
+        <message>
+            <source>Pick at least one times table for X and /.</source>
+            <translation>Elige al menos una tabla para × y :.</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::App</name>
-        <message>
-            <source>1 exercise could not be saved yet: it will be saved at the next start.</source>
-            <translation>1 ejercicio aún no se ha guardado: se guardará en el próximo inicio.</translation>
-        </message>
-        <message>
-            <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
-            <translation>%1 ejercicios aún no se han guardado: se guardarán en el próximo inicio.</translation>
+        <message numerus="yes">
+            <source>%n exercise(s) could not be saved yet: they will be saved at the next start.</source>
+            <translation>
+                <numerusform>%n ejercicio aún no se ha guardado: se guardará en el próximo inicio.</numerusform>
+                <numerusform>%n ejercicios aún no se han guardado: se guardarán en el próximo inicio.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

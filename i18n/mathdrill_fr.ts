@@ -838,9 +838,12 @@
             <source>Score per exercise: %1</source>
             <translation>Points par exercice : %1</translation>
         </message>
-        <message>
-            <source>Score of the last %1 of %2 exercises: %3</source>
-            <translation>Points des %1 derniers exercices sur %2 : %3</translation>
+        <message numerus="yes">
+            <source>Score of the last %1 of %n exercise(s): %2</source>
+            <translation>
+                <numerusform>Points de %1 exercice sur %n : %2</numerusform>
+                <numerusform>Points des %1 derniers exercices sur %n : %2</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1354,7 +1357,7 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         </message>
         <message>
             <source>Tables (X /):</source>
-            <translation>Tables (X /) :</translation>
+            <translation>Tables (× :) :</translation>
         </message>
         <message>
             <source>Operations:</source>
@@ -1420,16 +1423,51 @@ Calculs faits : %3    Temps passé : %4</numerusform>
             <source>Practice plan: second number to</source>
             <translation>Plan d&apos;entraînement : deuxième nombre jusqu&apos;à</translation>
         </message>
+        <message>
+            <source>X</source>
+            <translation>×</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>The first number is kept from 1 to 1000.</source>
+            <translation>Le premier nombre reste entre 1 et 1000.</translation>
+        </message>
+        <message>
+            <source>The first number&apos;s range was turned round.</source>
+            <translation>Le « de » et le « à » du premier nombre ont été échangés.</translation>
+        </message>
+        <message>
+            <source>The second number is kept from 1 to 1000.</source>
+            <translation>Le deuxième nombre reste entre 1 et 1000.</translation>
+        </message>
+        <message>
+            <source>The second number&apos;s range was turned round.</source>
+            <translation>Le « de » et le « à » du deuxième nombre ont été échangés.</translation>
+        </message>
+        <message>
+            <source>Only the tables from 2 to 12 are kept.</source>
+            <translation>Seules les tables de 2 à 12 sont gardées.</translation>
+        </message>
+        <message>
+            <source>Pick at least one operation.</source>
+            <translation>Choisis au moins une opération.</translation>
+        </message>
+        <message>
+            <source>Pick at least one times table for X and /.</source>
+            <translation>Choisis au moins une table pour multiplier (×) et diviser (:).</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::App</name>
-        <message>
-            <source>1 exercise could not be saved yet: it will be saved at the next start.</source>
-            <translation>1 exercice n&apos;a pas encore pu être enregistré : il le sera au prochain démarrage.</translation>
-        </message>
-        <message>
-            <source>%1 exercises could not be saved yet: they will be saved at the next start.</source>
-            <translation>%1 exercices n&apos;ont pas encore pu être enregistrés : ils le seront au prochain démarrage.</translation>
+        <message numerus="yes">
+            <source>%n exercise(s) could not be saved yet: they will be saved at the next start.</source>
+            <translation>
+                <numerusform>%n exercice n&apos;a pas encore pu être enregistré : il le sera au prochain démarrage.</numerusform>
+                <numerusform>%n exercices n&apos;ont pas encore pu être enregistrés : ils le seront au prochain démarrage.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1922,6 +1960,42 @@ Calculs faits : %3    Temps passé : %4</numerusform>
         <message>
             <source>Answered: %1, right: %2%, median time: %3 s, last seen: %4</source>
             <translation>Réponses : %1, justes : %2 %, temps médian : %3 s, dernière fois : %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>local numbers</name>
+        <message>
+            <source>%1%</source>
+            <comment>a share in percent</comment>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <comment>seconds</comment>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <comment>day and month on a chart&apos;s time axis</comment>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>MMM yyyy</source>
+            <comment>month and year on a chart&apos;s time axis</comment>
+            <translation>MMM yyyy</translation>
+        </message>
+    </context>
+    <context>
+        <name>operator signs</name>
+        <message>
+            <source>×</source>
+            <comment>multiplication, as schools write it</comment>
+            <translation>×</translation>
+        </message>
+        <message>
+            <source>÷</source>
+            <comment>division, as schools write it</comment>
+            <translation>:</translation>
         </message>
     </context>
 </TS>

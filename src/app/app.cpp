@@ -426,10 +426,9 @@ void App::exit() {
     const int waiting = progress_ ? progress_->close() : 0;
     if (waiting > 0) {
         constexpr int kNoticeMs = 4000;
-        auto* notice = new QLabel(
-            waiting == 1 ? tr("1 exercise could not be saved yet: it will be saved at the next start.")
-                         : tr("%1 exercises could not be saved yet: they will be saved at the next start.")
-                               .arg(waiting));
+        auto* notice =
+            new QLabel(tr("%n exercise(s) could not be saved yet: they will be saved at the next start.",
+                          nullptr, waiting));
         notice->setObjectName(QStringLiteral("progressWaitingNotice"));
         notice->setWindowFlags(Qt::ToolTip);
         notice->setMargin(12);

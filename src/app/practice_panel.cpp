@@ -28,12 +28,42 @@ struct OperationBox {
     const char* text;
     DrillOperation operation;
 };
+// The signs of times and division are written as the learner's school writes them.
 const OperationBox kOperationBoxes[] = {
     {"planAddition", "+", DrillOperation::Addition},
     {"planSubtraction", "-", DrillOperation::Subtraction},
-    {"planMultiplication", "X", DrillOperation::Multiplication},
-    {"planDivision", "/", DrillOperation::Division},
+    {"planMultiplication", QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "X"),
+     DrillOperation::Multiplication},
+    {"planDivision", QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "/"), DrillOperation::Division},
 };
+
+// What the check of a plan says, in the learner's words.
+struct PlanMessageText {
+    PlanMessage message;
+    const char* text;
+};
+const PlanMessageText kPlanMessageTexts[] = {
+    {PlanMessage::FirstNumberKeptInRange,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "The first number is kept from 1 to 1000.")},
+    {PlanMessage::FirstNumberTurnedRound,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "The first number's range was turned round.")},
+    {PlanMessage::SecondNumberKeptInRange,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "The second number is kept from 1 to 1000.")},
+    {PlanMessage::SecondNumberTurnedRound,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "The second number's range was turned round.")},
+    {PlanMessage::TablesKeptInRange,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "Only the tables from 2 to 12 are kept.")},
+    {PlanMessage::PickAnOperation,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "Pick at least one operation.")},
+    {PlanMessage::PickATable,
+     QT_TRANSLATE_NOOP("mathdrill::PracticePanel", "Pick at least one times table for X and /.")},
+};
+
+QString planMessageText(PlanMessage message) {
+    for (const PlanMessageText& row : kPlanMessageTexts)
+        if (row.message == message) return PracticePanel::tr(row.text);
+    return {};
+}
 
 QSpinBox* makeNumberBox(const char* name, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -165,6 +195,8 @@ PracticePanel::PracticePanel(GameSettings& preferences, std::function<std::int64
         plan->setTitle(tr("Practice plan"));
         tablesLabel->setText(tr("Tables (X /):"));
         operationsLabel->setText(tr("Operations:"));
+        for (std::size_t i = 0; i < operations_.size(); ++i)
+            operations_[i]->setText(tr(kOperationBoxes[i].text));
         firstLabel->setText(tr("First number (+ -) from"));
         firstLabel->setToolTip(tr("The first number of an addition, the number taken away in a subtraction"));
         secondLabel->setText(tr("Second number from"));
@@ -243,9 +275,8 @@ void PracticePanel::showPlanStatus() {
     const CheckedPlan checked = checkPracticePlan(shownPlan());
     QStringList lines;
     if (!checked.usable())
-        lines << (usePlan_->isChecked() ? tr("Not in use: ") : QString()) +
-                     QString::fromStdString(checked.refusal);
-    for (const std::string& correction : checked.corrections) lines << QString::fromStdString(correction);
+        lines << (usePlan_->isChecked() ? tr("Not in use: ") : QString()) + planMessageText(checked.refusal);
+    for (const PlanMessage correction : checked.corrections) lines << planMessageText(correction);
     // The boxes can only show values in their range: a saved value they could not show is told here.
     if (preferences_.unreadableChoices(learner_()) > 0)
         lines << tr("A saved choice could not be read, so its default is shown.");

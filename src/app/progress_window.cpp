@@ -34,6 +34,7 @@
 #include "ui/chart_canvas.h"
 #include "ui/controls.h"
 #include "ui/image_bank.h"
+#include "ui/local_numbers.h"
 #include "ui/picture_button.h"
 #include "ui/skinned_page.h"
 #include "ui/translations.h"
@@ -52,12 +53,6 @@ constexpr int kScrollBarWidth = 180;
 constexpr int kWeakRowsEach = 5;
 constexpr int kFluencyButtonWidth = 2400;
 
-QString durationText(std::int64_t seconds) {
-    return QCoreApplication::translate("mathdrill::ProgressWindow", "%1 h %2 min")
-        .arg(seconds / 3600)
-        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'));
-}
-
 // A kind as the progress window names it: the drills as the settings panel does, the chained kinds by
 // number.
 QString kindText(QuestionKind kind) {
@@ -65,10 +60,6 @@ QString kindText(QuestionKind kind) {
     if (name.isEmpty()) return {};
     const QString text = QCoreApplication::translate(name.context, name.text);
     return name.isNumbered() ? text.arg(number(kind)) : text;
-}
-
-QString shareText(double share) {
-    return QStringLiteral("%1%").arg(qRound(share * 100));
 }
 
 // A learner's name as part of a file name: without the characters file systems refuse or that reorder
@@ -105,7 +96,7 @@ void chooseWithFileDialog(QWidget* parent, const QString& suggestedPath,
 }
 
 QString averageText(const std::optional<double>& ms) {
-    return ms ? QStringLiteral("%1 s").arg(*ms / 1000.0, 0, 'f', 1) : QStringLiteral("-");
+    return ms ? localSeconds(*ms / 1000.0) : QStringLiteral("-");
 }
 
 }  // namespace
@@ -119,6 +110,7 @@ struct ProgressChart::Parts {
     bool marked = false;
     QLabel* empty = nullptr;
     std::array<QPushButton*, kModes> modeButtons{};
+    QString timeFormat;
 };
 
 namespace {
@@ -171,8 +163,8 @@ std::vector<qint64> placesOnTheAxis(const std::vector<ExercisePoint>& points) {
 
 // Dates as a parent reads them: the day within a few months, the month over longer stretches.
 QString dateFormatFor(qint64 spanMs) {
-    if (spanMs <= 200 * kDayMs) return QStringLiteral("d MMM");
-    return QStringLiteral("MMM yyyy");
+    if (spanMs <= 200 * kDayMs) return localDayMonthFormat();
+    return localMonthYearFormat();
 }
 
 // The most columns of pixels a chart's plot can have; more points than four per column are thinned.
@@ -363,6 +355,8 @@ void ProgressChart::draw() {
         plot.timeTicks = 6;
     }
     plot.timeFormat = dateFormatFor(last - first);
+    plot.locale = languageLocale();
+    p.timeFormat = plot.timeFormat;
     plot.timeFirst = first;
     plot.timeLast = last;
     if (p.canvas) p.canvas->draw(plot);
@@ -390,8 +384,14 @@ void ProgressChart::nameChart() {
     const QString list = scores.join(QStringLiteral(", "));
     p.view->setAccessibleDescription(
         shown.size() > kMostSaid
-            ? tr("Score of the last %1 of %2 exercises: %3").arg(kMostSaid).arg(shown.size()).arg(list)
+            ? tr("Score of the last %1 of %n exercise(s): %2", nullptr, static_cast<int>(shown.size()))
+                  .arg(kMostSaid)
+                  .arg(list)
             : tr("Score per exercise: %1").arg(list));
+}
+
+QString ProgressChart::dateText(const QDate& day) const {
+    return languageLocale().toString(day, parts_->timeFormat);
 }
 
 QList<QPointF> ProgressChart::scorePoints() const {
@@ -648,10 +648,8 @@ void ProgressWindow::refresh() {
     totals_->setText(tr("Days practised: %1    Current streak: %n day(s)    Exercises: %2\n"
                         "Questions answered: %3    Time spent: %4",
                         nullptr, t.currentStreakDays)
-                         .arg(t.daysPractised)
-                         .arg(t.exercises)
-                         .arg(t.questions)
-                         .arg(durationText(t.secondsSpent)));
+                         .arg(localWholeNumber(t.daysPractised), localWholeNumber(t.exercises),
+                              localWholeNumber(t.questions), localHoursMinutes(t.secondsSpent)));
 
     std::array<std::vector<ExercisePoint>, ProgressChart::kModes> byMode;
     for (int mode = 1; mode <= ProgressChart::kModes; ++mode)
@@ -668,8 +666,8 @@ void ProgressWindow::refresh() {
     weakSpots_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const WeakSpot& spot = rows[r].second;
-        const QStringList cells = {rows[r].first, QString::number(spot.questions), shareText(spot.shareRight),
-                                   averageText(spot.averageMs)};
+        const QStringList cells = {rows[r].first, localWholeNumber(spot.questions),
+                                   localPercent(spot.shareRight), averageText(spot.averageMs)};
         for (int c = 0; c < cells.size(); ++c) weakSpots_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
 }

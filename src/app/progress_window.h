@@ -3,6 +3,7 @@
 // The progress window (progressWindow): what the learner's lasting progress shows: the totals, the weakest
 // question kinds and number ranges, a chart of score and share right per exercise, and a CSV export.
 
+#include <QDate>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -45,6 +46,8 @@ public:
     int mode() const { return mode_; }
     // The exercises of the mode shown.
     const std::vector<ExercisePoint>& points() const { return byMode_[mode_ - 1]; }
+    // A day as the time axis writes it now, in the learner's language ("13 Dec", "13. Dez.").
+    QString dateText(const QDate& day) const;
 
     // What the chart draws: one point per exercise (x: in ms since the epoch, on the day of the exercise,
     // y: the score or the share right in percent), and the texts of its axes. The exercises of one day

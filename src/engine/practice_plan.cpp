@@ -16,17 +16,18 @@ bool usesTables(DrillOperation op) {
 }
 
 // Brings a span inside 1 to 1000 and the right way round, saying what changed.
-NumberSpan correctedSpan(NumberSpan span, const char* which, std::vector<std::string>& corrections) {
+NumberSpan correctedSpan(NumberSpan span, PlanMessage keptInRange, PlanMessage turnedRound,
+                         std::vector<PlanMessage>& corrections) {
     const auto clamp = [](int n) {
         return std::clamp(n, PracticePlan::kSmallestNumber, PracticePlan::kLargestNumber);
     };
     if (clamp(span.from) != span.from || clamp(span.to) != span.to) {
         span = {clamp(span.from), clamp(span.to)};
-        corrections.push_back(std::string("The ") + which + " number is kept from 1 to 1000.");
+        corrections.push_back(keptInRange);
     }
     if (span.from > span.to) {
         std::swap(span.from, span.to);
-        corrections.push_back(std::string("The ") + which + " number's range was turned round.");
+        corrections.push_back(turnedRound);
     }
     return span;
 }
@@ -52,12 +53,12 @@ std::string text(long long n) {
 
 CheckedPlan checkPracticePlan(PracticePlan plan) {
     CheckedPlan checked;
-    std::vector<std::string>& corrections = checked.corrections;
+    std::vector<PlanMessage>& corrections = checked.corrections;
 
     std::vector<int> tables;
     for (int t : plan.tables)
         if (t >= PracticePlan::kSmallestTable && t <= PracticePlan::kLargestTable) tables.push_back(t);
-    if (tables.size() != plan.tables.size()) corrections.push_back("Only the tables from 2 to 12 are kept.");
+    if (tables.size() != plan.tables.size()) corrections.push_back(PlanMessage::TablesKeptInRange);
     std::sort(tables.begin(), tables.end());
     tables.erase(std::unique(tables.begin(), tables.end()), tables.end());
     plan.tables = std::move(tables);
@@ -69,13 +70,15 @@ CheckedPlan checkPracticePlan(PracticePlan plan) {
             operations.push_back(op);
     plan.operations = std::move(operations);
 
-    plan.first = correctedSpan(plan.first, "first", corrections);
-    plan.second = correctedSpan(plan.second, "second", corrections);
+    plan.first = correctedSpan(plan.first, PlanMessage::FirstNumberKeptInRange,
+                               PlanMessage::FirstNumberTurnedRound, corrections);
+    plan.second = correctedSpan(plan.second, PlanMessage::SecondNumberKeptInRange,
+                                PlanMessage::SecondNumberTurnedRound, corrections);
 
     if (plan.operations.empty())
-        checked.refusal = "Pick at least one operation.";
+        checked.refusal = PlanMessage::PickAnOperation;
     else if (plan.tables.empty() && std::any_of(plan.operations.begin(), plan.operations.end(), usesTables))
-        checked.refusal = "Pick at least one times table for X and /.";
+        checked.refusal = PlanMessage::PickATable;
     checked.plan = std::move(plan);
     return checked;
 }

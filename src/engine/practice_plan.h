@@ -34,14 +34,27 @@ struct PracticePlan {
     friend bool operator==(const PracticePlan&, const PracticePlan&) = default;
 };
 
+// What the check of a plan has to say: a correction it made or why it refuses the plan. The window
+// that shows the plan says each in the learner's words.
+enum class PlanMessage {
+    None,
+    FirstNumberKeptInRange,  // the first number is kept from 1 to 1000
+    FirstNumberTurnedRound,  // the first number's range was given backwards
+    SecondNumberKeptInRange,
+    SecondNumberTurnedRound,
+    TablesKeptInRange,  // only the tables from 2 to 12 are kept
+    PickAnOperation,    // refusal: no operation chosen
+    PickATable,         // refusal: times or division without a table
+};
+
 // A plan as checked: corrected where a correction is plain (numbers outside 1 to 1000 are brought inside,
 // a span given backwards is turned round, tables outside 2 to 12 and repeats are dropped, operations
 // repeat once), refused where nothing sensible can be asked.
 struct CheckedPlan {
     PracticePlan plan;
-    std::vector<std::string> corrections;  // one short sentence per correction
-    std::string refusal;                   // empty when the plan can be used
-    bool usable() const { return refusal.empty(); }
+    std::vector<PlanMessage> corrections;  // one per correction, in the order they were made
+    PlanMessage refusal = PlanMessage::None;
+    bool usable() const { return refusal == PlanMessage::None; }
 };
 
 CheckedPlan checkPracticePlan(PracticePlan plan);

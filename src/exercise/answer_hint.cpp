@@ -7,20 +7,9 @@
 #include "exercise/foundation_window.h"
 #include "model/training_session.h"
 #include "ui/controls.h"
+#include "ui/operator_signs.h"
 
 namespace mathdrill {
-
-namespace {
-
-// The question as its tiles draw it: the times and division signs the learner sees, not the X and / of
-// the logs.
-QString withTileSigns(QString question) {
-    question.replace(QLatin1Char('X'), QChar(0x00D7));
-    question.replace(QLatin1Char('/'), QChar(0x00F7));
-    return question;
-}
-
-}  // namespace
 
 AnswerHint::AnswerHint(FoundationWindow& window) : QObject(&window), w_(window) {
     // Under the question panel, on the free ruled paper.
@@ -62,7 +51,8 @@ void AnswerHint::answerJudged(bool right) {
     // Judged before the next question is made: the question and answer are still the ones answered.
     if (right || !enabled_ || !enabled_()) return;
     const TrainingSession& session = w_.session();
-    hint_->setText(tr("Right answer: %1%2").arg(withTileSigns(session.question()), session.expectedAnswer()));
+    hint_->setText(
+        tr("Right answer: %1%2").arg(withShownSigns(session.question()), session.expectedAnswer()));
     hint_->show();
     hint_->raise();
     timer_->start();

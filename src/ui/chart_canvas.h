@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -52,6 +53,7 @@ public:
         qint64 timeLast = 0;
         int timeTicks = 6;
         QString timeFormat;
+        QLocale locale;  // of the time axis's month names
     };
 
     virtual ~ChartCanvas() = default;

@@ -96,6 +96,8 @@ public:
         for (QScatterSeries* dots : {firstDots_, secondDots_}) dots->setMarkerSize(plot.markerSize);
         firstAxis_->setRange(plot.firstLeast, plot.firstMost);
         firstAxis_->applyNiceNumbers();
+        // The month names of the time axis; the axes' whole numbers and percentages read the same.
+        chart_->setLocale(plot.locale);
         time_->setTickCount(plot.timeTicks);
         time_->setFormat(plot.timeFormat);
         time_->setRange(QDateTime::fromMSecsSinceEpoch(plot.timeFirst),

@@ -10,6 +10,7 @@
 
 #include "ui/artwork_words.h"
 #include "ui/image_table.h"
+#include "ui/operator_signs.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
@@ -82,7 +83,8 @@ QPixmap ImageBank::pixmap(const QString& key, QSize logicalSize, qreal devicePix
 
     const QSize pixelSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     QPixmap pm;
-    const QString file = fileByKey().value(key);
+    // The sign tiles show the signs of the learner's school.
+    const QString file = signTileFile(fileByKey().value(key));
     QSvgRenderer renderer;
     if (!file.isEmpty() && renderer.load(artwork(file))) {
         pm = QPixmap(pixelSize);

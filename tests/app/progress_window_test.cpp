@@ -11,6 +11,7 @@
 
 #include "model/progress_store.h"
 #include "support/data_folder.h"
+#include "ui/translations.h"
 
 namespace mathdrill::testing {
 namespace {
@@ -117,6 +118,57 @@ TEST_F(PreparedProgressTest, TheProgressButtonOpensTheWindowWithTheTotalsTableAn
 
     EXPECT_EQ(window->findChild<ProgressChart*>(QStringLiteral("progressChart"))->points().size(), 2u);
 }
+
+// The window's numbers, shares, times and dates as each language writes them.
+struct LocaleRow {
+    const char* language;
+    std::vector<const char*> totals;  // parts of the totals
+    const char* share;
+    const char* average;
+    const char* date;  // 13 December 2026 on the chart's time axis
+};
+
+void PrintTo(const LocaleRow& row, std::ostream* os) {
+    *os << row.language;
+}
+
+class ProgressLocaleTest : public PreparedProgressTest, public ::testing::WithParamInterface<LocaleRow> {
+protected:
+    void TearDown() override {
+        useLanguage(kEnglish);
+        PreparedProgressTest::TearDown();
+    }
+};
+
+TEST_P(ProgressLocaleTest, NumbersSharesTimesAndDatesAreWrittenAsTheLanguageWritesThem) {
+    const LocaleRow& row = GetParam();
+    ASSERT_EQ(useLanguage(QLatin1String(row.language)), QLatin1String(row.language));
+    ProgressWindow* window = openProgress();
+    ASSERT_NE(window, nullptr);
+    const QString totals = window->findChild<QLabel*>(QStringLiteral("progressTotals"))->text();
+    for (const char* part : row.totals)
+        EXPECT_TRUE(totals.contains(QString::fromUtf8(part))) << part << " in " << totals.toStdString();
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("weakSpots"));
+    ASSERT_GE(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("4"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString::fromUtf8(row.share));
+    EXPECT_EQ(table->item(0, 3)->text(), QString::fromUtf8(row.average));
+    auto* chart = window->findChild<ProgressChart*>(QStringLiteral("progressChart"));
+    EXPECT_EQ(chart->dateText(QDate(2026, 12, 13)), QString::fromUtf8(row.date));
+
+    // Switching the language while the window is open writes them anew.
+    ASSERT_EQ(useLanguage(kEnglish), kEnglish);
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("50%"));
+    EXPECT_EQ(chart->dateText(QDate(2026, 12, 13)), QStringLiteral("13 Dec"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ProgressLocaleTest,
+    ::testing::Values(
+        LocaleRow{"en", {"Questions answered: 4", "Time spent: 0 h 10 min"}, "50%", "3.0 s", "13 Dec"},
+        LocaleRow{
+            "de", {"Beantwortete Aufgaben: 4", "0 Std. 10 Min."}, "50\u00A0%", "3,0\u00A0s", "13. Dez."},
+        LocaleRow{"es", {"Preguntas respondidas: 4", "0 h 10 min"}, "50\u00A0%", "3,0\u00A0s", "13 dic"}));
 
 TEST_F(PreparedProgressTest, AFinishedExerciseShowsInAnOpenProgressWindow) {
     ProgressWindow* window = openProgress();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a child reads in English, German, Spanish and French: words drawn in the artwork at the size of their
 // English neighbours, counts with the right form of their word, the first learner's name, the right-answer
-// hint with the signs of the tiles, lines that fit their place, and sheets printed in the learner's
-// language while their text files stay the same in every language.
+// hint, the plan and the tiles with the signs of the learner's school, lines that fit their place, and
+// sheets printed in the learner's language while their text files stay the same in every language.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +22,7 @@
 #include "support/game_fixture.h"
 #include "support/raw_settings.h"
 #include "ui/image_bank.h"
+#include "ui/operator_signs.h"
 #include "ui/translations.h"
 
 namespace mathdrill::testing {
@@ -215,9 +216,46 @@ TEST_P(LanguageWindowTest, TheFirstLearnerIsNamedInTheLanguageWhileTheStoreKeeps
     EXPECT_EQ(control<QLabel>("start", QStringLiteral("learnerName"))->text(), QStringLiteral("Player"));
 }
 
-TEST_P(LanguageWindowTest, TheRightAnswerHintShowsTheSignsOfTheTiles) {
-    speak(GetParam());
+// The signs of times and division each language's schools write, and the tiles that draw them.
+struct SignRow {
+    const char* language;
+    const char* times;
+    const char* divide;
+    const char* timesTile;
+    const char* divideTile;
+    const char* tablesLabel;  // the plan's label over its tables
+    const char* timesBox;     // the plan's check boxes of the two operations
+    const char* divideBox;
+};
+
+void PrintTo(const SignRow& row, std::ostream* os) {
+    *os << row.language;
+}
+
+class OperatorSignTest : public LanguageGameTest, public ::testing::WithParamInterface<SignRow> {};
+
+TEST_P(OperatorSignTest, TheHintThePlanAndTheTilesWriteTheSchoolsSignsWhileTheLogsKeepXAndSlash) {
+    const SignRow& row = GetParam();
+    speak(row.language);
+    const QString times = QString::fromUtf8(row.times);
+    const QString divide = QString::fromUtf8(row.divide);
+    EXPECT_EQ(signTileFile(QStringLiteral(":/assets/glyph-large-times.svg")),
+              QStringLiteral(":/assets/glyph-large-%1.svg").arg(QLatin1String(row.timesTile)));
+    EXPECT_EQ(signTileFile(QStringLiteral(":/assets/glyph-small-divide.svg")),
+              QStringLiteral(":/assets/glyph-small-%1.svg").arg(QLatin1String(row.divideTile)));
+    EXPECT_EQ(signTileFile(QStringLiteral(":/assets/glyph-large-plus.svg")),
+              QStringLiteral(":/assets/glyph-large-plus.svg"));
+
     chooseTimesTablePractice(false);
+    app().showProgress();
+    QStringList planLabels;
+    for (const QLabel* label : form("progressWindow")->findChildren<QLabel*>()) planLabels << label->text();
+    EXPECT_TRUE(planLabels.contains(QString::fromUtf8(row.tablesLabel)))
+        << planLabels.join('|').toStdString();
+    EXPECT_EQ(checkBox(QStringLiteral("planMultiplication"))->text(), QString::fromUtf8(row.timesBox));
+    EXPECT_EQ(checkBox(QStringLiteral("planDivision"))->text(), QString::fromUtf8(row.divideBox));
+    form("progressWindow")->hide();
+
     chooseMode(Mode::Foundation);
     clickMain(QStringLiteral("Picture9"));
     auto* hint = control<QLabel>("foundation", QStringLiteral("correctAnswerHint"));
@@ -229,9 +267,9 @@ TEST_P(LanguageWindowTest, TheRightAnswerHintShowsTheSignsOfTheTiles) {
         typeAnswer(right + QStringLiteral("1"));
         pressEnter(box("foundation", QStringLiteral("Text1")));
         ASSERT_TRUE(hint->isVisible());
-        QString asTiles = question;
-        asTiles.replace(QLatin1Char('X'), QChar(0x00D7)).replace(QLatin1Char('/'), QChar(0x00F7));
-        EXPECT_TRUE(hint->text().endsWith(asTiles + right)) << hint->text().toStdString();
+        QString shown = question;
+        shown.replace(QLatin1Char('X'), times).replace(QLatin1Char('/'), divide);
+        EXPECT_TRUE(hint->text().endsWith(shown + right)) << hint->text().toStdString();
         EXPECT_FALSE(hint->text().contains(QLatin1Char('X')) || hint->text().contains(QLatin1Char('/')))
             << hint->text().toStdString();
         sawTimes = sawTimes || question.contains(QLatin1Char('X'));
@@ -242,7 +280,18 @@ TEST_P(LanguageWindowTest, TheRightAnswerHintShowsTheSignsOfTheTiles) {
     clickMain(QStringLiteral("Picture10"));
     const QString log = app().session().completeLog().text();
     EXPECT_TRUE(log.contains(QLatin1Char('X')) && log.contains(QLatin1Char('/'))) << log.toStdString();
+    for (const QString& sign : {times, divide}) {
+        if (sign != QLatin1String(":")) {
+            EXPECT_FALSE(log.contains(sign)) << log.toStdString();
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OperatorSignTest,
+    ::testing::Values(SignRow{"en", "×", "÷", "times", "divide", "Tables (X /):", "X", "/"},
+                      SignRow{"de", "·", ":", "dot", "colon", "Einmaleins (· :):", "·", ":"},
+                      SignRow{"es", "×", ":", "times", "colon", "Tablas (× :):", "×", ":"}));
 
 TEST_P(LanguageWindowTest, ThePuzzleReviewShowsEveryRowWhole) {
     speak(GetParam());

@@ -4,6 +4,7 @@
 // another language finds no English text left, while switching back gives the exact English texts.
 #include "ui/translations.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <array>
 #include <map>
 
 #include "app/help_window.h"
@@ -65,6 +68,126 @@ TEST_P(TranslationFileTest, EveryMessageIsFinishedAndNotEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFileTest, ::testing::Values("de", "es", "fr"));
+
+// ---------------------------------------------------------------------------------------------------
+// Counts and the forms of their words
+
+struct FileMessage {
+    QString source;
+    bool numerus = false;
+    QStringList forms;  // the plural forms, or the one translation
+};
+
+std::vector<FileMessage> fileMessages(const QString& language) {
+    QFile file(QStringLiteral(MATHDRILL_I18N_DIR "/mathdrill_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    std::vector<FileMessage> messages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message"))
+            messages.push_back(
+                {{}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}});
+        else if (xml.name() == QLatin1String("source") && !messages.empty())
+            messages.back().source = xml.readElementText();
+        else if ((xml.name() == QLatin1String("numerusform") ||
+                  (xml.name() == QLatin1String("translation") && !messages.back().numerus)) &&
+                 !messages.empty())
+            messages.back().forms << xml.readElementText();
+    }
+    return messages;
+}
+
+// A number counting things in a sentence: a placeholder before a word of what the game counts.
+bool countsSomething(const QString& source) {
+    static const QRegularExpression count(QStringLiteral(
+        "%[0-9n] "
+        "(day|exercise|question|answer|point|star|minute|mistake|puzzle|sum|table|row)(s|\\(s\\))?\\b"));
+    return count.match(source).hasMatch();
+}
+
+TEST(CountedWordsTest, TheRuleFindsCountsAndNothingElse) {
+    for (const char* counted :
+         {"%n day(s)", "Score of the last %1 of %n exercise(s): %2", "%1 exercises left"})
+        EXPECT_TRUE(countsSomething(QLatin1String(counted))) << counted;
+    for (const char* plain : {"Stars: %1", "%1 of %2 right", "%1 h %2 min", "%1 is not a file.", "%1 s"})
+        EXPECT_FALSE(countsSomething(QLatin1String(plain))) << plain;
+}
+
+class NumerusFormsTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NumerusFormsTest, EveryMessageWithACountHasTheFormsOfItsLanguage) {
+    // German and Spanish have a singular and a plural, as English has.
+    constexpr qsizetype kForms = 2;
+    const std::vector<FileMessage> messages = fileMessages(QLatin1String(GetParam()));
+    ASSERT_GT(messages.size(), 100u);
+    QStringList counted;
+    for (const FileMessage& m : messages) {
+        if (!countsSomething(m.source)) continue;
+        counted << m.source;
+        EXPECT_TRUE(m.numerus) << "a count without plural forms: " << m.source.toStdString();
+        EXPECT_TRUE(m.source.contains(QLatin1String("%n"))) << m.source.toStdString();
+    }
+    EXPECT_GE(counted.size(), 3) << counted.join('|').toStdString();
+    for (const FileMessage& m : messages) {
+        if (!m.numerus) continue;
+        EXPECT_EQ(m.forms.size(), kForms) << m.source.toStdString();
+        for (const QString& form : m.forms) {
+            EXPECT_TRUE(form.contains(QLatin1String("%n"))) << form.toStdString();
+            EXPECT_FALSE(form.contains(QLatin1String("(s)"))) << form.toStdString();
+        }
+    }
+    // English gives each counted word its own forms too ("1 day", "2 days").
+    std::map<QString, FileMessage> english;
+    for (FileMessage& m : fileMessages(kEnglish)) english[m.source] = std::move(m);
+    for (const FileMessage& m : messages) {
+        if (!m.numerus) continue;
+        const auto found = english.find(m.source);
+        ASSERT_NE(found, english.end()) << "no English forms of " << m.source.toStdString();
+        EXPECT_EQ(found->second.forms.size(), kForms) << m.source.toStdString();
+    }
+}
+
+struct CountFormRow {
+    const char* language;
+    const char* context;
+    const char* source;
+    int count;
+    const char* expected;  // a part of the text that shows the form
+};
+
+void PrintTo(const CountFormRow& row, std::ostream* os) {
+    *os << row.language << " " << row.count << " " << row.source;
+}
+
+class CountFormTest : public ::testing::TestWithParam<CountFormRow> {};
+
+TEST_P(CountFormTest, TheWordTakesTheFormOfItsNumber) {
+    LanguageGuard guard;
+    const CountFormRow& row = GetParam();
+    ASSERT_EQ(useLanguage(QLatin1String(row.language)), QLatin1String(row.language));
+    const QString text = QCoreApplication::translate(row.context, row.source, nullptr, row.count);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(row.expected))) << text.toStdString();
+}
+
+constexpr const char* kWaiting =
+    "%n exercise(s) could not be saved yet: they will be saved at the next start.";
+constexpr const char* kLastScores = "Score of the last %1 of %n exercise(s): %2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CountFormTest,
+    ::testing::Values(
+        CountFormRow{"en", "mathdrill::App", kWaiting, 1, "1 exercise could not be saved yet: it "},
+        CountFormRow{"en", "mathdrill::App", kWaiting, 3, "3 exercises could not"},
+        CountFormRow{"de", "mathdrill::App", kWaiting, 1, "1 Übung ist noch"},
+        CountFormRow{"de", "mathdrill::App", kWaiting, 3, "3 Übungen sind noch"},
+        CountFormRow{"es", "mathdrill::App", kWaiting, 1, "1 ejercicio aún no se ha guardado"},
+        CountFormRow{"es", "mathdrill::App", kWaiting, 3, "3 ejercicios aún no se han guardado"},
+        CountFormRow{"en", "mathdrill::ProgressChart", kLastScores, 31, "of 31 exercises"},
+        CountFormRow{"de", "mathdrill::ProgressChart", kLastScores, 31, "von 31 Übungen"},
+        CountFormRow{"es", "mathdrill::ProgressChart", kLastScores, 31, "de 31 ejercicios"}));
+
+INSTANTIATE_TEST_SUITE_P(Languages, NumerusFormsTest, ::testing::Values("de", "es"));
 
 // ---------------------------------------------------------------------------------------------------
 // The language of a start
@@ -281,8 +404,43 @@ protected:
                           Qt::LeftButton);
         capture(QStringLiteral("mastery"), texts);
         click("masteryWindow", QStringLiteral("closeMastery"));
+        walkPlanMessages(texts);
         click("progressWindow", QStringLiteral("closeProgress"));
         return texts;
+    }
+
+    // The plan's refusals and corrections, each shown once, then the plan as it was.
+    void walkPlanMessages(Texts& texts) {
+        const auto check = [this](const char* name) {
+            return control<QCheckBox>("progressWindow", QLatin1String(name));
+        };
+        const std::array<const char*, 4> operations = {"planAddition", "planSubtraction",
+                                                       "planMultiplication", "planDivision"};
+        std::map<const char*, bool> before;
+        for (const char* name : operations) before[name] = check(name)->isChecked();
+        const bool inUse = check("usePlan")->isChecked();
+        check("usePlan")->setChecked(true);
+        for (const char* name : operations) check(name)->setChecked(false);
+        capture(QStringLiteral("plan-no-operation"), texts);
+        check("planMultiplication")->setChecked(true);
+        std::vector<bool> tables;
+        for (int t = 2; t <= 12; ++t) {
+            tables.push_back(check(arrayName("planTable", t).toLatin1().constData())->isChecked());
+            check(arrayName("planTable", t).toLatin1().constData())->setChecked(false);
+        }
+        auto* firstFrom = control<QSpinBox>("progressWindow", QStringLiteral("planFirstFrom"));
+        auto* firstTo = control<QSpinBox>("progressWindow", QStringLiteral("planFirstTo"));
+        const int from = firstFrom->value();
+        const int to = firstTo->value();
+        firstFrom->setValue(9);
+        firstTo->setValue(3);
+        capture(QStringLiteral("plan-no-table"), texts);
+        firstFrom->setValue(from);
+        firstTo->setValue(to);
+        for (int t = 2; t <= 12; ++t)
+            check(arrayName("planTable", t).toLatin1().constData())->setChecked(tables[t - 2]);
+        for (const char* name : operations) check(name)->setChecked(before[name]);
+        check("usePlan")->setChecked(inUse);
     }
 
     LanguageGuard guard_;

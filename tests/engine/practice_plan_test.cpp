@@ -110,9 +110,9 @@ TEST(PracticePlan, TheLargestNumbersStillFitTheLargeGlyphRow) {
 struct PlanCase {
     const char* name;
     PracticePlan given;
-    bool usable;
-    PracticePlan expected;    // when usable
-    std::size_t corrections;  // how many sentences say what changed
+    PlanMessage refusal;                   // None when the plan is usable
+    PracticePlan expected;                 // when usable
+    std::vector<PlanMessage> corrections;  // what the check says it changed
 };
 
 PracticePlan makePlan(std::vector<int> tables, std::vector<DrillOperation> ops, NumberSpan first,
@@ -122,40 +122,54 @@ PracticePlan makePlan(std::vector<int> tables, std::vector<DrillOperation> ops, 
 
 class PlanCheck : public ::testing::TestWithParam<PlanCase> {};
 
-TEST_P(PlanCheck, RefusesOrCorrects) {
+TEST_P(PlanCheck, RefusesOrCorrectsWithAMessageTheWindowCanTranslate) {
     const PlanCase& c = GetParam();
     const CheckedPlan checked = checkPracticePlan(c.given);
-    EXPECT_EQ(checked.usable(), c.usable) << checked.refusal;
-    if (c.usable) {
+    EXPECT_EQ(checked.refusal, c.refusal);
+    EXPECT_EQ(checked.usable(), c.refusal == PlanMessage::None);
+    if (checked.usable()) {
         EXPECT_EQ(checked.plan, c.expected);
     }
-    if (!c.usable) {
-        EXPECT_FALSE(checked.refusal.empty());
-    }
-    EXPECT_EQ(checked.corrections.size(), c.corrections);
+    EXPECT_EQ(checked.corrections, c.corrections);
 }
+
+using enum PlanMessage;
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, PlanCheck,
-    ::testing::Values(PlanCase{"Sound", makePlan({2, 5}, {kMul}, {1, 10}, {1, 12}), true,
-                               makePlan({2, 5}, {kMul}, {1, 10}, {1, 12}), 0},
-                      PlanCase{"NoOperation", makePlan({2}, {}, {1, 10}, {1, 10}), false, {}, 0},
-                      PlanCase{
-                          "TimesWithoutTables", makePlan({}, {kAdd, kMul}, {1, 10}, {1, 10}), false, {}, 0},
-                      PlanCase{"DivisionWithOnlyTablesOutside",
-                               makePlan({0, 1, 13, 99}, {kDiv}, {1, 10}, {1, 10}),
-                               false,
-                               {},
-                               1},
-                      PlanCase{"AdditionNeedsNoTables", makePlan({}, {kAdd, kSub}, {1, 10}, {1, 10}), true,
-                               makePlan({}, {kAdd, kSub}, {1, 10}, {1, 10}), 0},
-                      PlanCase{"ReversedSpansTurnedRound", makePlan({3}, {kAdd}, {20, 5}, {9, 1}), true,
-                               makePlan({3}, {kAdd}, {5, 20}, {1, 9}), 2},
-                      PlanCase{"AbsurdNumbersBroughtInside", makePlan({3}, {kSub}, {-5, 1000000}, {0, 0}),
-                               true, makePlan({3}, {kSub}, {1, 1000}, {1, 1}), 2},
-                      PlanCase{"RepeatsAndStrayTablesDropped",
-                               makePlan({7, 3, 7, 14}, {kDiv, kMul, kDiv}, {1, 10}, {1, 10}), true,
-                               makePlan({3, 7}, {kMul, kDiv}, {1, 10}, {1, 10}), 1}),
+    ::testing::Values(
+        PlanCase{"Sound",
+                 makePlan({2, 5}, {kMul}, {1, 10}, {1, 12}),
+                 None,
+                 makePlan({2, 5}, {kMul}, {1, 10}, {1, 12}),
+                 {}},
+        PlanCase{"NoOperation", makePlan({2}, {}, {1, 10}, {1, 10}), PickAnOperation, {}, {}},
+        PlanCase{"TimesWithoutTables", makePlan({}, {kAdd, kMul}, {1, 10}, {1, 10}), PickATable, {}, {}},
+        PlanCase{"DivisionWithOnlyTablesOutside",
+                 makePlan({0, 1, 13, 99}, {kDiv}, {1, 10}, {1, 10}),
+                 PickATable,
+                 {},
+                 {TablesKeptInRange}},
+        PlanCase{"AdditionNeedsNoTables",
+                 makePlan({}, {kAdd, kSub}, {1, 10}, {1, 10}),
+                 None,
+                 makePlan({}, {kAdd, kSub}, {1, 10}, {1, 10}),
+                 {}},
+        PlanCase{"ReversedSpansTurnedRound",
+                 makePlan({3}, {kAdd}, {20, 5}, {9, 1}),
+                 None,
+                 makePlan({3}, {kAdd}, {5, 20}, {1, 9}),
+                 {FirstNumberTurnedRound, SecondNumberTurnedRound}},
+        PlanCase{"AbsurdNumbersBroughtInside",
+                 makePlan({3}, {kSub}, {-5, 1000000}, {0, 0}),
+                 None,
+                 makePlan({3}, {kSub}, {1, 1000}, {1, 1}),
+                 {FirstNumberKeptInRange, SecondNumberKeptInRange}},
+        PlanCase{"RepeatsAndStrayTablesDropped",
+                 makePlan({7, 3, 7, 14}, {kDiv, kMul, kDiv}, {1, 10}, {1, 10}),
+                 None,
+                 makePlan({3, 7}, {kMul, kDiv}, {1, 10}, {1, 10}),
+                 {TablesKeptInRange}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

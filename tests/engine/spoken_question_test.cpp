@@ -465,7 +465,7 @@ TEST(SpokenQuestionOfEveryDraw, PracticePlanQuestionsLeaveNoDigitOrSign) {
     plan.first = {1, 1000};
     plan.second = {1, 1000};
     const CheckedPlan checked = checkPracticePlan(plan);
-    ASSERT_TRUE(checked.usable()) << checked.refusal;
+    ASSERT_TRUE(checked.usable());
     RandomSource rng = seededSource(900);
     for (int draw = 0; draw < 400; ++draw) expectSpokenWhole(drawPlannedQuestion(checked.plan, rng).text);
 }

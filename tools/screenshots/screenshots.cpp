@@ -5,6 +5,7 @@
 // It plays the game through App and the controls' names, as the tests do, with a frozen clock, so the
 // pictures come out the same on every run.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
     QTime now(10, 15, 35);
     app.setTimeSource([&now] { return now; });
     app.setSaveFolder(saves.path());
-    Shooter s(app, folder, suffix);
+    Shooter s(app, folder, suffix == QLatin1String("language") ? QString() : suffix);
 
     app.start();
     if (argc > 3 && suffix == QLatin1String("progress")) {
@@ -177,6 +178,40 @@ int main(int argc, char** argv) {
         const QSize screen = QGuiApplication::primaryScreen()->size();
         s.shootScreen(
             QStringLiteral("progress-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(percent));
+        return s.failed() ? 1 : 0;
+    }
+    if (argc > 3 && suffix == QLatin1String("language")) {
+        // The start menu, an exercise with the right-answer hint, the results card and the progress window
+        // in a language: <folder> language de writes de-start.png, de-exercise.png, de-results.png and
+        // de-progress.png.
+        const QString language = QString::fromLocal8Bit(argv[3]);
+        mathdrill::useLanguage(language);
+        const auto named = [&language](const char* what) {
+            return (language + QLatin1Char('-') + QLatin1String(what)).toUtf8();
+        };
+        s.shoot("start", named("start").constData());
+        s.click("start", QStringLiteral("progressButton"));
+        s.shoot("progressWindow", named("progress").constData());
+        // The right answer after a mistake, as a parent turns it on.
+        if (QWidget* progress = app.form(QStringLiteral("progressWindow")))
+            if (auto* aid = progress->findChild<QCheckBox*>(QStringLiteral("aidCorrectAnswer")))
+                aid->setChecked(true);
+        s.click("progressWindow", QStringLiteral("closeProgress"));
+        s.click("start", QStringLiteral("Picture1"));
+        s.clickMain("Picture9");
+        for (int i = 0; i < 6; ++i) {
+            const QString expected = s.text("foundation", QStringLiteral("Label12"));
+            s.type("foundation", QStringLiteral("Text1"), i == 5 ? expected + QStringLiteral("1") : expected,
+                   true);
+        }
+        s.tick("Timer3", 150);
+        now = QTime(10, 18, 5);
+        s.tick("Timer1", 1);
+        s.shoot("foundation", named("exercise").constData());
+        now = QTime(10, 25, 35);
+        s.tick("Timer1", 1);
+        s.clickMain("Picture10");
+        s.shoot("foundation", named("results").constData());
         return s.failed() ? 1 : 0;
     }
     if (argc > 3) {

@@ -16,6 +16,9 @@ mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 "$build/mathdrill_screenshots" "$out" ""
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/mathdrill_screenshots" "$out" "@2x"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 "$build/mathdrill_screenshots" "$out" "-150" 150
+for language in de es; do
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 "$build/mathdrill_screenshots" "$out" language "$language"
+done
 if command -v xvfb-run >/dev/null; then
     for screen in 1366x768 1920x1080; do
         for percent in 100 150 200; do
