@@ -1652,17 +1652,26 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <source>Number line: from %1, %2 hops back to %3</source>
             <translation>Zahlenstrahl: von %1 aus %2 Sprünge zurück bis %3</translation>
         </message>
-        <message>
-            <source>%1 rows of %2 dots: %3 dots</source>
-            <translation>%1 Reihen mit %2 Punkten: %3 Punkte</translation>
+        <message numerus="yes">
+            <source>%n row(s) of %1 dots: %2 dots</source>
+            <translation>
+                <numerusform>%n Reihe mit %1 Punkten: %2 Punkte</numerusform>
+                <numerusform>%n Reihen mit %1 Punkten: %2 Punkte</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>%1 dots in %2 rows: %3 in each row</source>
-            <translation>%1 Punkte in %2 Reihen: %3 in jeder Reihe</translation>
+        <message numerus="yes">
+            <source>%1 dots in %n row(s): %2 in each row</source>
+            <translation>
+                <numerusform>%1 Punkte in %n Reihe: %2 in jeder Reihe</numerusform>
+                <numerusform>%1 Punkte in %n Reihen: %2 in jeder Reihe</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>No dots: %1 rows of %2</source>
-            <translation>Keine Punkte: %1 Reihen mit %2</translation>
+        <message numerus="yes">
+            <source>No dots: %n row(s) of %1</source>
+            <translation>
+                <numerusform>Keine Punkte: %n Reihe mit %1</numerusform>
+                <numerusform>Keine Punkte: %n Reihen mit %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -54,4 +54,28 @@ Questions answered: %3    Time spent: %4</numerusform>
             </translation>
         </message>
     </context>
+    <context>
+        <name>mathdrill::FactModelView</name>
+        <message numerus="yes">
+            <source>%n row(s) of %1 dots: %2 dots</source>
+            <translation>
+                <numerusform>%n row of %1 dots: %2 dots</numerusform>
+                <numerusform>%n rows of %1 dots: %2 dots</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 dots in %n row(s): %2 in each row</source>
+            <translation>
+                <numerusform>%1 dots in %n row: %2 in each row</numerusform>
+                <numerusform>%1 dots in %n rows: %2 in each row</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>No dots: %n row(s) of %1</source>
+            <translation>
+                <numerusform>No dots: %n row of %1</numerusform>
+                <numerusform>No dots: %n rows of %1</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1652,17 +1652,26 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>Number line: from %1, %2 hops back to %3</source>
             <translation>Recta numérica: desde %1, %2 saltos hacia atrás hasta %3</translation>
         </message>
-        <message>
-            <source>%1 rows of %2 dots: %3 dots</source>
-            <translation>%1 filas de %2 puntos: %3 puntos</translation>
+        <message numerus="yes">
+            <source>%n row(s) of %1 dots: %2 dots</source>
+            <translation>
+                <numerusform>%n fila de %1 puntos: %2 puntos</numerusform>
+                <numerusform>%n filas de %1 puntos: %2 puntos</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>%1 dots in %2 rows: %3 in each row</source>
-            <translation>%1 puntos en %2 filas: %3 en cada fila</translation>
+        <message numerus="yes">
+            <source>%1 dots in %n row(s): %2 in each row</source>
+            <translation>
+                <numerusform>%1 puntos en %n fila: %2 en cada fila</numerusform>
+                <numerusform>%1 puntos en %n filas: %2 en cada fila</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>No dots: %1 rows of %2</source>
-            <translation>Ningún punto: %1 filas de %2</translation>
+        <message numerus="yes">
+            <source>No dots: %n row(s) of %1</source>
+            <translation>
+                <numerusform>Ningún punto: %n fila de %1</numerusform>
+                <numerusform>Ningún punto: %n filas de %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1616,17 +1616,26 @@ Calculs faits : %3    Temps passé : %4</numerusform>
             <source>Number line: from %1, %2 hops back to %3</source>
             <translation>Droite graduée : en partant de %1, %2 bonds en arrière jusqu&apos;à %3</translation>
         </message>
-        <message>
-            <source>%1 rows of %2 dots: %3 dots</source>
-            <translation>%1 rangées de %2 points : %3 points</translation>
+        <message numerus="yes">
+            <source>%n row(s) of %1 dots: %2 dots</source>
+            <translation>
+                <numerusform>%n rangée de %1 points : %2 points</numerusform>
+                <numerusform>%n rangées de %1 points : %2 points</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>%1 dots in %2 rows: %3 in each row</source>
-            <translation>%1 points en %2 rangées : %3 dans chaque rangée</translation>
+        <message numerus="yes">
+            <source>%1 dots in %n row(s): %2 in each row</source>
+            <translation>
+                <numerusform>%1 points en %n rangée : %2 dans chaque rangée</numerusform>
+                <numerusform>%1 points en %n rangées : %2 dans chaque rangée</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>No dots: %1 rows of %2</source>
-            <translation>Aucun point : %1 rangées de %2</translation>
+        <message numerus="yes">
+            <source>No dots: %n row(s) of %1</source>
+            <translation>
+                <numerusform>Aucun point : %n rangée de %1</numerusform>
+                <numerusform>Aucun point : %n rangées de %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>

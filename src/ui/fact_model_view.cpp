@@ -35,11 +35,12 @@ void FactModelView::showFact(const BasicFact& fact) {
                               .arg(fact.first + fact.second).arg(fact.first).arg(answer));
         break;
     case DrillOperation::Multiplication:
-        setAccessibleName(tr("%1 rows of %2 dots: %3 dots").arg(fact.first).arg(fact.second).arg(answer));
+        setAccessibleName(tr("%n row(s) of %1 dots: %2 dots", nullptr, fact.first).arg(fact.second).arg(answer));
         break;
     case DrillOperation::Division:
-        setAccessibleName(tr("%1 dots in %2 rows: %3 in each row")
-                              .arg(fact.first * fact.second).arg(fact.first).arg(answer));
+        setAccessibleName(tr("%1 dots in %n row(s): %2 in each row", nullptr, fact.first)
+                              .arg(fact.first * fact.second)
+                              .arg(answer));
         break;
     }
     update();
@@ -114,7 +115,7 @@ void FactModelView::paintDots(QPainter& painter) const {
         QFont font = painter.font();
         font.setPixelSize(std::max(10, height() / 8));
         painter.setFont(font);
-        painter.drawText(rect(), Qt::AlignCenter, tr("No dots: %1 rows of %2").arg(rows).arg(columns));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No dots: %n row(s) of %1", nullptr, rows).arg(columns));
         return;
     }
     const double cell = std::min(width() * 0.9 / columns, height() * 0.9 / rows);
