@@ -179,15 +179,10 @@ MasteryWindow::MasteryWindow(std::function<QString()> saveFolder, const GameCloc
       clock_(clock) {
     setWindowTitle(tr("Basic facts"));
     setDraggable(true);
-    scroller_ = new QScrollArea(this);
-    scroller_->setObjectName(QStringLiteral("masteryScroller"));
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->viewport()->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidgetResizable(false);
-    page_ = new SkinnedPage(QStringLiteral("skin/progressWindow"), this);
-    page_->setObjectName(QStringLiteral("masteryPage"));
-    scroller_->setWidget(page_);
+    const ScrolledPage scrolled =
+        makeScrolledPage(this, QStringLiteral("skin/progressWindow"), QStringLiteral("mastery"));
+    scroller_ = scrolled.scroller;
+    page_ = scrolled.page;
     setBackgroundPage(page_);
 
     const QFont font = controlFont(QStringLiteral("Arial"), 8.25);

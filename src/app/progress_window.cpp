@@ -471,16 +471,10 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     setWindowTitle(tr("My progress"));
     setDraggable(true);
     // Every part stands on a page of the design size; where the screen is smaller the page scrolls.
-    scroller_ = new QScrollArea(this);
-    scroller_->setObjectName(QStringLiteral("progressScroller"));
-    scroller_->setFrameShape(QFrame::NoFrame);
-    // The page scrolls to the control the focus goes to; the scroller itself is no stop of Tab.
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->viewport()->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidgetResizable(false);
-    page_ = new SkinnedPage(QStringLiteral("skin/progressWindow"), this);
-    page_->setObjectName(QStringLiteral("progressPage"));
-    scroller_->setWidget(page_);
+    const ScrolledPage scrolled =
+        makeScrolledPage(this, QStringLiteral("skin/progressWindow"), QStringLiteral("progress"));
+    scroller_ = scrolled.scroller;
+    page_ = scrolled.page;
     setBackgroundPage(page_);
     QWidget* page = page_;
 

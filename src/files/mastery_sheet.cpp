@@ -10,33 +10,21 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "files/pdf_page.h"
 #include "ui/fact_marks.h"
 
 namespace mathdrill {
 
 namespace {
 
-constexpr int kResolution = 300;  // dots per inch of the painting; the text stays vector text
 constexpr double kMarginMm = 15;
 const QColor kInk(0x1E, 0x4E, 0x8C);
 const QColor kGridLine(0xFF, 0xFF, 0xFF);
 
-QFont sheetFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // One line of text, made smaller rather than cut when it is wider than its place; returns its height.
 double drawLine(QPainter& painter, const QRectF& place, const QString& text, const QFont& font,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    QFont fitted = font;
-    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-    if (width > place.width() && width > 0)
-        fitted.setPointSizeF(std::max(4.0, font.pointSizeF() * place.width() / width));
-    painter.setFont(fitted);
-    painter.drawText(place, align | Qt::TextSingleLine, text);
+    drawFittedLine(painter, place, text, font, align);
     return place.height();
 }
 
@@ -54,7 +42,7 @@ void drawGrid(QPainter& painter, const QRectF& place, const MasteryGrid& grid, c
     y += drawLine(painter, QRectF(place.left(), y, place.width(), smallHeight), axes, small);
     const double cellsHeight = place.bottom() - y - smallHeight * 1.3;
     const double cell = std::min(place.width() / (grid.columns() + 1), cellsHeight / (grid.rows() + 1));
-    const QFont numbers = sheetFont(std::max(5.0, cell * 72.0 / kResolution * 0.45));
+    const QFont numbers = sheetFont(std::max(5.0, cell * 72.0 / kPdfResolution * 0.45));
     painter.setPen(Qt::black);
     for (int c = 0; c < grid.columns(); ++c)
         drawLine(painter, QRectF(place.left() + (c + 1) * cell, y, cell, cell),
@@ -85,14 +73,8 @@ QByteArray masteryPdf(const Mastery& mastery, const MasterySheetWords& words) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(words.title);
-        writer.setCreator(QStringLiteral("mathdrill"));
+        const QRectF area = setUpA4Page(writer, kMarginMm, words.title);
         QPainter painter(&writer);
-        const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kResolution).size()));
 
         const QFont title = sheetFont(18, true);
         const QFont details = sheetFont(10);

@@ -12,32 +12,14 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "files/pdf_page.h"
 #include "ui/translations.h"
 
 namespace mathdrill {
 
 namespace {
 
-constexpr int kResolution = 300;  // dots per inch of the PDF's painting; the text stays vector text
 constexpr double kMarginMm = 18;
-const QString kFamily = QStringLiteral("Arial");  // fontconfig maps it to Liberation Sans or DejaVu Sans
-
-QFont sheetFont(double points, bool bold = false) {
-    QFont font(kFamily);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Draws one body line into its cell, made smaller rather than cut when it is wider than the cell.
-void drawFitted(QPainter& painter, const QRectF& cell, const QString& text, const QFont& font) {
-    QFont fitted = font;
-    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-    if (width > cell.width() && width > 0)
-        fitted.setPointSizeF(std::max(4.0, font.pointSizeF() * cell.width() / width));
-    painter.setFont(fitted);
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-}
 
 // Title and details at the top of the first page; returns the height they take.
 double drawHeading(QPainter& painter, const PrintableSheet& sheet, double width) {
@@ -55,11 +37,11 @@ double drawHeading(QPainter& painter, const PrintableSheet& sheet, double width)
     painter.setPen(Qt::black);
     for (const QString& line : sheet.details) {
         QRectF cell(0, y, width, detailMetrics.height());
-        drawFitted(painter, cell, line, details);
+        drawFittedLine(painter, cell, line, details);
         y += detailMetrics.height() * 1.25;
     }
     y += detailMetrics.height() * 0.5;
-    painter.setPen(QPen(QColor(0xB8, 0xC9, 0xDD), kResolution / 72.0));
+    painter.setPen(QPen(QColor(0xB8, 0xC9, 0xDD), kPdfResolution / 72.0));
     painter.drawLine(QPointF(0, y), QPointF(width, y));
     return y + detailMetrics.height();
 }
@@ -89,15 +71,8 @@ QByteArray printablePdf(const PrintableSheet& sheet) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(sheet.title);
-        writer.setCreator(QStringLiteral("mathdrill"));
-
+        const QRectF area = setUpA4Page(writer, kMarginMm, sheet.title);
         QPainter painter(&writer);
-        const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kResolution).size()));
         const int columns = std::max(1, sheet.columns);
         const double gutter = area.width() * 0.04;
         const double columnWidth = (area.width() - gutter * (columns - 1)) / columns;
@@ -116,7 +91,7 @@ QByteArray printablePdf(const PrintableSheet& sheet) {
             for (qsizetype j = 0; j < onPage; ++j) {
                 const double x = (j / rows) * (columnWidth + gutter);
                 const double y = top + (j % rows) * rowHeight;
-                drawFitted(painter, QRectF(x, y, columnWidth, rowHeight), sheet.lines.at(next + j), body);
+                drawFittedLine(painter, QRectF(x, y, columnWidth, rowHeight), sheet.lines.at(next + j), body);
             }
             next += onPage;
             if (next < sheet.lines.size()) {

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-// A question worth asking again on its own: an arithmetic question, not a puzzle row.
-bool isAskable(const std::string& question) {
-    const auto last = question.find_last_not_of(' ');
-    return last != std::string::npos && question[last] == '=';
-}
-
 std::int64_t secondsSpent(const ExerciseOutcome& outcome) {
     const QTime start = clockFrom(QString::fromStdString(outcome.startTime));
     const QTime end = clockFrom(QString::fromStdString(outcome.endTime));
@@ -143,7 +137,7 @@ void SqliteProgressStore::Impl::moveMistakesAlong(std::int64_t learnerId, const 
                                                   QDate date) {
     std::map<std::string, ScheduledMistake> seen;
     for (const AnsweredItem& item : outcome.items) {
-        if (!isAskable(item.question)) continue;
+        if (!isAskableQuestion(item.question)) continue;
         auto [entry, fresh] = seen.try_emplace(item.question);
         ScheduledMistake& mistake = entry->second;
         if (fresh) mistake.progress = loadMistake(learnerId, item.question);

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 namespace mathdrill {
 
 class SkinnedPage : public QWidget {
@@ -18,5 +20,13 @@ protected:
 private:
     QString skin_;
 };
+
+// A window's skinned page in a scroller of its own, named `<name>Scroller` and `<name>Page`. The page
+// keeps its size and scrolls to the control the focus goes to; the scroller itself is no stop of Tab.
+struct ScrolledPage {
+    QScrollArea* scroller;
+    SkinnedPage* page;
+};
+ScrolledPage makeScrolledPage(QWidget* window, const QString& skin, const QString& name);
 
 }  // namespace mathdrill

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/pdf_page.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace mathdrill {
+
+QRectF setUpA4Page(QPdfWriter& writer, double marginMm, const QString& title) {
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("mathdrill"));
+    return QRectF(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kPdfResolution).size()));
+}
+
+QFont sheetFont(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void drawFittedLine(QPainter& painter, const QRectF& place, const QString& text, const QFont& font,
+                    Qt::Alignment align) {
+    QFont fitted = font;
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    if (width > place.width() && width > 0)
+        fitted.setPointSizeF(std::max(4.0, font.pointSizeF() * place.width() / width));
+    painter.setFont(fitted);
+    painter.drawText(place, align | Qt::TextSingleLine, text);
+}
+
+}  // namespace mathdrill
