@@ -119,11 +119,11 @@ FluencyWindow::FluencyWindow(ProgressStore& store, GameSettings& settings,
     setDraggable(true);
     const QFont font = controlFont(QStringLiteral("Arial"), 9);
     const QFont bold = controlFont(QStringLiteral("Arial"), 9, true);
-    title_ = makeLabel(this, QStringLiteral("fluencyTitle"), QRect(660, 90, kWidth - 1440, 420), QString(),
+    title_ = makeLabel(this, QStringLiteral("fluencyTitle"), QRect(660, 15, kWidth - 1440, 390), QString(),
                        controlFont(QStringLiteral("Arial"), 13, true), Qt::AlignLeft | Qt::AlignVCenter);
     title_->setTextFormat(Qt::PlainText);
     title_->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; }"));
-    auto* close = makePicture(this, QStringLiteral("closeFluency"), QRect(kWidth - 555, 98, 405, 405),
+    auto* close = makePicture(this, QStringLiteral("closeFluency"), QRect(kWidth - 525, 30, 360, 360),
                               QStringLiteral("helpfrm/Picture2"));
     followLanguage(close, [close] { describe(close, tr("Close")); });
     close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
