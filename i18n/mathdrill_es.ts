@@ -102,6 +102,14 @@
     <context>
         <name>artwork</name>
         <message>
+            <source>x ÷</source>
+            <translation>× :</translation>
+        </message>
+        <message>
+            <source>+ - x ÷</source>
+            <translation>+ - × :</translation>
+        </message>
+        <message>
             <source>Achievement List</source>
             <translation>Lista de ejercicios</translation>
         </message>

@@ -244,7 +244,6 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     style.secondLeast = 0;
     style.secondMost = 100;
     style.secondTicks = 5;
-    style.secondLabelFormat = QStringLiteral("%d%%");
     p.canvas = makeChartCanvas(style, this);
     p.view = p.canvas ? p.canvas->widget() : new QWidget(this);
     p.view->setObjectName(QStringLiteral("progressChartView"));
@@ -272,7 +271,8 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
         for (int m = 0; m < kModes; ++m) parts.modeButtons[m]->setText(modeNames[m]);
         if (parts.canvas)
             parts.canvas->setTexts(
-                {tr("Score"), tr("Share right (%)"), tr("Date"), tr("Score"), tr("Share right")});
+                {tr("Score"), tr("Share right (%)"), tr("Date"), tr("Score"), tr("Share right"),
+                 localPercentLabelFormat()});
         parts.empty->setText(tr("No exercise finished yet"));
         if (parts.view) nameChart();
     });
@@ -412,6 +412,10 @@ QRect ProgressChart::plotArea() const {
     return p.canvas ? p.canvas->plotArea().translated(p.view->pos()) : QRect();
 }
 
+QString ProgressChart::shareLabelFormat() const {
+    return parts_->canvas ? parts_->canvas->secondLabelFormat() : QString();
+}
+
 QStringList ProgressChart::axisTitles() const {
     if (parts_->canvas) return parts_->canvas->axisTitles();
     return {tr("Date"), tr("Score"), tr("Share right")};
@@ -542,7 +546,10 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     weakSpots_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     weakSpots_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     weakSpots_->setFont(font);
-    weakSpots_->setWordWrap(false);
+    // A long name of a weak spot ("Sumas y restas hasta 100") takes a second line rather than an ellipsis.
+    weakSpots_->setWordWrap(true);
+    weakSpots_->setTextElideMode(Qt::ElideNone);
+    weakSpots_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Beside the chart, from the height of its mode buttons down.
     setDesignGeometry(weakSpots_, QRect(450 + kChartWidth, 1470, kInnerWidth - 150 - kChartWidth, 4800));
 

@@ -58,6 +58,7 @@ public:
     QList<QPointF> scorePoints() const;
     QList<QPointF> sharePoints() const;
     QStringList axisTitles() const;
+    QString shareLabelFormat() const;  // the printf format of the share axis's labels
     bool marksPoints() const;
     // Where the series are drawn, in the chart's own coordinates.
     QRect plotArea() const;

@@ -8,7 +8,7 @@ namespace mathdrill {
 
 namespace {
 
-// Names, numbers, signs and font samples ("mathdrill", "OK", "Aa", "Verdana") are the same in every
+// Names, numbers, signs (but those of the kind radios) and font samples ("mathdrill", "OK", "Aa", "Verdana") are the same in every
 // language and are not listed.
 // A room above 1 is free space beside the words in every picture that draws them, measured so that no
 // translation needs a smaller type than the English it replaces; where there is no such space, the
@@ -69,6 +69,9 @@ constexpr ArtworkWord kWords[] = {
     {QT_TRANSLATE_NOOP("artwork", "then press Start!"), nullptr, 1.8},
     {QT_TRANSLATE_NOOP("artwork", "10min"), nullptr, 1.15},
     {QT_TRANSLATE_NOOP("artwork", "20min"), nullptr, 1.15},
+    // The kind radios' signs, as the learner's school writes them (German 7 · 8 and 56 : 7).
+    {QT_TRANSLATE_NOOP("artwork", "x ÷"), nullptr},
+    {QT_TRANSLATE_NOOP("artwork", "+ - x ÷"), nullptr},
     // The second line of two help topics: "The Foundation / Practising", "The Difficulty / Practising".
     QT_TRANSLATE_NOOP3("artwork", "Practising", "help-topic-foundation"),
     QT_TRANSLATE_NOOP3("artwork", "Practising", "help-topic-difficulty"),

@@ -30,10 +30,9 @@ public:
         QColor secondColour;  // drawn dashed
         QFont legendFont;
         QFont axisFont;
-        double secondLeast = 0;  // the right axis's fixed range, its ticks and the format of its labels
+        double secondLeast = 0;  // the right axis's fixed range and its ticks
         double secondMost = 100;
         int secondTicks = 5;
-        QString secondLabelFormat;
     };
     struct Texts {
         QString firstName;  // in the legend
@@ -41,6 +40,7 @@ public:
         QString timeTitle;  // the axes' titles
         QString firstTitle;
         QString secondTitle;
+        QString secondLabelFormat;  // printf's, as the language writes the numbers: "%d%%", "%d %%"
     };
     struct Plot {
         QList<QPointF> first;  // x in ms since the epoch
@@ -65,6 +65,8 @@ public:
     virtual QRect plotArea() const = 0;
     // The titles the axes show: time, first, second.
     virtual QStringList axisTitles() const = 0;
+    // The format of the second axis's labels.
+    virtual QString secondLabelFormat() const = 0;
     // The points each series holds, and whether each point has its dot.
     virtual QList<QPointF> firstPoints() const = 0;
     virtual QList<QPointF> secondPoints() const = 0;

@@ -51,7 +51,6 @@ public:
         secondAxis_ = new QValueAxis;
         secondAxis_->setRange(style.secondLeast, style.secondMost);
         secondAxis_->setTickCount(style.secondTicks);
-        secondAxis_->setLabelFormat(style.secondLabelFormat);
         for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{time_, firstAxis_, secondAxis_}) {
             axis->setLabelsFont(style.axisFont);
             axis->setTitleFont(style.axisFont);
@@ -85,6 +84,7 @@ public:
         time_->setTitleText(texts.timeTitle);
         firstAxis_->setTitleText(texts.firstTitle);
         secondAxis_->setTitleText(texts.secondTitle);
+        secondAxis_->setLabelFormat(texts.secondLabelFormat);
     }
 
     void draw(const Plot& plot) override {
@@ -109,6 +109,8 @@ public:
     QStringList axisTitles() const override {
         return {time_->titleText(), firstAxis_->titleText(), secondAxis_->titleText()};
     }
+
+    QString secondLabelFormat() const override { return secondAxis_->labelFormat(); }
 
     QList<QPointF> firstPoints() const override { return first_->points(); }
     QList<QPointF> secondPoints() const override { return second_->points(); }

@@ -30,6 +30,13 @@ QString localPercent(double share) {
         .arg(languageLocale().toString(qRound(share * 100)));
 }
 
+QString localPercentLabelFormat() {
+    // The language's way of writing a share, with its % escaped and its number a printf integer.
+    QString format = QCoreApplication::translate(kContext, "%1%", "a share in percent");
+    format.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return format.replace(QLatin1String("%%1"), QLatin1String("%d"));
+}
+
 QString localSeconds(double seconds) {
     return QCoreApplication::translate(kContext, "%1 s", "seconds")
         .arg(languageLocale().toString(seconds, 'f', 1));

@@ -15,6 +15,7 @@ QLocale languageLocale();
 
 QString localWholeNumber(qint64 n);         // without group separators: 1234
 QString localPercent(double share);         // a share from 0 to 1, rounded to a whole percent
+QString localPercentLabelFormat();          // a chart axis's printf format of whole percents: "%d%%", "%d %%"
 QString localSeconds(double seconds);       // one decimal and the unit: "8.4 s", "8,4 s"
 QString localHoursMinutes(qint64 seconds);  // "1 h 05 min"
 

@@ -155,11 +155,13 @@ TEST_P(ProgressLocaleTest, NumbersSharesTimesAndDatesAreWrittenAsTheLanguageWrit
     EXPECT_EQ(table->item(0, 3)->text(), QString::fromUtf8(row.average));
     auto* chart = window->findChild<ProgressChart*>(QStringLiteral("progressChart"));
     EXPECT_EQ(chart->dateText(QDate(2026, 12, 13)), QString::fromUtf8(row.date));
+    EXPECT_EQ(QString::asprintf(chart->shareLabelFormat().toUtf8().constData(), 50), QString::fromUtf8(row.share));
 
     // Switching the language while the window is open writes them anew.
     ASSERT_EQ(useLanguage(kEnglish), kEnglish);
     EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("50%"));
     EXPECT_EQ(chart->dateText(QDate(2026, 12, 13)), QStringLiteral("13 Dec"));
+    EXPECT_EQ(chart->shareLabelFormat(), QStringLiteral("%d%%"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

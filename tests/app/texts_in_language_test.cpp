@@ -226,6 +226,7 @@ struct SignRow {
     const char* tablesLabel;  // the plan's label over its tables
     const char* timesBox;     // the plan's check boxes of the two operations
     const char* divideBox;
+    const char* kindRadio;    // the words the settings panel draws beside the kind of times and division
 };
 
 void PrintTo(const SignRow& row, std::ostream* os) {
@@ -245,6 +246,9 @@ TEST_P(OperatorSignTest, TheHintThePlanAndTheTilesWriteTheSchoolsSignsWhileTheLo
               QStringLiteral(":/assets/glyph-small-%1.svg").arg(QLatin1String(row.divideTile)));
     EXPECT_EQ(signTileFile(QStringLiteral(":/assets/glyph-large-plus.svg")),
               QStringLiteral(":/assets/glyph-large-plus.svg"));
+    const QString panel = QString::fromUtf8(ImageBank::artwork(QStringLiteral(":/assets/skin-foundation.svg")));
+    EXPECT_TRUE(panel.contains(QStringLiteral(">%1</text>").arg(QString::fromUtf8(row.kindRadio))));
+    EXPECT_TRUE(panel.contains(QStringLiteral(">+ - %1</text>").arg(QString::fromUtf8(row.kindRadio))));
 
     chooseTimesTablePractice(false);
     app().showProgress();
@@ -289,9 +293,10 @@ TEST_P(OperatorSignTest, TheHintThePlanAndTheTilesWriteTheSchoolsSignsWhileTheLo
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, OperatorSignTest,
-    ::testing::Values(SignRow{"en", "×", "÷", "times", "divide", "Tables (X /):", "X", "/"},
-                      SignRow{"de", "·", ":", "dot", "colon", "Einmaleins (· :):", "·", ":"},
-                      SignRow{"es", "×", ":", "times", "colon", "Tablas (× :):", "×", ":"}));
+    ::testing::Values(SignRow{"en", "×", "÷", "times", "divide", "Tables (X /):", "X", "/", "x ÷"},
+                      SignRow{"de", "·", ":", "dot", "colon", "Einmaleins (· :):", "·", ":", "· :"},
+                      SignRow{"es", "×", ":", "times", "colon", "Tablas (× :):", "×", ":", "× :"},
+                      SignRow{"fr", "×", ":", "times", "colon", "Tables (×\u00a0:)\u00a0:", "×", ":", "× :"}));
 
 TEST_P(LanguageWindowTest, ThePuzzleReviewShowsEveryRowWhole) {
     speak(GetParam());
