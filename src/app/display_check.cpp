@@ -14,6 +14,7 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +151,20 @@ QStringList platformPluginNames(const QStringList& folders) {
     return names;
 }
 
+namespace {
+
+// Whether a folder holds the plugin of a platform under the file name Qt gives it (libqxcb.so for xcb),
+// which spares reading every plugin's metadata when the game starts the usual way.
+bool hasPluginFileOf(const QStringList& folders, const QString& platform) {
+    const QString file = platform == QLatin1String("wayland") ? QStringLiteral("libqwayland-generic.so")
+                                                              : QStringLiteral("libq%1.so").arg(platform);
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(folder + QLatin1Char('/') + file)) return true;
+    return false;
+}
+
+}  // namespace
+
 QString displayProblem(const DisplaySettings& settings) {
     QStringList platforms = chosenPlatforms(settings.platform);
     const bool chosen = !platforms.isEmpty();
@@ -161,7 +176,10 @@ QString displayProblem(const DisplaySettings& settings) {
     }
 
     // A folder of plugins that cannot be read leaves the names to Qt.
-    const QStringList available = platformPluginNames(settings.pluginFolders);
+    const bool everyFileThere = std::all_of(platforms.cbegin(), platforms.cend(), [&](const QString& platform) {
+        return hasPluginFileOf(settings.pluginFolders, platform);
+    });
+    const QStringList available = everyFileThere ? platforms : platformPluginNames(settings.pluginFolders);
     QStringList problems;
     bool displayMissing = false;
     for (const QString& platform : platforms) {
