@@ -139,6 +139,7 @@ set(MATHDRILL_ASSETS
   assets/skin-help.svg
   assets/skin-history.svg
   assets/skin-progress.svg
+  assets/skin-sheet.svg
   assets/skin-start.svg
   assets/sound-end.wav
   assets/sound-right.wav

@@ -919,9 +919,10 @@ def chart_icon(cx, cy):
     return circle(cx, cy, 12, "#FFFFFF") + bars
 
 
-def make_progress_skin():
+def make_progress_skin(name="skin-progress.svg", band=True):
     """The progress window: the record windows' blue title strip (the learner's name is a label on it),
-    and a soft band behind the practice section. The window scrolls where the screen is smaller."""
+    and a soft band behind the practice section. The window scrolls where the screen is smaller.
+    Without the band, the sheet of the windows opened from it whose parts fill the whole page."""
     w, h = 760, 692
     defs, body = window_background(w, h)
     defs += vgrad("strip", "#3577C4", P["heading"])
@@ -929,8 +930,9 @@ def make_progress_skin():
     body += rect(1, 1, w - 2, 15, "#FFFFFF", fill_opacity=0.15)
     body += line(1, 40, w - 1, 40, "#173D6E", 1)
     body += chart_icon(22, 20.5)
-    body += rect(10, 459, w - 20, 225, "#FFFFFF", 12, stroke="#EAD9B6", stroke_width=1, fill_opacity=0.55)
-    svg("skin-progress.svg", w, h, body, defs)
+    if band:
+        body += rect(10, 459, w - 20, 225, "#FFFFFF", 12, stroke="#EAD9B6", stroke_width=1, fill_opacity=0.55)
+    svg(name, w, h, body, defs)
 
 
 def make_check_mark():
@@ -1140,6 +1142,7 @@ def main():
     make_record_skins()
     make_help_skin()
     make_progress_skin()
+    make_progress_skin("skin-sheet.svg", band=False)
     make_check_mark()
     make_question_panel()
     make_kinds_panel()

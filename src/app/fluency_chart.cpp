@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/translations.h"
@@ -108,9 +109,36 @@ void FluencyChart::paintEvent(QPaintEvent*) {
     p.setFont(font);
     const QFontMetrics metrics(font);
     const int gap = std::max(3, px(60));
+    // A legend above the plot names the goal and the ranges, so that no word lies on a check: each entry
+    // a sample (the goal's dashed line, a band's colour) and its words, on as many lines as they need.
+    struct LegendEntry {
+        QColor band;  // invalid for the goal's line
+        QString words;
+        QPointF at;   // the sample's top left
+    };
+    std::vector<LegendEntry> legend{{QColor(), tr("Goal %1").arg(goal_), {}}};
+    for (const FluencyBand& band : bands_)
+        legend.push_back({kBandColours[band.least < 20 ? 0 : 1],
+                          tr("Usual range, ages %1")
+                              .arg(band.least < 20 ? QStringLiteral("7\u20139") : QStringLiteral("9\u201311")),
+                          {}});
+    const int sample = metrics.height() * 2;
+    const int legendLeft = metrics.horizontalAdvance(QStringLiteral("000")) + 3 * gap + metrics.height();
+    double legendX = legendLeft;
+    double legendY = gap / 2.0;
+    for (LegendEntry& entry : legend) {
+        const int width = sample + gap + metrics.horizontalAdvance(entry.words);
+        if (legendX > legendLeft && legendX + width > this->width() - 2 * gap) {
+            legendX = legendLeft;
+            legendY += metrics.height() + gap / 2.0;
+        }
+        entry.at = QPointF(legendX, legendY);
+        legendX += width + 3 * gap;
+    }
+    const int legendHeight = static_cast<int>(legendY) + metrics.height();
     const QRect plot =
         rect().adjusted(metrics.horizontalAdvance(QStringLiteral("000")) + 3 * gap + metrics.height(),
-                        gap + metrics.height() / 2, -2 * gap, -(2 * metrics.height() + 2 * gap));
+                        legendHeight + gap / 2 + metrics.height() / 2, -2 * gap, -(2 * metrics.height() + 2 * gap));
     if (plot.width() < 10 || plot.height() < 10) return;
     const int top = axisTop();
     const auto yOf = [&](double value) { return plot.bottom() - value / top * plot.height(); };
@@ -135,18 +163,25 @@ void FluencyChart::paintEvent(QPaintEvent*) {
                static_cast<double>(ms - first) / static_cast<double>(last - first) * plot.width();
     };
 
-    // The ranges, each a band with its words at its left.
-    for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const FluencyBand& band = bands_[i];
-        const QColor colour = kBandColours[band.least < 20 ? 0 : 1];
-        const QRectF area(QPointF(plot.left(), yOf(band.most)), QPointF(plot.right(), yOf(band.least)));
-        p.fillRect(area, colour);
+    // The legend, and the ranges, each a band across the plot.
+    const QPen goalPen(kGoalColour, std::max(2, px(30)), Qt::DashLine);
+    for (const LegendEntry& entry : legend) {
+        const double middle = entry.at.y() + metrics.height() / 2.0;
+        if (entry.band.isValid()) {
+            p.fillRect(QRectF(entry.at.x(), middle - metrics.height() / 3.0, sample, 2 * metrics.height() / 3.0),
+                       entry.band);
+        } else {
+            p.setPen(goalPen);
+            p.drawLine(QPointF(entry.at.x(), middle), QPointF(entry.at.x() + sample, middle));
+        }
         p.setPen(kTextColour);
-        const QRectF words = area.adjusted(gap, 0, -gap, 0);
-        p.drawText(words, (i == 0 ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignLeft,
-                   tr("Usual range, ages %1")
-                       .arg(band.least < 20 ? QStringLiteral("7\u20139") : QStringLiteral("9\u201311")));
+        p.drawText(QRectF(entry.at.x() + sample + gap, entry.at.y(), metrics.horizontalAdvance(entry.words) + 1,
+                          metrics.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, entry.words);
     }
+    for (const FluencyBand& band : bands_)
+        p.fillRect(QRectF(QPointF(plot.left(), yOf(band.most)), QPointF(plot.right(), yOf(band.least))),
+                   kBandColours[band.least < 20 ? 0 : 1]);
 
     // The value axis and its grid.
     p.setPen(QPen(kAxisColour, 1));
@@ -187,18 +222,16 @@ void FluencyChart::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(plot.left(), plot.bottom() + gap + metrics.height(), plot.width(), metrics.height()),
                Qt::AlignCenter, tr("Date"));
 
-    // The goal: a dashed line with its words at the right.
-    QPen goalPen(kGoalColour, std::max(2, px(30)), Qt::DashLine);
+    // The goal: a dashed line across the plot.
     p.setPen(goalPen);
     const double goalY = yOf(goal_);
     p.drawLine(QPointF(plot.left(), goalY), QPointF(plot.right(), goalY));
-    p.drawText(QRectF(plot.left(), goalY - metrics.height() - 2, plot.width() - gap, metrics.height()),
-               Qt::AlignRight | Qt::AlignBottom, tr("Goal %1").arg(goal_));
 
     // The checks: a line through them and a dot on each.
     if (shown_.empty()) {
         p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawText(plot, Qt::AlignCenter, tr("No fluency check yet"));
+        // Above the bands and the goal, where no line crosses the words.
+        p.drawText(plot.adjusted(0, gap, 0, 0), Qt::AlignTop | Qt::AlignHCenter, tr("No fluency check yet"));
         return;
     }
     QPainterPath line;

@@ -37,9 +37,9 @@ constexpr int kScrollBarWidth = 180;
 constexpr int kCell = 225;
 constexpr int kRowHeader = 300;
 constexpr int kColumnHeader = 255;
-constexpr int kGridSlack = 45;  // the frame, and what rounding to pixels may add
+constexpr int kGridSlack = 150;  // the frame, rounding to pixels, and room for the focus ring drawn over the edge
 constexpr int kBlockWidth = 4200;
-constexpr int kBlockHeight = 4035;
+constexpr int kBlockHeight = 4140;
 constexpr int kFirstBlockTop = 1440;
 constexpr int kBlockGap = 105;
 
@@ -180,7 +180,7 @@ MasteryWindow::MasteryWindow(std::function<QString()> saveFolder, const GameCloc
     setWindowTitle(tr("Basic facts"));
     setDraggable(true);
     const ScrolledPage scrolled =
-        makeScrolledPage(this, QStringLiteral("skin/progressWindow"), QStringLiteral("mastery"));
+        makeScrolledPage(this, QStringLiteral("skin/sheet"), QStringLiteral("mastery"));
     scroller_ = scrolled.scroller;
     page_ = scrolled.page;
     setBackgroundPage(page_);

@@ -31,7 +31,7 @@ public:
     // The window at 100 %, in twips. Where the screen is smaller, the window is as large as the screen
     // allows and its page scrolls.
     static constexpr int kWidth = 9300;
-    static constexpr int kHeight = 10620;
+    static constexpr int kHeight = 10830;
 
     MasteryWindow(std::function<QString()> saveFolder, const GameClock& clock);
     ~MasteryWindow() override;

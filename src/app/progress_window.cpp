@@ -497,34 +497,22 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
                         font, Qt::AlignLeft | Qt::AlignVCenter);
     totals_->setWordWrap(true);
     totals_->setStyleSheet(QStringLiteral("color: #1E4E8C"));
-    // The basic facts' grids: at the right of the totals, which take the left half of their line.
-    masteryButton_ = new QPushButton(page);
-    masteryButton_->setObjectName(QStringLiteral("masteryButton"));
-    masteryButton_->setStyleSheet(
-        QStringLiteral("QPushButton { color: #FFFFFF; background: #4A90D9; border: 1px solid #1E4E8C; "
-                       "border-radius: 9px; padding: 2px 10px; }"
-                       "QPushButton:pressed { background: #1E4E8C; }"));
-    setDesignFont(masteryButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
-    setDesignGeometry(masteryButton_, QRect(kWidth - 300 - 2700, 930, 2700, 390));
-    connect(masteryButton_, &QPushButton::clicked, this, &ProgressWindow::masteryRequested);
-    followLanguage(masteryButton_, [this] {
-        masteryButton_->setText(tr("&Facts I know"));
-        masteryButton_->setToolTip(tr("Which basic facts you know by heart"));
-        masteryButton_->setAccessibleName(tr("Facts I know"));
-        masteryButton_->setAccessibleDescription(masteryButton_->toolTip());
-    });
-
     // The fluency checks: in the totals' row, which their two lines leave free from the middle on; the
     // right end of the row is kept for a second button of the same size.
-    fluencyButton_ = new QPushButton(page);
-    fluencyButton_->setObjectName(QStringLiteral("fluencyCheck"));
-    setDesignGeometry(fluencyButton_,
-                      QRect(kWidth - 300 - 2700 - 150 - kFluencyButtonWidth, 930, kFluencyButtonWidth, 390));
-    setDesignFont(fluencyButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
-    fluencyButton_->setStyleSheet(
-        QStringLiteral("QPushButton#fluencyCheck { color: #FFFFFF; background: #4A90D9; border: 1px solid #1E4E8C;"
-                       " border-radius: 9px; padding: 2px 10px; }"
-                       "QPushButton#fluencyCheck:pressed { background: #1E4E8C; }"));
+    // The row's two buttons, blue like the mode buttons.
+    const auto makeRowButton = [page](const QString& name, QRect design) {
+        auto* button = new QPushButton(page);
+        button->setObjectName(name);
+        setDesignGeometry(button, design);
+        setDesignFont(button, controlFont(QStringLiteral("Arial"), 8.25, true));
+        button->setStyleSheet(QStringLiteral("QPushButton#%1 { color: #FFFFFF; background: #4A90D9; border: 1px solid"
+                                             " #1E4E8C; border-radius: 9px; padding: 2px 10px; }"
+                                             "QPushButton#%1:pressed { background: #1E4E8C; }")
+                                  .arg(name));
+        return button;
+    };
+    fluencyButton_ = makeRowButton(QStringLiteral("fluencyCheck"),
+                                   QRect(kWidth - 300 - 2700 - 150 - kFluencyButtonWidth, 930, kFluencyButtonWidth, 390));
     followLanguage(fluencyButton_, [this] {
         fluencyButton_->setText(tr("Fluency &check"));
         fluencyButton_->setAccessibleName(tr("Fluency check"));
@@ -533,6 +521,17 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
         fluencyButton_->setAccessibleDescription(fluencyButton_->toolTip());
     });
     connect(fluencyButton_, &QPushButton::clicked, this, &ProgressWindow::fluencyCheckRequested);
+
+    // The basic facts' grids: at the right of the totals, which take the left half of their line; made
+    // after the fluency checks' button so that Tab reads the two left to right.
+    masteryButton_ = makeRowButton(QStringLiteral("masteryButton"), QRect(kWidth - 300 - 2700, 930, 2700, 390));
+    connect(masteryButton_, &QPushButton::clicked, this, &ProgressWindow::masteryRequested);
+    followLanguage(masteryButton_, [this] {
+        masteryButton_->setText(tr("&Facts I know"));
+        masteryButton_->setToolTip(tr("Which basic facts you know by heart"));
+        masteryButton_->setAccessibleName(tr("Facts I know"));
+        masteryButton_->setAccessibleDescription(masteryButton_->toolTip());
+    });
 
     chart_ = new ProgressChart(page);
     setDesignGeometry(chart_, QRect(300, 1470, kChartWidth, 4800));

@@ -143,6 +143,7 @@ constexpr ImageFile kImages[] = {
     {"skin/List1window", ":/assets/skin-history.svg"},
     {"skin/helpfrm", ":/assets/skin-help.svg"},
     {"skin/progressWindow", ":/assets/skin-progress.svg"},
+    {"skin/sheet", ":/assets/skin-sheet.svg"},
     {"skin/Picture19", ":/assets/panel-question.svg"},
     {"skin/Picture25", ":/assets/panel-kinds.svg"},
     {"skin/Picture30", ":/assets/panel-custom-limit.svg"},

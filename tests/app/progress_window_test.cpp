@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -171,6 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{
             "de", {"Beantwortete Aufgaben: 4", "0 Std. 10 Min."}, "50\u00A0%", "3,0\u00A0s", "13. Dez."},
         LocaleRow{"es", {"Preguntas respondidas: 4", "0 h 10 min"}, "50\u00A0%", "3,0\u00A0s", "13 dic"}));
+
+TEST_F(ProgressTest, TabGoesFromTheFluencyCheckToTheFactsOnTheirRowLeftToRight) {
+    ProgressWindow* window = openProgress();
+    ASSERT_NE(window, nullptr);
+    auto* fluency = window->findChild<QPushButton*>(QStringLiteral("fluencyCheck"));
+    auto* mastery = window->findChild<QPushButton*>(QStringLiteral("masteryButton"));
+    ASSERT_LT(fluency->x(), mastery->x());
+    EXPECT_EQ(fluency->nextInFocusChain(), mastery);
+}
 
 TEST_F(PreparedProgressTest, AFinishedExerciseShowsInAnOpenProgressWindow) {
     ProgressWindow* window = openProgress();
