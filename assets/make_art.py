@@ -670,9 +670,9 @@ def caption(x, y, s, size=11, anchor="start", fill=None):
     return text(x, y, s, size, fill or P["text"], anchor=anchor)
 
 
-def radio_caption(rx, ry, s, size=11):
-    """Caption to the right of a 17 x 17 radio at (rx, ry)."""
-    return caption(rx + 20, ry + 8.5 + 0.36 * size, s, size)
+def radio_caption(rx, ry, s, size=11, gap=3):
+    """Caption to the right of a 17 x 17 radio at (rx, ry), `gap` after the radio's box."""
+    return caption(rx + 17 + gap, ry + 8.5 + 0.36 * size, s, size)
 
 
 def wordmark(x, y, size, anchor="start"):
@@ -837,9 +837,11 @@ def make_foundation_skin():
     # Bottom strip: level, duration, countdown track, clock and times.
     body += rect(234, 412, 519, 62, "#FFFFFF", 10, stroke="#EAD9B6", stroke_width=1, fill_opacity=0.6)
     body += heading(302, 429, "Difficulty", 12, anchor="end")
-    body += radio_caption(307, 416, "Easy", 10.5) + radio_caption(362, 416, "Hard", 10.5)
+    # The bar's captions hug their radios (whose round mark leaves room inside the box), so that a longer
+    # word of a translation keeps clear of the next radio and of the time bar.
+    body += radio_caption(307, 416, "Easy", 10.5, gap=1) + radio_caption(362, 416, "Hard", 10.5, gap=1)
     body += heading(497, 429, "Schedule", 12, anchor="end")
-    body += radio_caption(501, 416, "10min", 10.5) + radio_caption(561, 416, "20min", 10.5)
+    body += radio_caption(501, 416, "10min", 10.5, gap=1) + radio_caption(561, 416, "20min", 10.5, gap=1)
     body += rect(621, 415, 129, 18, "#FBE4E2", 6, stroke="#E9B7B3", stroke_width=1)
     for x, label in ((291, "Clock"), (464, "Start Time"), (640, "End Time")):
         body += caption(x + 52.5, 445.5, label, 9, anchor="middle", fill=P["muted"])
