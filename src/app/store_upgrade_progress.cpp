@@ -2,10 +2,13 @@
 #include "app/store_upgrade_progress.h"
 
 #include <QAccessible>
-#include <algorithm>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "ui/view_scale.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr double kTextPoints = 10;
 constexpr int kWidthPx = 420;
 constexpr int kMarginPx = 16;
+constexpr int kMapWaitMs = 300;
+constexpr int kMapWaitStepMs = 20;
 
 }  // namespace
 
@@ -46,8 +51,13 @@ void StoreUpgradeWindow::show(int done, int total, const QString& what) {
     if (!isVisible()) {
         QWidget::show();
         raise();
+        // The store works on this thread, so the event loop cannot draw the window until the store is
+        // open: let the window system map it first (a moment, no input handled), then draw it now.
+        QElapsedTimer waited;
+        waited.start();
+        while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < kMapWaitMs)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kMapWaitStepMs);
     }
-    // Drawn now: the store works on this thread, so the event loop cannot draw it until the store is open.
     repaint();
     QAccessibleValueChangeEvent changed(bar_, bar_->value());
     QAccessible::updateAccessibility(&changed);
