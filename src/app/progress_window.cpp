@@ -53,8 +53,8 @@ constexpr int kScrollBarWidth = 180;
 constexpr int kWeakRowsEach = 5;
 constexpr int kFluencyButtonWidth = 2400;
 
-// A kind as the progress window names it: the drills as the settings panel does, the chained kinds by
-// number.
+// A kind as the progress window names it: the drills and the mix of every kind as the settings panel does,
+// the chained kinds by number.
 QString kindText(QuestionKind kind) {
     const KindName name = kindName(kind, KindNamePlace::Progress);
     if (name.isEmpty()) return {};

@@ -85,7 +85,7 @@ inline constexpr KindNameRow kKindNames[] = {
      QuestionKind::All,
      {"mathdrill::SettingsPanel", QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "All: mix every kind")},
      {"mathdrill::PaperPanel", QT_TRANSLATE_NOOP("mathdrill::PaperPanel", "All (mixed questions)")},
-     {"mathdrill::ProgressWindow", QT_TRANSLATE_NOOP("mathdrill::ProgressWindow", "Question kind %1")},
+     {"mathdrill::SettingsPanel", QT_TRANSLATE_NOOP("mathdrill::SettingsPanel", "All: mix every kind")},
      {"mathdrill::ProgressExport", QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "All")}},
     {QuestionKind::PracticePlan,
      QuestionKind::PracticePlan,
