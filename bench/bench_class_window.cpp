@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <chrono>
 #include <cstdio>
 

@@ -34,7 +34,7 @@ class ClassWindow : public FormWindow {
 public:
     // The window at 100 %, in twips. Where the screen is smaller, the window is as large as the screen
     // allows and its page scrolls.
-    static constexpr int kWidth = 11400;
+    static constexpr int kWidth = 13500;  // the seven columns side by side at the sheets' font
     static constexpr int kHeight = 8820;
     // Every third wrong PIN in a row, the PIN takes nothing for this long.
     static constexpr int kWrongPinPauseMs = 5000;
