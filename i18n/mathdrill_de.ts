@@ -1049,6 +1049,22 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <source>Which basic facts you know by heart</source>
             <translation>Welche Grundaufgaben du auswendig kannst</translation>
         </message>
+        <message>
+            <source>C&amp;lass</source>
+            <translation>K&amp;lasse</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>Klasse</translation>
+        </message>
+        <message>
+            <source>Every learner at a glance, for a parent (asks for the parent&apos;s PIN)</source>
+            <translation>Alle Spieler auf einen Blick, für Eltern (fragt nach der Eltern-PIN)</translation>
+        </message>
+        <message>
+            <source>Progress: %1 (to read only)</source>
+            <translation>Fortschritt: %1 (nur zum Lesen)</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -2013,6 +2029,172 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
         <message>
             <source>Answered: %1, right: %2%, median time: %3 s, last seen: %4</source>
             <translation>Beantwortet: %1, richtig: %2 %, mittlere Zeit: %3 s, zuletzt: %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ClassTable</name>
+        <message>
+            <source>Learner</source>
+            <translation>Spieler</translation>
+        </message>
+        <message>
+            <source>Exercises this week</source>
+            <translation>Übungen diese Woche</translation>
+        </message>
+        <message>
+            <source>Minutes this week</source>
+            <translation>Minuten diese Woche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Richtig</translation>
+        </message>
+        <message>
+            <source>Facts fluent</source>
+            <translation>Aufgaben sicher</translation>
+        </message>
+        <message>
+            <source>Weakest kind</source>
+            <translation>Größte Schwäche</translation>
+        </message>
+        <message>
+            <source>Last seen</source>
+            <translation>Zuletzt geübt</translation>
+        </message>
+        <message>
+            <source>Right (%)</source>
+            <translation>Richtig (%)</translation>
+        </message>
+        <message>
+            <source>Facts fluent (of %1)</source>
+            <translation>Aufgaben sicher (von %1)</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 von %2</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Noch nie</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
+        </message>
+        <message>
+            <source>Yesterday</source>
+            <translation>Gestern</translation>
+        </message>
+        <message>
+            <source>Enter: the progress of %1, to read only</source>
+            <translation>Eingabetaste: der Fortschritt von %1, nur zum Lesen</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ClassWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>This week: today, %1</source>
+            <translation>Diese Woche: heute, %1</translation>
+        </message>
+        <message>
+            <source>This week: from %1 to today, %2</source>
+            <translation>Diese Woche: von %1 bis heute, %2</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>Klasse</translation>
+        </message>
+        <message>
+            <source>A row per learner. Enter on a row: that learner&apos;s progress, to read only.</source>
+            <translation>Eine Zeile pro Spieler. Eingabetaste auf einer Zeile: der Fortschritt dieses Spielers, nur zum Lesen.</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Drucken</translation>
+        </message>
+        <message>
+            <source>Save the class on one page to print (PDF)</source>
+            <translation>Die Klasse auf einer Seite zum Drucken speichern (PDF)</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>&amp;Export CSV</source>
+            <translation>Als CSV &amp;exportieren</translation>
+        </message>
+        <message>
+            <source>Save the class as a table for a spreadsheet (CSV)</source>
+            <translation>Die Klasse als Tabelle für eine Tabellenkalkulation speichern (CSV)</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Als CSV exportieren</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>The class view is for grown-ups. Choose a parent&apos;s PIN of 4 to 12 digits and type it twice; it will be asked each time the class view opens.</source>
+            <translation>Die Klassenansicht ist für Erwachsene. Bitte eine Eltern-PIN mit 4 bis 12 Ziffern wählen und zweimal eingeben; sie wird bei jedem Öffnen der Klassenansicht abgefragt.</translation>
+        </message>
+        <message>
+            <source>The class view is for grown-ups. Type the parent&apos;s PIN.</source>
+            <translation>Die Klassenansicht ist für Erwachsene. Bitte die Eltern-PIN eingeben.</translation>
+        </message>
+        <message>
+            <source>&amp;New PIN:</source>
+            <translation>&amp;Neue PIN:</translation>
+        </message>
+        <message>
+            <source>&amp;PIN:</source>
+            <translation>&amp;PIN:</translation>
+        </message>
+        <message>
+            <source>&amp;Same PIN again:</source>
+            <translation>&amp;Dieselbe PIN noch einmal:</translation>
+        </message>
+        <message>
+            <source>New PIN</source>
+            <translation>Neue PIN</translation>
+        </message>
+        <message>
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message>
+            <source>Same PIN again</source>
+            <translation>Dieselbe PIN noch einmal</translation>
+        </message>
+        <message>
+            <source>A PIN is 4 to 12 digits.</source>
+            <translation>Eine PIN hat 4 bis 12 Ziffern.</translation>
+        </message>
+        <message>
+            <source>The two PINs are not the same. Type the new PIN twice again.</source>
+            <translation>Die beiden PINs sind nicht gleich. Bitte die neue PIN noch einmal zweimal eingeben.</translation>
+        </message>
+        <message>
+            <source>The PIN could not be kept: the settings file cannot be written.</source>
+            <translation>Die PIN konnte nicht gespeichert werden: Die Einstellungsdatei lässt sich nicht schreiben.</translation>
+        </message>
+        <message>
+            <source>Wrong PIN. Wait a moment, then try again.</source>
+            <translation>Falsche PIN. Bitte einen Moment warten und es dann noch einmal versuchen.</translation>
+        </message>
+        <message>
+            <source>Wrong PIN. Try again.</source>
+            <translation>Falsche PIN. Bitte noch einmal versuchen.</translation>
+        </message>
+        <message>
+            <source>Class %1</source>
+            <translation>Klasse %1</translation>
         </message>
     </context>
 </TS>

@@ -1049,6 +1049,22 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <source>Which basic facts you know by heart</source>
             <translation>Qué operaciones básicas sabes de memoria</translation>
         </message>
+        <message>
+            <source>C&amp;lass</source>
+            <translation>C&amp;lase</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>Clase</translation>
+        </message>
+        <message>
+            <source>Every learner at a glance, for a parent (asks for the parent&apos;s PIN)</source>
+            <translation>Todos los jugadores de un vistazo, para las familias (pide el PIN de los padres)</translation>
+        </message>
+        <message>
+            <source>Progress: %1 (to read only)</source>
+            <translation>Progreso: %1 (solo lectura)</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -2013,6 +2029,172 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
         <message>
             <source>Answered: %1, right: %2%, median time: %3 s, last seen: %4</source>
             <translation>Respondida: %1, correctas: %2 %, tiempo central: %3 s, última vez: %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ClassTable</name>
+        <message>
+            <source>Learner</source>
+            <translation>Jugador</translation>
+        </message>
+        <message>
+            <source>Exercises this week</source>
+            <translation>Ejercicios esta semana</translation>
+        </message>
+        <message>
+            <source>Minutes this week</source>
+            <translation>Minutos esta semana</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Aciertos</translation>
+        </message>
+        <message>
+            <source>Facts fluent</source>
+            <translation>Operaciones dominadas</translation>
+        </message>
+        <message>
+            <source>Weakest kind</source>
+            <translation>Punto más débil</translation>
+        </message>
+        <message>
+            <source>Last seen</source>
+            <translation>Última práctica</translation>
+        </message>
+        <message>
+            <source>Right (%)</source>
+            <translation>Aciertos (%)</translation>
+        </message>
+        <message>
+            <source>Facts fluent (of %1)</source>
+            <translation>Operaciones dominadas (de %1)</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Nunca</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Hoy</translation>
+        </message>
+        <message>
+            <source>Yesterday</source>
+            <translation>Ayer</translation>
+        </message>
+        <message>
+            <source>Enter: the progress of %1, to read only</source>
+            <translation>Intro: el progreso de %1, solo lectura</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ClassWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>This week: today, %1</source>
+            <translation>Esta semana: hoy, %1</translation>
+        </message>
+        <message>
+            <source>This week: from %1 to today, %2</source>
+            <translation>Esta semana: desde el %1 hasta hoy, %2</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>Clase</translation>
+        </message>
+        <message>
+            <source>A row per learner. Enter on a row: that learner&apos;s progress, to read only.</source>
+            <translation>Una fila por jugador. Intro en una fila: el progreso de ese jugador, solo lectura.</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>Save the class on one page to print (PDF)</source>
+            <translation>Guardar la clase en una página para imprimir (PDF)</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>&amp;Export CSV</source>
+            <translation>&amp;Exportar CSV</translation>
+        </message>
+        <message>
+            <source>Save the class as a table for a spreadsheet (CSV)</source>
+            <translation>Guardar la clase como tabla para una hoja de cálculo (CSV)</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Exportar CSV</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>The class view is for grown-ups. Choose a parent&apos;s PIN of 4 to 12 digits and type it twice; it will be asked each time the class view opens.</source>
+            <translation>La vista de la clase es para personas adultas. Hay que elegir un PIN de los padres de 4 a 12 cifras y escribirlo dos veces; se pedirá cada vez que se abra la vista de la clase.</translation>
+        </message>
+        <message>
+            <source>The class view is for grown-ups. Type the parent&apos;s PIN.</source>
+            <translation>La vista de la clase es para personas adultas. Hay que escribir el PIN de los padres.</translation>
+        </message>
+        <message>
+            <source>&amp;New PIN:</source>
+            <translation>&amp;Nuevo PIN:</translation>
+        </message>
+        <message>
+            <source>&amp;PIN:</source>
+            <translation>&amp;PIN:</translation>
+        </message>
+        <message>
+            <source>&amp;Same PIN again:</source>
+            <translation>&amp;Repetir el PIN:</translation>
+        </message>
+        <message>
+            <source>New PIN</source>
+            <translation>Nuevo PIN</translation>
+        </message>
+        <message>
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message>
+            <source>Same PIN again</source>
+            <translation>Repetir el PIN</translation>
+        </message>
+        <message>
+            <source>A PIN is 4 to 12 digits.</source>
+            <translation>Un PIN tiene de 4 a 12 cifras.</translation>
+        </message>
+        <message>
+            <source>The two PINs are not the same. Type the new PIN twice again.</source>
+            <translation>Los dos PIN no coinciden. Hay que escribir el nuevo PIN otra vez dos veces.</translation>
+        </message>
+        <message>
+            <source>The PIN could not be kept: the settings file cannot be written.</source>
+            <translation>No se ha podido guardar el PIN: no se puede escribir el archivo de configuración.</translation>
+        </message>
+        <message>
+            <source>Wrong PIN. Wait a moment, then try again.</source>
+            <translation>PIN incorrecto. Hay que esperar un momento y volver a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Wrong PIN. Try again.</source>
+            <translation>PIN incorrecto. Hay que intentarlo otra vez.</translation>
+        </message>
+        <message>
+            <source>Class %1</source>
+            <translation>Clase %1</translation>
         </message>
     </context>
 </TS>

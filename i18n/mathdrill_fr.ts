@@ -1049,6 +1049,22 @@ Calculs faits : %3    Temps passé : %4</numerusform>
             <source>Which basic facts you know by heart</source>
             <translation>Les calculs des tables que tu sais par cœur</translation>
         </message>
+        <message>
+            <source>C&amp;lass</source>
+            <translation>C&amp;lasse</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>Classe</translation>
+        </message>
+        <message>
+            <source>Every learner at a glance, for a parent (asks for the parent&apos;s PIN)</source>
+            <translation>Tous les joueurs d&apos;un coup d&apos;œil, pour les parents (demande le code des parents)</translation>
+        </message>
+        <message>
+            <source>Progress: %1 (to read only)</source>
+            <translation>Progrès : %1 (en lecture seule)</translation>
+        </message>
     </context>
     <context>
         <name>mathdrill::PuzzlePanel</name>
@@ -2013,6 +2029,172 @@ Calculs faits : %3    Temps passé : %4</numerusform>
             <source>÷</source>
             <comment>division, as schools write it</comment>
             <translation>:</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ClassTable</name>
+        <message>
+            <source>Learner</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Exercises this week</source>
+            <translation>Exercices cette semaine</translation>
+        </message>
+        <message>
+            <source>Minutes this week</source>
+            <translation>Minutes cette semaine</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Justes</translation>
+        </message>
+        <message>
+            <source>Facts fluent</source>
+            <translation>Calculs maîtrisés</translation>
+        </message>
+        <message>
+            <source>Weakest kind</source>
+            <translation>Point le plus faible</translation>
+        </message>
+        <message>
+            <source>Last seen</source>
+            <translation>Dernière séance</translation>
+        </message>
+        <message>
+            <source>Right (%)</source>
+            <translation>Justes (%)</translation>
+        </message>
+        <message>
+            <source>Facts fluent (of %1)</source>
+            <translation>Calculs maîtrisés (sur %1)</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 sur %2</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Jamais</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Aujourd&apos;hui</translation>
+        </message>
+        <message>
+            <source>Yesterday</source>
+            <translation>Hier</translation>
+        </message>
+        <message>
+            <source>Enter: the progress of %1, to read only</source>
+            <translation>Entrée : les progrès de %1, en lecture seule</translation>
+        </message>
+    </context>
+    <context>
+        <name>mathdrill::ClassWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>This week: today, %1</source>
+            <translation>Cette semaine : aujourd&apos;hui, %1</translation>
+        </message>
+        <message>
+            <source>This week: from %1 to today, %2</source>
+            <translation>Cette semaine : du %1 à aujourd&apos;hui, %2</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>Classe</translation>
+        </message>
+        <message>
+            <source>A row per learner. Enter on a row: that learner&apos;s progress, to read only.</source>
+            <translation>Une ligne par joueur. Entrée sur une ligne : les progrès de ce joueur, en lecture seule.</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimer</translation>
+        </message>
+        <message>
+            <source>Save the class on one page to print (PDF)</source>
+            <translation>Enregistrer la classe sur une page à imprimer (PDF)</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>&amp;Export CSV</source>
+            <translation>&amp;Exporter en CSV</translation>
+        </message>
+        <message>
+            <source>Save the class as a table for a spreadsheet (CSV)</source>
+            <translation>Enregistrer la classe en tableau pour un tableur (CSV)</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Exporter en CSV</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Valider</translation>
+        </message>
+        <message>
+            <source>The class view is for grown-ups. Choose a parent&apos;s PIN of 4 to 12 digits and type it twice; it will be asked each time the class view opens.</source>
+            <translation>La vue de la classe est réservée aux adultes. Choisir un code des parents de 4 à 12 chiffres et le taper deux fois ; il sera demandé à chaque ouverture de la vue de la classe.</translation>
+        </message>
+        <message>
+            <source>The class view is for grown-ups. Type the parent&apos;s PIN.</source>
+            <translation>La vue de la classe est réservée aux adultes. Taper le code des parents.</translation>
+        </message>
+        <message>
+            <source>&amp;New PIN:</source>
+            <translation>&amp;Nouveau code :</translation>
+        </message>
+        <message>
+            <source>&amp;PIN:</source>
+            <translation>&amp;Code :</translation>
+        </message>
+        <message>
+            <source>&amp;Same PIN again:</source>
+            <translation>&amp;Répéter le code :</translation>
+        </message>
+        <message>
+            <source>New PIN</source>
+            <translation>Nouveau code</translation>
+        </message>
+        <message>
+            <source>PIN</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Same PIN again</source>
+            <translation>Répéter le code</translation>
+        </message>
+        <message>
+            <source>A PIN is 4 to 12 digits.</source>
+            <translation>Un code compte de 4 à 12 chiffres.</translation>
+        </message>
+        <message>
+            <source>The two PINs are not the same. Type the new PIN twice again.</source>
+            <translation>Les deux codes ne sont pas les mêmes. Taper encore deux fois le nouveau code.</translation>
+        </message>
+        <message>
+            <source>The PIN could not be kept: the settings file cannot be written.</source>
+            <translation>Le code n&apos;a pas pu être gardé : le fichier des réglages ne peut pas être écrit.</translation>
+        </message>
+        <message>
+            <source>Wrong PIN. Wait a moment, then try again.</source>
+            <translation>Code erroné. Attendre un instant, puis réessayer.</translation>
+        </message>
+        <message>
+            <source>Wrong PIN. Try again.</source>
+            <translation>Code erroné. Réessayer.</translation>
+        </message>
+        <message>
+            <source>Class %1</source>
+            <translation>Classe %1</translation>
         </message>
     </context>
 </TS>

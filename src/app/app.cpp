@@ -198,6 +198,7 @@ void App::wireWindows() {
                         &Navigation::showFluencyCheck);
                 connect(progress, &ProgressWindow::masteryRequested, windows_.get(),
                         &Navigation::showMastery);
+                connect(progress, &ProgressWindow::classRequested, windows_.get(), &Navigation::showClass);
                 // Another learner: an open mastery window shows theirs.
                 connect(this, &App::learnerChanged, progress, [this] {
                     if (MasteryWindow* mastery = windows_->loadedMasteryWindow();
@@ -205,6 +206,9 @@ void App::wireWindows() {
                         windows_->showMastery();
                 });
             });
+    connect(windows, &Navigation::classWindowLoaded, this, [this](ClassWindow* window) {
+        connect(window, &ClassWindow::learnerRequested, windows_.get(), &Navigation::showLearnerProgress);
+    });
     connect(this, &App::learnerChanged, this, [this] {
         if (FluencyWindow* fluency = windows_->loadedFluencyWindow()) fluency->refresh();
     });

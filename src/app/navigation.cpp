@@ -24,12 +24,13 @@ Navigation::~Navigation() {
 }
 
 QList<QWidget*> Navigation::windows() const {
-    return {main_, complete_, error_, history_, help_, progress_, review_, learn_, fluency_, mastery_, start_, backtext_};
+    return {main_,  complete_, error_,   history_, help_,            progress_, review_,
+            learn_, fluency_,  mastery_, class_,   learnerProgress_, start_,    backtext_};
 }
 
 QWidget* Navigation::form(const QString& name) const {
-    const QList<QWidget*> loaded{start_, main_,     complete_, error_,   history_,
-                                 help_,  progress_, review_,   learn_,  fluency_, mastery_, backtext_};
+    const QList<QWidget*> loaded{start_,  main_,    complete_, error_,  history_,         help_,    progress_,
+                                 review_, learn_,   fluency_,  mastery_, class_, learnerProgress_, backtext_};
     for (QWidget* w : loaded)
         if (w && w->objectName() == name) return w;
     return nullptr;
@@ -128,6 +129,43 @@ MasteryWindow* Navigation::masteryWindow() {
     return mastery_;
 }
 
+ClassWindow* Navigation::classWindow() {
+    if (!class_) {
+        class_ = new ClassWindow(needs_.progress(), needs_.settings, needs_.clock, needs_.saveFolder);
+        emit classWindowLoaded(class_);
+    }
+    return class_;
+}
+
+void Navigation::showClass() {
+    classWindow()->showFor(progressWindow());
+}
+
+void Navigation::showLearnerProgress(std::int64_t learnerId) {
+    learnerShown_ = learnerId;
+    if (!learnerProgress_) {
+        const std::int64_t* shown = &learnerShown_;
+        auto learner = [shown] { return *shown; };
+        learnerProgress_ =
+            new ProgressWindow(needs_.progress(), learner, needs_.clock, ProgressWindow::Access::ReadOnly);
+        // The learner's practice choices shown as they are, but not to be changed from here.
+        learnerPractice_ = new PracticePanel(needs_.settings, learner, learnerProgress_->page());
+        constexpr int kMargin = 300;
+        setDesignGeometry(learnerPractice_, QRect(kMargin, ProgressWindow::kPracticePanelTop,
+                                                  learnerProgress_->designSize().width() - 2 * kMargin,
+                                                  ProgressWindow::kPracticePanelHeight));
+        learnerPractice_->setEnabled(false);
+        ProgressWindow* window = learnerProgress_;
+        connect(learnerProgress_, &ProgressWindow::masteryRequested, this,
+                [this, window] { showMasteryOf(learnerShown_, window); });
+    } else {
+        learnerProgress_->refresh();
+        learnerPractice_->refresh();
+    }
+    learnerProgress_->showFor(classWindow());
+    learnerProgress_->activateWindow();
+}
+
 QWidget* Navigation::backtext() {
     if (!backtext_) {
         backtext_ = new QWidget;
@@ -219,14 +257,17 @@ void Navigation::showLearn(LessonMemory& memory) {
 }
 
 void Navigation::showMastery() {
+    showMasteryOf(needs_.learners.id(), progress_);
+}
+
+void Navigation::showMasteryOf(std::int64_t learner, QWidget* anchor) {
     ProgressStore& store = needs_.progress();
-    const std::int64_t learner = needs_.learners.id();
     QString name;
     for (const Learner& l : store.learners())
         if (l.id == learner) name = isolatedName(shownLearnerName(l.name));
     masteryWindow()->setMastery(
         masteryOf(store.factRecords(learner), needs_.settings.fluencyProfile(learner)), name);
-    masteryWindow()->showFor(progress_);
+    masteryWindow()->showFor(anchor);
 }
 
 void Navigation::unloadAll() {
@@ -241,6 +282,8 @@ void Navigation::unloadAll() {
     unload(review_);
     unload(fluency_);
     unload(mastery_);
+    unload(learnerProgress_);
+    unload(class_);
     unload(start_);
 }
 

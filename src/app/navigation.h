@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/class_window.h"
 #include "app/fluency_window.h"
 #include "app/help_window.h"
 #include "app/learn_window.h"
@@ -72,6 +73,7 @@ public:
     ReviewWindow* reviewWindow();
     FluencyWindow* fluencyWindow();
     MasteryWindow* masteryWindow();
+    ClassWindow* classWindow();
     // Backtext: the hidden store of the paper's answer key, Label1(0) to Label1(19).
     QWidget* backtext();
     QLabel* answerKey(int slot);
@@ -82,6 +84,8 @@ public:
     LearnWindow* loadedLearnWindow() const { return learn_; }
     FluencyWindow* loadedFluencyWindow() const { return fluency_; }
     MasteryWindow* loadedMasteryWindow() const { return mastery_; }
+    ClassWindow* loadedClassWindow() const { return class_; }
+    ProgressWindow* loadedLearnerProgress() const { return learnerProgress_; }
 
     // The main window in a mode, in place of the start menu.
     void showMainWindow(Mode mode);
@@ -104,6 +108,13 @@ public:
     void showFluencyCheck();
     // The mastery window for the learner the progress window shows, beside it, read afresh.
     void showMastery();
+    // The mastery window for a learner, beside `anchor`.
+    void showMasteryOf(std::int64_t learnerId, QWidget* anchor);
+    // The class view beside the progress window, locked until the parent's PIN is typed.
+    void showClass();
+    // A learner's progress opened from the class view, to read only (learnerProgress), beside it; one at a
+    // time, another learner's in its place.
+    void showLearnerProgress(std::int64_t learnerId);
     // Unloads every window, the start menu last.
     void unloadAll();
 
@@ -115,6 +126,7 @@ signals:
     void helpWindowLoaded(HelpWindow* window);
     void progressWindowLoaded(ProgressWindow* window, PracticePanel* practice);
     void learnWindowLoaded(LearnWindow* window);
+    void classWindowLoaded(ClassWindow* window);
 
 private:
     // Unloads a window: it is gone at once for form(), its timers stop, and it is deleted as soon as the
@@ -143,6 +155,10 @@ private:
     QPointer<LearnWindow> learn_;
     QPointer<FluencyWindow> fluency_;
     QPointer<MasteryWindow> mastery_;
+    QPointer<ClassWindow> class_;
+    QPointer<ProgressWindow> learnerProgress_;
+    QPointer<PracticePanel> learnerPractice_;
+    std::int64_t learnerShown_ = 0;  // the learner the read-only progress window shows
     QPointer<QWidget> backtext_;
     QList<QPointer<QWidget>> retired_;
 };

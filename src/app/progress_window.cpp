@@ -52,15 +52,8 @@ constexpr int kStripHeight = 600;  // the title strip the skin draws
 constexpr int kScrollBarWidth = 180;
 constexpr int kWeakRowsEach = 5;
 constexpr int kFluencyButtonWidth = 2400;
-
-// A kind as the progress window names it: the drills and the mix of every kind as the settings panel does,
-// the chained kinds by number.
-QString kindText(QuestionKind kind) {
-    const KindName name = kindName(kind, KindNamePlace::Progress);
-    if (name.isEmpty()) return {};
-    const QString text = QCoreApplication::translate(name.context, name.text);
-    return name.isNumbered() ? text.arg(number(kind)) : text;
-}
+constexpr int kClassButtonWidth = 1500;
+constexpr int kClassButtonLeft = kWidth - 555 - 150 - kClassButtonWidth;  // left of the close button
 
 // A learner's name as part of a file name: without the characters file systems refuse or that reorder
 // text, on one line.
@@ -100,6 +93,13 @@ QString averageText(const std::optional<double>& ms) {
 }
 
 }  // namespace
+
+QString progressKindText(QuestionKind kind) {
+    const KindName name = kindName(kind, KindNamePlace::Progress);
+    if (name.isEmpty()) return {};
+    const QString text = QCoreApplication::translate(name.context, name.text);
+    return name.isNumbered() ? text.arg(number(kind)) : text;
+}
 
 struct ProgressChart::Parts {
     // Qt Charts, from its module; without it an empty view, the points kept all the same.
@@ -464,14 +464,16 @@ QString progressStyleSheet() {
 }  // namespace
 
 ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner,
-                               const GameClock& clock)
-    : FormWindow(QStringLiteral("progressWindow"), QSize(kWidth, kHeight), QString()),
+                               const GameClock& clock, Access access)
+    : FormWindow(access == Access::Full ? QStringLiteral("progressWindow") : QStringLiteral("learnerProgress"),
+                 QSize(kWidth, kHeight), QString()),
       store_(store),
       learner_(std::move(learner)),
       clock_(clock),
       chooseExportPath_([this](const QString& suggested, std::function<void(const QString&)> choose) {
           chooseWithFileDialog(this, suggested, std::move(choose));
-      }) {
+      }),
+      access_(access) {
     setWindowTitle(tr("My progress"));
     setDraggable(true);
     // Every part stands on a page of the design size; where the screen is smaller the page scrolls.
@@ -521,6 +523,28 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
         fluencyButton_->setAccessibleDescription(fluencyButton_->toolTip());
     });
     connect(fluencyButton_, &QPushButton::clicked, this, &ProgressWindow::fluencyCheckRequested);
+    // A check is recorded for the learner who plays: not from a window opened to read another's progress.
+    fluencyButton_->setEnabled(access_ == Access::Full);
+
+    // The class view: on the title strip, left of the close button; the title keeps the room left of it.
+    if (access_ == Access::Full) {
+        classButton_ = new QPushButton(page);
+        classButton_->setObjectName(QStringLiteral("classButton"));
+        classButton_->setFocusPolicy(Qt::TabFocus);  // never takes the focus from what the learner is on
+        classButton_->setStyleSheet(
+            QStringLiteral("QPushButton { color: #1E4E8C; background: #FFFFFF; border: 1px solid #1E4E8C; "
+                           "border-radius: 9px; padding: 2px 10px; }"
+                           "QPushButton:pressed { background: #D6E4F5; }"));
+        setDesignFont(classButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
+        setDesignGeometry(classButton_, QRect(kClassButtonLeft, 105, kClassButtonWidth, 390));
+        connect(classButton_, &QPushButton::clicked, this, &ProgressWindow::classRequested);
+        followLanguage(classButton_, [this] {
+            classButton_->setText(tr("C&lass"));
+            classButton_->setAccessibleName(tr("Class"));
+            classButton_->setToolTip(tr("Every learner at a glance, for a parent (asks for the parent's PIN)"));
+            classButton_->setAccessibleDescription(classButton_->toolTip());
+        });
+    }
 
     // The basic facts' grids: at the right of the totals, which take the left half of their line; made
     // after the fluency checks' button so that Tab reads the two left to right.
@@ -636,9 +660,13 @@ void ProgressWindow::refresh() {
     QString name;
     for (const Learner& l : store_.learners())
         if (l.id == learner) name = isolatedName(shownLearnerName(l.name));
-    const QString title = name.isEmpty() ? tr("My progress") : tr("My progress: %1").arg(name);
+    const QString title = access_ == Access::ReadOnly
+                              ? tr("Progress: %1 (to read only)").arg(name)
+                          : name.isEmpty() ? tr("My progress")
+                                           : tr("My progress: %1").arg(name);
     setWindowTitle(title);
-    title_->setText(elidedName(title, title_->font(), title_->width()));
+    const int room = classButton_ ? classButton_->x() - title_->x() - px(150) : title_->width();
+    title_->setText(elidedName(title, title_->font(), std::min(room, title_->width())));
     const QString why = store_.statusLine();
     status_->setText(why);  // the store's one line for the one state it is in
     status_->setVisible(!why.isEmpty());
@@ -660,7 +688,7 @@ void ProgressWindow::refresh() {
     const std::vector<WeakSpot> kinds = store_.weakestKinds(learner);
     const std::vector<WeakSpot> ranges = store_.weakestRanges(learner);
     for (std::size_t i = 0; i < kinds.size() && i < kWeakRowsEach; ++i)
-        rows.emplace_back(kindText(kinds[i].kind), kinds[i]);
+        rows.emplace_back(progressKindText(kinds[i].kind), kinds[i]);
     for (std::size_t i = 0; i < ranges.size() && i < kWeakRowsEach; ++i)
         rows.emplace_back(tr("Numbers %1").arg(operandRangeLabel(ranges[i].range)), ranges[i]);
     weakSpots_->setRowCount(static_cast<int>(rows.size()));

@@ -30,6 +30,10 @@ namespace mathdrill {
 class GameClock;
 class PictureButton;
 
+// A question kind as the progress window names it: the drills and the mix of every kind as the settings
+// panel does, the chained kinds by number, None as the puzzles.
+QString progressKindText(QuestionKind kind);
+
 // Score and share right of each exercise of one mode over time, on a chart (Qt Charts), with a chooser of
 // the mode above it: three buttons chartMode1 to chartMode3.
 class ProgressChart : public QWidget {
@@ -92,8 +96,16 @@ public:
     using ExportPathChooser =
         std::function<void(const QString& suggestedPath, std::function<void(const QString&)> choose)>;
 
+    // Full: the learner's own window (progressWindow). ReadOnly: a learner's progress opened from the class
+    // view for a grown-up to read (learnerProgress): nothing in it changes the learner's choices or records
+    // anything for them, and it opens no class view.
+    enum class Access { Full, ReadOnly };
+
     // learner gives the learner to show (0: none, the store is not available).
-    ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner, const GameClock& clock);
+    ProgressWindow(ProgressStore& store, std::function<std::int64_t()> learner, const GameClock& clock,
+                   Access access = Access::Full);
+
+    Access access() const { return access_; }
 
     // Reads the store again.
     void refresh();
@@ -115,6 +127,8 @@ signals:
     void fluencyCheckRequested();
     // masteryButton: the learner shown wants to see which basic facts they know.
     void masteryRequested();
+    // classButton: a grown-up wants the class view (behind the parent's PIN).
+    void classRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +160,8 @@ private:
     QProgressBar* exportProgress_ = nullptr;
     PictureButton* cancelExport_ = nullptr;
     QPushButton* fluencyButton_ = nullptr;
+    QPushButton* classButton_ = nullptr;
+    Access access_ = Access::Full;
 };
 
 }  // namespace mathdrill

@@ -35,6 +35,9 @@ const char* const kThresholdKey = "fluency/thresholdMs";
 const char* const kTypingKey = "fluency/typingMsPerDigit";
 const char* const kTypingDayKey = "fluency/typingMeasured";
 const char* const kGoalKey = "fluency/goal";
+const char* const kPinSaltKey = "parent/pinSalt";
+const char* const kPinHashKey = "parent/pinHash";
+const char* const kPinRoundsKey = "parent/pinRounds";
 constexpr int kSlowestTypingMs = 5000;  // a digit a learner types in more than 5 s is no measurement
 
 // The longest texts the game writes: a colour name, a view size, a language code, a folder.
@@ -104,6 +107,26 @@ QString GameSettings::exportFolder() const {
 
 void GameSettings::setExportFolder(const QString& folder) {
     file_.setText(QLatin1String(kExportFolderKey), folder);
+}
+
+std::optional<PinDigest> GameSettings::parentPin() const {
+    const auto salt = file_.text(QLatin1String(kPinSaltKey), 2 * PinDigest::kSaltBytes);
+    const auto hash = file_.text(QLatin1String(kPinHashKey), 2 * PinDigest::kHashBytes);
+    const auto rounds =
+        file_.wholeNumber(QLatin1String(kPinRoundsKey), PinDigest::kLeastRounds, PinDigest::kMostRounds);
+    if (!salt || !hash || !rounds) return std::nullopt;
+    const PinDigest digest{QByteArray::fromHex(salt->toLatin1()), QByteArray::fromHex(hash->toLatin1()),
+                           static_cast<int>(*rounds)};
+    if (!digest.isComplete()) return std::nullopt;
+    return digest;
+}
+
+bool GameSettings::setParentPin(const PinDigest& digest) {
+    if (!digest.isComplete()) return false;
+    // The hash last: a digest is whole only once all three are there.
+    return file_.setText(QLatin1String(kPinSaltKey), QString::fromLatin1(digest.salt.toHex())) &&
+           file_.setWholeNumber(QLatin1String(kPinRoundsKey), digest.rounds) &&
+           file_.setText(QLatin1String(kPinHashKey), QString::fromLatin1(digest.hash.toHex()));
 }
 
 QString GameSettings::key(std::int64_t learner, const char* name) const {

@@ -17,6 +17,7 @@
 //   learners/<id>/fluency/...             the learner's age, fluency threshold, typing speed and goal
 //   learners/<id>/lesson/...              the learner's lessons of "Learn my facts": length, timing, new
 //                                         facts, operations, the order of the strategy groups
+//   parent/pinSalt, pinHash, pinRounds    the parent's PIN before the class view, as a salted hash only
 //
 // A parent's choices are off until someone chooses them: no plan in use, every aid off. A saved choice
 // that cannot be read (another type, out of range, nonsense) is its default, and is counted so the
@@ -34,6 +35,7 @@
 #include "engine/fact_lesson.h"
 #include "engine/fluency.h"
 #include "engine/practice_plan.h"
+#include "model/parent_pin.h"
 #include "model/settings_file.h"
 
 namespace mathdrill {
@@ -160,6 +162,11 @@ public:
     // The learner's lessons; each part missing or unreadable is the default for the learner's age.
     LessonSettings lessonSettings(std::int64_t learner) const;
     void setLessonSettings(std::int64_t learner, const LessonSettings& lesson);
+
+    // The parent's PIN as kept: nothing when none was set or what is kept is not a whole digest.
+    std::optional<PinDigest> parentPin() const;
+    // Keeps the digest (never the PIN itself); false when the file could not be written.
+    bool setParentPin(const PinDigest& digest);
 
     // How many of the learner's saved choices are there but could not be read (their default is used).
     int unreadableChoices(std::int64_t learner) const;

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/class_sheet.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "files/pdf_page.h"
+
+namespace mathdrill {
+
+namespace {
+
+constexpr double kMarginMm = 15;
+constexpr double kRowPoints = 10;    // the rows' type where the class fits at this size
+constexpr double kLeastPoints = 5;   // and never smaller
+const QColor kInk(0x1E, 0x4E, 0x8C);
+const QColor kBand(0xE8, 0xF0, 0xFA);
+const QColor kRule(0x9D, 0xB4, 0xCF);
+
+// How much of the width each column takes: the name and the weakest kind have the most to say.
+std::vector<double> columnShares(int columns) {
+    static const double kShares[] = {2.6, 1.1, 1.1, 1.0, 1.4, 2.4, 1.4};
+    std::vector<double> shares;
+    for (int c = 0; c < columns; ++c) shares.push_back(c < 7 ? kShares[c] : 1.0);
+    double total = 0;
+    for (double s : shares) total += s;
+    for (double& s : shares) s /= total;
+    return shares;
+}
+
+}  // namespace
+
+QByteArray classPdf(const ClassSheet& sheet) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        const QRectF area = setUpA4Page(writer, kMarginMm, sheet.title);
+        QPainter painter(&writer);
+
+        const QFont title = sheetFont(18, true);
+        const QFont details = sheetFont(10);
+        const double titleHeight = QFontMetricsF(title, painter.device()).height() * 1.3;
+        const double lineHeight = QFontMetricsF(details, painter.device()).height() * 1.25;
+        double y = 0;
+        painter.setPen(kInk);
+        drawFittedLine(painter, QRectF(0, y, area.width(), titleHeight), sheet.title, title);
+        y += titleHeight;
+        painter.setPen(Qt::black);
+        for (const QString& line : sheet.details) {
+            drawFittedLine(painter, QRectF(0, y, area.width(), lineHeight), line, details);
+            y += lineHeight;
+        }
+        y += lineHeight * 0.5;
+
+        // The rows as large as kRowPoints allows, smaller when the class would not fit the page.
+        const int lines = static_cast<int>(sheet.rows.size()) + 1;
+        double points = kRowPoints;
+        auto rowHeight = [&painter](double pt) { return QFontMetricsF(sheetFont(pt), painter.device()).height() * 1.6; };
+        while (points > kLeastPoints && y + lines * rowHeight(points) > area.height()) points -= 0.5;
+        const double height = rowHeight(points);
+        const QFont cellFont = sheetFont(points);
+        const QFont headingFont = sheetFont(points, true);
+        const std::vector<double> shares = columnShares(static_cast<int>(sheet.headings.size()));
+        const double pad = height * 0.2;
+
+        auto drawRow = [&](const QStringList& cells, const QFont& font, double top) {
+            double x = 0;
+            for (int c = 0; c < static_cast<int>(shares.size()); ++c) {
+                const double width = shares[c] * area.width();
+                const Qt::Alignment align =
+                    (c == 0 || c == 5 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+                drawFittedLine(painter, QRectF(x + pad, top, width - 2 * pad, height), cells.value(c), font, align);
+                x += width;
+            }
+        };
+        painter.fillRect(QRectF(0, y, area.width(), height), kBand);
+        painter.setPen(kInk);
+        drawRow(sheet.headings, headingFont, y);
+        y += height;
+        painter.setPen(QPen(kRule, std::max(1.0, height * 0.03)));
+        painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+            if (r % 2 == 1) painter.fillRect(QRectF(0, y, area.width(), height), kBand);
+            painter.setPen(Qt::black);
+            drawRow(sheet.rows[r], cellFont, y);
+            y += height;
+        }
+        painter.setPen(QPen(kRule, std::max(1.0, height * 0.03)));
+        painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+    }
+    return buffer.data();
+}
+
+}  // namespace mathdrill
