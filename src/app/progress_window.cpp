@@ -501,6 +501,26 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     totals_->setStyleSheet(QStringLiteral("color: #1E4E8C"));
     // The fluency checks: in the totals' row, which their two lines leave free from the middle on; the
     // right end of the row is kept for a second button of the same size.
+    // The class view: on the title strip, left of the close button; the title keeps the room left of it.
+    if (access_ == Access::Full) {
+        classButton_ = new QPushButton(page);
+        classButton_->setObjectName(QStringLiteral("classButton"));
+        classButton_->setFocusPolicy(Qt::TabFocus);  // never takes the focus from what the learner is on
+        classButton_->setStyleSheet(
+            QStringLiteral("QPushButton { color: #1E4E8C; background: #FFFFFF; border: 1px solid #1E4E8C; "
+                           "border-radius: 9px; padding: 2px 10px; }"
+                           "QPushButton:pressed { background: #D6E4F5; }"));
+        setDesignFont(classButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
+        setDesignGeometry(classButton_, QRect(kClassButtonLeft, 105, kClassButtonWidth, 390));
+        connect(classButton_, &QPushButton::clicked, this, &ProgressWindow::classRequested);
+        followLanguage(classButton_, [this] {
+            classButton_->setText(tr("C&lass"));
+            classButton_->setAccessibleName(tr("Class"));
+            classButton_->setToolTip(tr("Every learner at a glance, for a parent (asks for the parent's PIN)"));
+            classButton_->setAccessibleDescription(classButton_->toolTip());
+        });
+    }
+
     // The row's two buttons, blue like the mode buttons.
     const auto makeRowButton = [page](const QString& name, QRect design) {
         auto* button = new QPushButton(page);
@@ -525,26 +545,6 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
     connect(fluencyButton_, &QPushButton::clicked, this, &ProgressWindow::fluencyCheckRequested);
     // A check is recorded for the learner who plays: not from a window opened to read another's progress.
     fluencyButton_->setEnabled(access_ == Access::Full);
-
-    // The class view: on the title strip, left of the close button; the title keeps the room left of it.
-    if (access_ == Access::Full) {
-        classButton_ = new QPushButton(page);
-        classButton_->setObjectName(QStringLiteral("classButton"));
-        classButton_->setFocusPolicy(Qt::TabFocus);  // never takes the focus from what the learner is on
-        classButton_->setStyleSheet(
-            QStringLiteral("QPushButton { color: #1E4E8C; background: #FFFFFF; border: 1px solid #1E4E8C; "
-                           "border-radius: 9px; padding: 2px 10px; }"
-                           "QPushButton:pressed { background: #D6E4F5; }"));
-        setDesignFont(classButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
-        setDesignGeometry(classButton_, QRect(kClassButtonLeft, 105, kClassButtonWidth, 390));
-        connect(classButton_, &QPushButton::clicked, this, &ProgressWindow::classRequested);
-        followLanguage(classButton_, [this] {
-            classButton_->setText(tr("C&lass"));
-            classButton_->setAccessibleName(tr("Class"));
-            classButton_->setToolTip(tr("Every learner at a glance, for a parent (asks for the parent's PIN)"));
-            classButton_->setAccessibleDescription(classButton_->toolTip());
-        });
-    }
 
     // The basic facts' grids: at the right of the totals, which take the left half of their line; made
     // after the fluency checks' button so that Tab reads the two left to right.
