@@ -811,6 +811,10 @@
             <translation>Knifflige Aufgaben</translation>
         </message>
         <message>
+            <source>Learn my facts</source>
+            <translation>Meine Aufgaben lernen</translation>
+        </message>
+        <message>
             <source>Score</source>
             <translation>Punkte</translation>
         </message>
@@ -863,6 +867,10 @@
         <message>
             <source>Difficulty Practising</source>
             <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Meine Aufgaben lernen</translation>
         </message>
         <message>
             <source>Easy</source>

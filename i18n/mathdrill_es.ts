@@ -811,6 +811,10 @@
             <translation>Práctica difícil</translation>
         </message>
         <message>
+            <source>Learn my facts</source>
+            <translation>Aprender mis operaciones</translation>
+        </message>
+        <message>
             <source>Score</source>
             <translation>Puntos</translation>
         </message>
@@ -863,6 +867,10 @@
         <message>
             <source>Difficulty Practising</source>
             <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Aprender mis operaciones</translation>
         </message>
         <message>
             <source>Easy</source>

@@ -811,6 +811,10 @@
             <translation>Défis de calcul</translation>
         </message>
         <message>
+            <source>Learn my facts</source>
+            <translation>Apprendre mes tables</translation>
+        </message>
+        <message>
             <source>Score</source>
             <translation>Points</translation>
         </message>
@@ -863,6 +867,10 @@
         <message>
             <source>Difficulty Practising</source>
             <translation>Défis de calcul</translation>
+        </message>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Apprendre mes tables</translation>
         </message>
         <message>
             <source>Easy</source>
