@@ -811,8 +811,8 @@
             <translation>Knifflige Aufgaben</translation>
         </message>
         <message>
-            <source>Learn my facts</source>
-            <translation>Meine Aufgaben lernen</translation>
+            <source>Lessons</source>
+            <translation>Lektionen</translation>
         </message>
         <message>
             <source>Score</source>

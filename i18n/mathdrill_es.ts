@@ -811,8 +811,8 @@
             <translation>Práctica difícil</translation>
         </message>
         <message>
-            <source>Learn my facts</source>
-            <translation>Aprender mis operaciones</translation>
+            <source>Lessons</source>
+            <translation>Lecciones</translation>
         </message>
         <message>
             <source>Score</source>

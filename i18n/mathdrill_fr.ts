@@ -811,8 +811,8 @@
             <translation>Défis de calcul</translation>
         </message>
         <message>
-            <source>Learn my facts</source>
-            <translation>Apprendre mes tables</translation>
+            <source>Lessons</source>
+            <translation>Leçons</translation>
         </message>
         <message>
             <source>Score</source>

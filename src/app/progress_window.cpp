@@ -215,7 +215,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     auto* lessons = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
     const QString names[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
-                                   tr("Difficulty Practising"), tr("Learn my facts")};
+                                   tr("Difficulty Practising"), tr("Lessons")};
     for (int m = 1; m <= kModes; ++m) {
         auto* button = new QPushButton(names[m - 1], this);
         button->setObjectName(kShownModes[m - 1] == Mode::Lesson ? QStringLiteral("chartLessons")
@@ -273,7 +273,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     followLanguage(this, [this] {
         Parts& parts = *parts_;
         const QString modeNames[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
-                                           tr("Difficulty Practising"), tr("Learn my facts")};
+                                           tr("Difficulty Practising"), tr("Lessons")};
         for (int m = 0; m < kModes; ++m) parts.modeButtons[m]->setText(modeNames[m]);
         if (parts.canvas)
             parts.canvas->setTexts(
