@@ -85,7 +85,9 @@ void BM_UpgradeTenYearVersion1File(benchmark::State& state) {
         db.setDatabaseName(older);
         db.open();
         QSqlQuery query(db);
-        for (const char* sql : {"DROP TABLE fact_stats", "DROP TABLE fluency_checks", "PRAGMA user_version = 1"})
+        for (const char* sql :
+             {"DROP TABLE lesson_facts", "DROP TABLE lessons", "ALTER TABLE items DROP COLUMN retyped",
+              "DROP TABLE fact_stats", "DROP TABLE fluency_checks", "PRAGMA user_version = 1"})
             if (!query.exec(QString::fromLatin1(sql))) state.SkipWithError("could not make the older file");
         db.close();
     }

@@ -819,6 +819,10 @@
             <translation>Knifflige Aufgaben</translation>
         </message>
         <message>
+            <source>Lessons</source>
+            <translation>Lektionen</translation>
+        </message>
+        <message>
             <source>Score</source>
             <translation>Punkte</translation>
         </message>
@@ -871,6 +875,10 @@
         <message>
             <source>Difficulty Practising</source>
             <translation>Knifflige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Meine Aufgaben lernen</translation>
         </message>
         <message>
             <source>Easy</source>

@@ -819,6 +819,10 @@
             <translation>Práctica difícil</translation>
         </message>
         <message>
+            <source>Lessons</source>
+            <translation>Lecciones</translation>
+        </message>
+        <message>
             <source>Score</source>
             <translation>Puntos</translation>
         </message>
@@ -871,6 +875,10 @@
         <message>
             <source>Difficulty Practising</source>
             <translation>Práctica difícil</translation>
+        </message>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Aprender mis operaciones</translation>
         </message>
         <message>
             <source>Easy</source>

@@ -819,6 +819,10 @@
             <translation>Défis de calcul</translation>
         </message>
         <message>
+            <source>Lessons</source>
+            <translation>Leçons</translation>
+        </message>
+        <message>
             <source>Score</source>
             <translation>Points</translation>
         </message>
@@ -871,6 +875,10 @@
         <message>
             <source>Difficulty Practising</source>
             <translation>Défis de calcul</translation>
+        </message>
+        <message>
+            <source>Learn my facts</source>
+            <translation>Apprendre mes tables</translation>
         </message>
         <message>
             <source>Easy</source>

@@ -14,6 +14,7 @@
 #include "engine/chained_kinds.h"
 #include "exercise/answer_hint.h"
 #include "exercise/exercise_lifecycle.h"
+#include "model/lesson_outcome.h"
 #include "model/progress_store.h"
 #include "model/question_source.h"
 #include "model/training_session.h"
@@ -187,6 +188,7 @@ void App::wireWindows() {
     connect(windows, &Navigation::learnWindowLoaded, this, [this](LearnWindow* learn) {
         connect(learn, &LearnWindow::answered, this, [this](bool right) { sounds_.play(right ? Sound::Right : Sound::Wrong); });
         connect(learn, &LearnWindow::lessonEnded, this, [this] { sounds_.play(Sound::End); });
+        connect(learn, &LearnWindow::lessonOver, this, [this, learn] { keepLesson(*learn); });
     });
     connect(windows, &Navigation::progressWindowLoaded, this,
             [this](ProgressWindow* progress, PracticePanel* practice) {
@@ -215,7 +217,35 @@ void App::wireWindows() {
 }
 
 void App::learnFacts() {
-    windows_->showLearn(lessonMemories_[learnerId()]);
+    // A lesson going on is kept first, so that the new one starts from what it taught.
+    windows_->leaveLesson();
+    lessonLearner_ = learnerId();
+    lessonStart_ = clock_.timeOfDay();
+    LessonMemory* memory = &lessonMemories_[lessonLearner_];
+    storedLesson_.reset();
+    if (lessonLearner_ != 0 && progress().isAvailable()) {
+        storedLesson_ = std::make_unique<StoredLessonMemory>(progress().lessonMemory(lessonLearner_));
+        memory = storedLesson_.get();
+    }
+    windows_->showLearn(*memory);
+}
+
+void App::keepLesson(const LearnWindow& window) {
+    // A lesson left before anything was answered leaves nothing; without a store it is remembered for
+    // the run only.
+    if (window.lesson().asks().empty() || !storedLesson_ || lessonLearner_ == 0) return;
+    const QString clockFormat = QStringLiteral("hh:mm:ss");
+    const LessonTimes times{clock_.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+                            lessonStart_.toString(clockFormat).toStdString(),
+                            clock_.timeOfDay().toString(clockFormat).toStdString(),
+                            settings_.lessonSettings(lessonLearner_).minutes};
+    progress().record(lessonLearner_, lessonOutcome(window.lesson(), times, storedLesson_->changed()));
+    // A busy or full file: the lesson waits with the exercises, and is tried again as they are.
+    if (progress().waitingCount() > 0 && progressRetry_ && !progressRetry_->isActive())
+        progressRetry_->start();
+    // Nothing to show again while the windows go with the game.
+    if (!windows_) return;
+    if (ProgressWindow* shown = windows_->loadedProgressWindow()) shown->refresh();
 }
 
 void App::wireMainWindow(FoundationWindow* main) {

@@ -26,6 +26,7 @@
 #include "model/game_clock.h"
 #include "model/game_settings.h"
 #include "model/progress_store.h"
+#include "model/stored_lesson_memory.h"
 #include "model/training_state.h"
 #include "ui/question_reader.h"
 #include "ui/sound_player.h"
@@ -36,6 +37,8 @@ class QTimer;
 class QWidget;
 
 namespace mathdrill {
+
+class LearnWindow;
 
 class ChainedKinds;
 class FoundationWindow;
@@ -82,7 +85,8 @@ public:
     // learner's due missed questions first. An exercise running is stopped first, as Stop would.
     void practiseMistakes();
     // Learn my facts (the start menu's and the progress window's button): a lesson for the learner who
-    // plays, in learnWindow. What lessons remember is kept for the run, per learner.
+    // plays, in learnWindow. What lessons remember, and each lesson with its answers, is kept in the
+    // progress store; where the store is not available, lessons remember for the run, per learner.
     void learnFacts();
     // The game's settings file: every key, typed.
     GameSettings& settings() { return settings_; }
@@ -180,7 +184,13 @@ private:
     // The questions missed in the exercise that finished last, and who missed them.
     std::vector<DueMistake> justMissed_;
     std::int64_t justMissedLearner_ = 0;
+    // What lessons remember where the store is not available, per learner, for the run.
     std::map<std::int64_t, InMemoryLessonMemory> lessonMemories_;
+    // The lesson going on: what its learner's lessons remember as the store kept it (nothing without a
+    // store), whose lesson it is and when it started.
+    std::unique_ptr<StoredLessonMemory> storedLesson_;
+    std::int64_t lessonLearner_ = 0;
+    QTime lessonStart_;
     // Last: the windows go before the stores they show.
     std::unique_ptr<Navigation> windows_;
 
@@ -188,6 +198,8 @@ private:
     void applyViewSize(const std::optional<ViewSize>& size);
     // Stores the exercise that has just ended for the learner.
     void keepOutcome();
+    // Stores the lesson that is over, with every answer and what its memory changed, for its learner.
+    void keepLesson(const LearnWindow& window);
     // The progress file was put aside or replaced: the learner plays on (under the first learner when the
     // fresh file lacks them) and the progress window reads again.
     void progressFileReplaced();

@@ -105,6 +105,19 @@ LearnWindow::~LearnWindow() {
     if (!lesson_->finished()) lesson_->endNow();
 }
 
+void LearnWindow::leave() {
+    if (!lesson_->finished()) lesson_->endNow();
+    ticker_->stop();
+    feedbackTimer_->stop();
+    tellOver();
+}
+
+void LearnWindow::tellOver() {
+    if (overTold_) return;
+    overTold_ = true;
+    emit lessonOver();
+}
+
 QString LearnWindow::question() const {
     const auto fact = lesson_->current();
     if (!fact) return {};
@@ -212,6 +225,7 @@ void LearnWindow::showSummary() {
     close_->setFocus(Qt::OtherFocusReason);
     emit questionChanged();
     emit lessonEnded();
+    tellOver();
 }
 
 }  // namespace mathdrill

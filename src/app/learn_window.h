@@ -40,11 +40,17 @@ public:
     // The fact asked (or shown in feedback) as the game writes its questions; empty at the end.
     QString question() const;
     const FactLesson& lesson() const { return *lesson_; }
+    // The learner leaves the lesson (the window closes, another lesson starts, the game ends): it ends
+    // here, and what was answered so far is over as at a proper end.
+    void leave();
 
 signals:
     void questionChanged();
     void answered(bool right);
+    // The lesson reached its end and shows the summary.
     void lessonEnded();
+    // The lesson is over, at its end or left before: once per lesson, with lesson() as it ended.
+    void lessonOver();
 
 private:
     void confirmAnswer();
@@ -53,12 +59,14 @@ private:
     void showFeedback();
     void hideFeedback();
     void showSummary();
+    void tellOver();
 
     std::unique_ptr<FactLesson> lesson_;
     LessonTiming timing_;
     FactLesson::Clock clock_;
     std::int64_t askedAtMs_ = 0;
     bool modelShown_ = false;
+    bool overTold_ = false;
 
     QLabel* fact_ = nullptr;
     QLabel* sign_ = nullptr;

@@ -19,6 +19,8 @@ namespace mathdrill {
 Navigation::Navigation(WindowNeeds needs, QObject* parent) : QObject(parent), needs_(std::move(needs)) {}
 
 Navigation::~Navigation() {
+    // A lesson going on when the game goes is over, as when its window closes.
+    leaveLesson();
     for (QWidget* w : windows()) delete w;
     for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
@@ -238,7 +240,12 @@ void Navigation::showProgress() {
     progressWindow()->showFor(anchor);
 }
 
+void Navigation::leaveLesson() {
+    if (learn_) learn_->leave();
+}
+
 void Navigation::showLearn(LessonMemory& memory) {
+    leaveLesson();
     unload(learn_);
     const GameClock& clock = needs_.clock;
     constexpr std::int64_t kMsADay = 86'400'000;
@@ -246,7 +253,10 @@ void Navigation::showLearn(LessonMemory& memory) {
     auto lessonClock = [&clock] { return clock.today().toJulianDay() * kMsADay + clock.timeOfDay().msecsSinceStartOfDay(); };
     learn_ = new LearnWindow(memory, needs_.settings.lessonSettings(needs_.learners.id()),
                              static_cast<int>(clock.today().toJulianDay()), lessonClock);
-    learn_->setCloseHandler([this] { unload(learn_); });
+    learn_->setCloseHandler([this] {
+        leaveLesson();
+        unload(learn_);
+    });
     emit learnWindowLoaded(learn_);
     QWidget* anchor = progress_ && progress_->isVisible() ? static_cast<QWidget*>(progress_)
                       : main_ && main_->isVisible()      ? static_cast<QWidget*>(main_)
@@ -272,6 +282,7 @@ void Navigation::showMasteryOf(std::int64_t learner, QWidget* anchor) {
 
 void Navigation::unloadAll() {
     // Deleting the windows stops their timers with them.
+    leaveLesson();
     unload(learn_);
     unload(main_);
     unload(complete_);

@@ -104,6 +104,8 @@ public:
     // A new lesson of "Learn my facts" for the learner who plays, in place of one going on, beside the
     // progress window when it shows, else the start menu or the main window. Closing it ends the lesson.
     void showLearn(LessonMemory& memory);
+    // The lesson going on, if any, is left: it ends and says so (LearnWindow::lessonOver).
+    void leaveLesson();
     // The fluency checks beside the progress window, for the learner shown there.
     void showFluencyCheck();
     // The mastery window for the learner the progress window shows, beside it, read afresh.

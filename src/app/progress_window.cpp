@@ -211,12 +211,15 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     layout->setSpacing(2);
     auto* modes = new QHBoxLayout;
     modes->setSpacing(4);
+    // The lessons on a line of their own under the modes: the three modes' buttons fill the chart's width.
+    auto* lessons = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
     const QString names[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
-                                   tr("Difficulty Practising")};
+                                   tr("Difficulty Practising"), tr("Lessons")};
     for (int m = 1; m <= kModes; ++m) {
         auto* button = new QPushButton(names[m - 1], this);
-        button->setObjectName(QStringLiteral("chartMode%1").arg(m));
+        button->setObjectName(kShownModes[m - 1] == Mode::Lesson ? QStringLiteral("chartLessons")
+                                                                 : QStringLiteral("chartMode%1").arg(m));
         button->setCheckable(true);
         button->setFont(controlFont(QStringLiteral("Arial"), 8.25, true));
         button->setStyleSheet(
@@ -225,11 +228,13 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
                            " padding: 2px 10px; }"
                            "QPushButton:checked { color: #FFFFFF; background: #4A90D9; }"));
         group->addButton(button, m);
-        modes->addWidget(button);
+        (kShownModes[m - 1] == Mode::Lesson ? lessons : modes)->addWidget(button);
         parts_->modeButtons[m - 1] = button;
     }
     modes->addStretch();
     layout->addLayout(modes);
+    lessons->addStretch();
+    layout->addLayout(lessons);
     connect(group, &QButtonGroup::idClicked, this, [this](int m) {
         modeChosen_ = true;
         showMode(m);
@@ -267,7 +272,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent), parts_(std::mak
     followLanguage(this, [this] {
         Parts& parts = *parts_;
         const QString modeNames[kModes] = {tr("Foundation Practising"), tr("Examination Hall"),
-                                           tr("Difficulty Practising")};
+                                           tr("Difficulty Practising"), tr("Lessons")};
         for (int m = 0; m < kModes; ++m) parts.modeButtons[m]->setText(modeNames[m]);
         if (parts.canvas)
             parts.canvas->setTexts(
@@ -680,8 +685,8 @@ void ProgressWindow::refresh() {
                               localWholeNumber(t.questions), localHoursMinutes(t.secondsSpent)));
 
     std::array<std::vector<ExercisePoint>, ProgressChart::kModes> byMode;
-    for (int mode = 1; mode <= ProgressChart::kModes; ++mode)
-        byMode[mode - 1] = store_.exerciseSeries(learner, *modeFromNumber(mode));
+    for (std::size_t i = 0; i < byMode.size(); ++i)
+        byMode[i] = store_.exerciseSeries(learner, ProgressChart::kShownModes[i]);
     chart_->setSeries(std::move(byMode));
 
     std::vector<std::pair<QString, WeakSpot>> rows;

@@ -35,11 +35,15 @@ class PictureButton;
 QString progressKindText(QuestionKind kind);
 
 // Score and share right of each exercise of one mode over time, on a chart (Qt Charts), with a chooser of
-// the mode above it: three buttons chartMode1 to chartMode3.
+// the mode above it: three buttons chartMode1 to chartMode3 for the modes, and chartLessons for the
+// lessons of Learn my facts (the chart's mode 4).
 class ProgressChart : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kModes = 3;
+    static constexpr int kModes = 4;
+    // What the chart's modes 1 to 4 show.
+    static constexpr std::array<Mode, kModes> kShownModes{Mode::Foundation, Mode::Examination,
+                                                          Mode::Difficulty, Mode::Lesson};
     explicit ProgressChart(QWidget* parent = nullptr);
     ~ProgressChart() override;
 

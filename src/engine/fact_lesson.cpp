@@ -239,6 +239,8 @@ void FactLesson::finish(bool timeRanOut) {
     stage_ = Stage::Finished;
     current_.reset();
     timeRanOut_ = timeRanOut;
+    // Nothing asked, nothing taught: a lesson left at once must not lower the next lesson's new facts.
+    if (asks_.empty()) return;
     for (const auto& [key, record] : known_) memory_.keep(record);
     for (const Learning& item : learning_) memory_.keep({item.fact, false, 0, today_});
     memory_.addLesson(learned_);
@@ -274,8 +276,15 @@ bool FactLesson::answer(std::optional<int> value) {
     const BasicFact fact = asked.fact;
     const bool right = value && *value == factAnswer(fact);
     const std::int64_t now = clock_();
-    LessonAsk ask{fact, asked.reason, isKnown(fact), right, value.has_value(),
-                  static_cast<int>(now - shownAtClockMs_), elapsedMs() - (now - shownAtClockMs_)};
+    LessonAsk ask{fact,
+                  asked.reason,
+                  isKnown(fact),
+                  right,
+                  value.has_value(),
+                  value.value_or(0),
+                  static_cast<int>(now - shownAtClockMs_),
+                  elapsedMs() - (now - shownAtClockMs_)};
+    lastTypedAtClockMs_ = now;
     const int index = static_cast<int>(asks_.size());
 
     if (ask.knownWhenAsked) {
@@ -333,8 +342,12 @@ bool FactLesson::answer(std::optional<int> value) {
 
 bool FactLesson::retype(int value) {
     if (stage_ != Stage::Feedback || !current_) return false;
-    if (value != factAnswer(current_->fact)) return false;
-    pausedMs_ += clock_() - *pauseStartMs_;
+    const std::int64_t now = clock_();
+    const bool right = value == factAnswer(current_->fact);
+    asks_.back().retypes.push_back({value, right, static_cast<int>(now - lastTypedAtClockMs_)});
+    lastTypedAtClockMs_ = now;
+    if (!right) return false;
+    pausedMs_ += now - *pauseStartMs_;
     pauseStartMs_.reset();
     stage_ = Stage::Asking;
     chooseNext();

@@ -57,6 +57,13 @@ enum class AskReason {
     Return,     // a missed fact coming back
 };
 
+// An answer typed again after the feedback showed the right one: no recall, kept all the same.
+struct LessonRetype {
+    int value = 0;
+    bool right = false;
+    int responseMs = 0;  // from the answer before it (the miss, or the retype before) to this one
+};
+
 // One fact asked, as it went.
 struct LessonAsk {
     BasicFact fact;
@@ -64,9 +71,11 @@ struct LessonAsk {
     bool knownWhenAsked = false;  // known before this answer, or right at first sight
     bool right = false;
     bool answered = false;        // false: no answer in time
+    int value = 0;                // the answer given, when one was
     int responseMs = 0;
     std::int64_t shownAtMs = 0;   // lesson time when it was shown
     bool setAside = false;        // this miss set the fact aside for the lesson
+    std::vector<LessonRetype> retypes;  // after a miss: the answers typed again, the last one right
 };
 
 struct LessonSummary {
@@ -104,7 +113,8 @@ public:
     bool retype(int value);
     // Ends the lesson when its time has run; the fact on show is dropped. Returns whether it ended.
     bool endIfTimeUp();
-    // Ends the lesson now (the learner left it); what it taught is kept as at a proper end.
+    // Ends the lesson now (the learner left it); what it taught is kept as at a proper end. A lesson
+    // that asked nothing leaves the memory as it was.
     void endNow() { finish(false); }
 
     // Lesson time: the clock's time since the start, less the feedback.
@@ -182,6 +192,7 @@ private:
     std::int64_t pausedMs_ = 0;
     std::optional<std::int64_t> pauseStartMs_;
     std::int64_t shownAtClockMs_ = 0;
+    std::int64_t lastTypedAtClockMs_ = 0;  // the clock at the last answer or retype
     std::optional<std::int64_t> endedAtMs_;
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 // The game's words: the modes a learner picks on the start menu, the two levels, and the question kinds.
 // Every layer passes them as these types. The progress store and the settings file keep each one as the
-// same small integer it always had (mode 1 to 3, level 1 and 2, kind 1 to 30); `number()` and the
+// same small integer it always had (mode 1 to 3 and 5, level 1 and 2, kind 1 to 30); `number()` and the
 // `from…Number()` readers are the only crossings between the two.
 
 #include <cstdint>
@@ -16,6 +16,7 @@ enum class Mode : std::int32_t {
     Examination = 2,  // Examination Hall: a paper of twenty questions
     Difficulty = 3,   // Difficulty Practising: ten number-sequence puzzles
     Help = 4,         // the help window, chosen on the start menu: no exercise, nothing stored
+    Lesson = 5,       // a lesson of Learn my facts, kept as an exercise of its own (never a start option)
 };
 
 enum class Level : std::int32_t { Easy = 1, Hard = 2 };
@@ -68,6 +69,7 @@ inline constexpr int kChainedKindCount = number(QuestionKind::LastChained);
 
 // Readers for stored numbers: nothing where the number names no such thing.
 constexpr std::optional<Mode> modeFromNumber(std::int32_t n) {
+    if (n == number(Mode::Lesson)) return Mode::Lesson;
     if (n < number(Mode::Foundation) || n > number(Mode::Difficulty)) return std::nullopt;
     return static_cast<Mode>(n);
 }

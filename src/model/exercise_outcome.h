@@ -5,9 +5,11 @@
 // Stop or when the countdown ends.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/lesson_memory.h"
 #include "engine/vocabulary.h"
 
 namespace mathdrill {
@@ -18,6 +20,17 @@ struct AnsweredItem {
     std::string expected;  // the expected answer as number text
     bool right = false;
     std::int64_t elapsedMs = -1;  // from the question shown to the answer; -1 where it is not measured
+    // Typed again after a lesson's feedback showed the right answer: kept with the answers, but it is no
+    // recall, so it counts neither for the fact's fluency nor in the mistake schedule.
+    bool retyped = false;
+};
+
+// What a lesson of Learn my facts leaves in the learner's lesson memory, kept with its exercise.
+struct LessonKept {
+    std::vector<LessonFactRecord> facts;  // the facts whose record the lesson changed or made
+    int factsLearned = 0;                 // new facts that became known
+    int factsReviewed = 0;
+    friend bool operator==(const LessonKept&, const LessonKept&) = default;
 };
 
 // A question worth asking again on its own: an arithmetic question ("7X8="), not a puzzle row.
@@ -39,6 +52,7 @@ struct ExerciseOutcome {
     std::int32_t wrong = 0;
     std::int32_t score = 0;
     std::vector<AnsweredItem> items;
+    std::optional<LessonKept> lesson;  // a lesson (Mode::Lesson): what its memory keeps
 };
 
 }  // namespace mathdrill

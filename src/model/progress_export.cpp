@@ -27,6 +27,7 @@ ProgressCsvNames ProgressCsvNames::translated() {
     names.modes = {tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Foundation Practising")),
                    tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Examination Hall")),
                    tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Difficulty Practising"))};
+    names.lesson = tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Learn my facts"));
     names.levels = {tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Easy")),
                     tr(QT_TRANSLATE_NOOP("mathdrill::ProgressExport", "Hard"))};
     // Indexed by the kind's stored number, the puzzles' None first.
@@ -40,10 +41,14 @@ ProgressCsvNames ProgressCsvNames::translated() {
 }
 
 QString ProgressCsvNames::mode(int code) const {
+    if (code == number(Mode::Lesson)) return lesson;
     return code >= 1 && code <= static_cast<int>(modes.size()) ? modes[code - 1] : QString();
 }
 QString ProgressCsvNames::kind(int code) const {
     return code >= 0 && code < static_cast<int>(kinds.size()) ? kinds[code] : QString();
+}
+QString ProgressCsvNames::kind(int modeCode, int kindCode) const {
+    return modeCode == number(Mode::Lesson) ? QString() : kind(kindCode);
 }
 QString ProgressCsvNames::level(int code) const {
     return code >= 1 && code <= static_cast<int>(levels.size()) ? levels[code - 1] : QString();

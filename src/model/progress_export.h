@@ -33,15 +33,17 @@ namespace mathdrill {
 // the export.
 struct ProgressCsvNames {
     std::array<QString, 3> modes;   // modes 1 to 3
+    QString lesson;                 // mode 5, a lesson of Learn my facts
     std::vector<QString> kinds;     // kinds 0 (the puzzles) to 29
     std::array<QString, 2> levels;  // levels 1 and 2
 
     // The names in the language in force (made on the caller's thread).
     static ProgressCsvNames translated();
 
-    // A name, or nothing for a code it does not know.
+    // A name, or nothing for a code it does not know; a lesson (mode 5) has no kind to name.
     QString mode(int code) const;
     QString kind(int code) const;
+    QString kind(int modeCode, int kindCode) const;
     QString level(int code) const;
 };
 

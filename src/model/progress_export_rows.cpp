@@ -114,10 +114,20 @@ void writeRows(const QSqlDatabase& db, std::int64_t learnerId, QIODevice& out, c
             const int mode = rows.value(4).toInt();
             const int kind = rows.value(5).toInt();
             const int level = rows.value(7).toInt();
-            const QStringList fields = {column(1),        column(2),          column(3),        column(4),
-                                        names.mode(mode), column(5),          names.kind(kind), column(6),
-                                        column(7),        names.level(level), column(8),        column(9),
-                                        column(10),       column(11)};
+            const QStringList fields = {column(1),
+                                        column(2),
+                                        column(3),
+                                        column(4),
+                                        names.mode(mode),
+                                        column(5),
+                                        names.kind(mode, kind),
+                                        column(6),
+                                        column(7),
+                                        names.level(level),
+                                        column(8),
+                                        column(9),
+                                        column(10),
+                                        column(11)};
             exerciseFields = learnerField;
             exerciseFields += ',';
             exerciseFields += QByteArray::number(number);

@@ -46,9 +46,16 @@ inline constexpr const char* kDueMistakes =
 inline constexpr const char* kFindMistake =
     "SELECT misses, right_days, last_day, due, retired_on FROM mistakes WHERE learner = ? AND question = ?";
 
+// What the learner's lessons remember: each fact, and the new facts learned in the last lessons.
+inline constexpr const char* kLessonFacts =
+    "SELECT operation, fact, known, step, due FROM lesson_facts WHERE learner = ? ORDER BY operation, fact";
+
+inline constexpr const char* kLastLessons =
+    "SELECT facts_learned FROM lessons WHERE learner = ? ORDER BY exercise DESC LIMIT ?";
+
 // Every read of one learner's records.
-inline constexpr std::array kLearnerReads = {kSeries,      kWeakestKinds,  kWeakestRanges,
-                                             kTotals,      kPractisedDays, kExportExercises,
-                                             kExportItems, kDueMistakes,   kFindMistake};
+inline constexpr std::array kLearnerReads = {kSeries,        kWeakestKinds,    kWeakestRanges, kTotals,
+                                             kPractisedDays, kExportExercises, kExportItems,   kDueMistakes,
+                                             kFindMistake,   kLessonFacts,     kLastLessons};
 
 }  // namespace mathdrill::progress_sql

@@ -107,13 +107,40 @@ constexpr std::array kVersion2 = {
     "CREATE INDEX fluency_checks_by_learner ON fluency_checks (learner, taken, id)",
 };
 
-constexpr std::array<std::span<const char* const>, 2> kSteps = {
-    std::span<const char* const>(kVersion1),
-    std::span<const char* const>(kVersion2),
+// Version 3: the lessons of Learn my facts. A lesson is an exercise of its own mode (5) whose items are
+// every answer, the ones typed again after the feedback marked `retyped` (no recall: they count neither
+// for the facts' statistics nor in the mistake schedule); `lessons` holds what the lesson did, and
+// `lesson_facts` what the learner's lessons remember of each fact (a LessonFactRecord in
+// engine/lesson_memory.h: known, the review step, the day it is due). Nothing to fill from earlier files.
+constexpr std::array kVersion3 = {
+    "ALTER TABLE items ADD COLUMN retyped INTEGER NOT NULL DEFAULT 0",
+
+    "CREATE TABLE lessons ("
+    " exercise INTEGER PRIMARY KEY REFERENCES exercises(id),"
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " facts_learned INTEGER NOT NULL,"
+    " facts_reviewed INTEGER NOT NULL)",
+    // The last lessons of a learner, newest first, read from the index alone.
+    "CREATE INDEX lessons_by_learner ON lessons (learner, exercise, facts_learned)",
+
+    "CREATE TABLE lesson_facts ("
+    " learner INTEGER NOT NULL REFERENCES learners(id),"
+    " operation INTEGER NOT NULL,"
+    " fact INTEGER NOT NULL,"
+    " known INTEGER NOT NULL,"
+    " step INTEGER NOT NULL,"
+    " due TEXT NOT NULL,"
+    " PRIMARY KEY (learner, operation, fact)) WITHOUT ROWID",
 };
 
-constexpr std::array kTables = {"learners",      "exercises", "items",         "answer_groups",
-                                "mistakes",      "fact_stats", "fluency_checks"};
+constexpr std::array<std::span<const char* const>, 3> kSteps = {
+    std::span<const char* const>(kVersion1),
+    std::span<const char* const>(kVersion2),
+    std::span<const char* const>(kVersion3),
+};
+
+constexpr std::array kTables = {"learners",   "exercises",      "items",   "answer_groups", "mistakes",
+                                "fact_stats", "fluency_checks", "lessons", "lesson_facts"};
 
 }  // namespace
 

@@ -50,6 +50,7 @@ public:
     std::vector<FactRecord> factRecords(std::int64_t) const override { return {}; }
     bool recordFluencyCheck(std::int64_t, const FluencyCheckRecord&) override { return false; }
     std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t) const override { return {}; }
+    LessonMemoryRecords lessonMemory(std::int64_t) const override { return {}; }
 
 private:
     static ProgressCsvStatus readNothing(const QString&, std::int64_t, QIODevice&, const ProgressCsvNames&,
@@ -160,6 +161,10 @@ bool ProgressStore::recordFluencyCheck(std::int64_t learnerId, const FluencyChec
 
 std::vector<FluencyCheckRecord> ProgressStore::fluencyChecks(std::int64_t learnerId) const {
     return backend_->fluencyChecks(learnerId);
+}
+
+LessonMemoryRecords ProgressStore::lessonMemory(std::int64_t learnerId) const {
+    return backend_->lessonMemory(learnerId);
 }
 
 }  // namespace mathdrill

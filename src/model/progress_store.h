@@ -29,6 +29,7 @@
 
 #include "engine/basic_facts.h"
 #include "engine/fluency.h"
+#include "engine/lesson_memory.h"
 #include "model/exercise_outcome.h"
 #include "model/progress_ranges.h"
 
@@ -86,6 +87,12 @@ struct DueMistake {
 struct FactRecord {
     BasicFact fact;
     FactStats stats;
+};
+
+// What the learner's lessons remember (engine/lesson_memory.h), as the file keeps it.
+struct LessonMemoryRecords {
+    std::vector<LessonFactRecord> facts;
+    std::vector<int> learnedPerLesson;  // the last five lessons, oldest first
 };
 
 // One timed fluency check: a minute or two of mixed facts of one operation, scored in digits correct.
@@ -199,6 +206,10 @@ public:
     bool recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check);
     // The learner's fluency checks, oldest first.
     std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learnerId) const;
+
+    // What the learner's lessons of Learn my facts remember: each fact met, and how many new facts became
+    // known in each of the last five lessons. Lessons waiting to be written count as written.
+    LessonMemoryRecords lessonMemory(std::int64_t learnerId) const;
 
 private:
     std::unique_ptr<ProgressStoreBackend> backend_;

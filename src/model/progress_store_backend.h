@@ -53,6 +53,7 @@ public:
     virtual std::vector<FactRecord> factRecords(std::int64_t learnerId) const = 0;
     virtual bool recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check) = 0;
     virtual std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learnerId) const = 0;
+    virtual LessonMemoryRecords lessonMemory(std::int64_t learnerId) const = 0;
 };
 
 }  // namespace mathdrill

@@ -77,15 +77,6 @@ FactStats factStatsFrom(const QSqlQuery& row, int at) {
     return stats;
 }
 
-std::optional<BasicFact> factFrom(int operation, int index) {
-    if (operation < static_cast<int>(DrillOperation::Addition) ||
-        operation > static_cast<int>(DrillOperation::Division))
-        return std::nullopt;
-    const auto op = static_cast<DrillOperation>(operation);
-    if (index < 0 || index >= factCount(op)) return std::nullopt;
-    return factAt(op, index);
-}
-
 using FactKey = std::tuple<std::int64_t, int, int>;  // learner, operation, fact index
 
 FactKey keyOf(std::int64_t learnerId, const BasicFact& fact) {
@@ -93,6 +84,15 @@ FactKey keyOf(std::int64_t learnerId, const BasicFact& fact) {
 }
 
 }  // namespace
+
+std::optional<BasicFact> progress_db::storedFact(int operation, int index) {
+    if (operation < static_cast<int>(DrillOperation::Addition) ||
+        operation > static_cast<int>(DrillOperation::Division))
+        return std::nullopt;
+    const auto op = static_cast<DrillOperation>(operation);
+    if (index < 0 || index >= factCount(op)) return std::nullopt;
+    return factAt(op, index);
+}
 
 std::optional<FactStats> SqliteProgressStore::Impl::loadFact(std::int64_t learnerId, const BasicFact& fact) {
     QSqlQuery& query =
@@ -144,6 +144,7 @@ void SqliteProgressStore::Impl::countFacts(std::int64_t learnerId, const Exercis
     const int day = dayNumber(date);
     std::map<FactKey, std::pair<BasicFact, FactStats>> touched;
     for (const AnsweredItem& item : outcome.items) {
+        if (item.retyped) continue;  // the right answer was just shown: no recall
         const std::optional<BasicFact> fact = basicFactOf(item.question);
         if (!fact) continue;
         auto [entry, fresh] = touched.try_emplace(keyOf(learnerId, *fact));
@@ -207,7 +208,7 @@ std::vector<FactRecord> SqliteProgressStore::factRecords(std::int64_t learnerId)
         query.addBindValue(QVariant::fromValue<qint64>(learnerId));
         run(query);
         while (query.next()) {
-            if (const auto fact = factFrom(query.value(0).toInt(), query.value(1).toInt()))
+            if (const auto fact = storedFact(query.value(0).toInt(), query.value(1).toInt()))
                 records.push_back(FactRecord{*fact, factStatsFrom(query, 2)});
         }
     } catch (const SqlFailure& failure) {

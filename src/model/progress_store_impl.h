@@ -13,6 +13,7 @@
 //   progress_store_waiting.cpp  the side file of exercises waiting for the next start
 //   progress_store_facts.cpp    each basic fact's statistics, kept with every exercise, and the
 //                               fluency checks
+//   progress_store_lessons.cpp  the lessons of Learn my facts and what their memory keeps
 //   progress_store_queries.cpp  the series of results, the weak spots, the totals, the mistakes due
 //   progress_store_csv.cpp      the CSV export
 //   progress_export_rows.cpp    the export for a parent, read through a connection of its own
@@ -94,6 +95,10 @@ struct FileIdentity {
 
 std::optional<FileIdentity> identityAt(const QString& path);
 
+// The basic fact kept as its operation and its place in the operation's grid; nothing for numbers that
+// name none.
+std::optional<BasicFact> storedFact(int operation, int index);
+
 }  // namespace progress_db
 
 class SqliteProgressStore final : public ProgressStoreBackend {
@@ -131,6 +136,7 @@ public:
     std::vector<FactRecord> factRecords(std::int64_t learnerId) const override;
     bool recordFluencyCheck(std::int64_t learnerId, const FluencyCheckRecord& check) override;
     std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learnerId) const override;
+    LessonMemoryRecords lessonMemory(std::int64_t learnerId) const override;
 
     struct Impl;
 
@@ -171,6 +177,8 @@ struct SqliteProgressStore::Impl {
     std::optional<QSqlQuery> saveMistake;
     std::optional<QSqlQuery> findFact;
     std::optional<QSqlQuery> saveFact;
+    std::optional<QSqlQuery> saveLesson;
+    std::optional<QSqlQuery> saveLessonFact;
 
     Impl(QString filePath, ProgressStoreOptions opts);
     ~Impl() { close(); }
@@ -219,6 +227,10 @@ struct SqliteProgressStore::Impl {
     void countFacts(std::int64_t learnerId, const ExerciseOutcome& outcome, QDate date);
     // Version 2 of a file that had none: every fact's statistics from the items, in the order answered.
     void deriveFactStats();
+
+    // ---- the lessons of Learn my facts (progress_store_lessons.cpp) -----------------------------------
+    // The lesson's own row and what its memory changed, with the lesson's exercise.
+    void keepLesson(std::int64_t learnerId, const QVariant& exerciseId, const LessonKept& lesson);
 
     // ---- the learners (progress_store_learners.cpp) ----------------------------------------------------
     void adoptLearners();

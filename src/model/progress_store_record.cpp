@@ -73,7 +73,7 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
     std::array<Group, kOperandRanges + 1> groups{};
     QSqlQuery& item = prepared(insertItem,
                                "INSERT INTO items (exercise, position, question, answer, expected, is_right, "
-                               "elapsed_ms) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                               "elapsed_ms, retyped) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     int position = 0;
     for (const AnsweredItem& answered : outcome.items) {
         item.addBindValue(exerciseId);
@@ -84,6 +84,7 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
         item.addBindValue(answered.right ? 1 : 0);
         item.addBindValue(answered.elapsedMs >= 0 ? QVariant::fromValue<qint64>(answered.elapsedMs)
                                                   : QVariant(QMetaType::fromType<qint64>()));
+        item.addBindValue(answered.retyped ? 1 : 0);
         run(item);
         Group& group = groups[static_cast<std::size_t>(operandRangeOf(answered.question))];
         group.questions += 1;
@@ -98,7 +99,9 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
                                    "INSERT INTO answer_groups (learner, date, exercise, kind, operand_range, "
                                    "questions, right_answers, timed_answers, time_ms) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (std::size_t range = 0; range < groups.size(); ++range) {
+    // A lesson's answers stay out of the weak spots, which tell the question kinds and ranges of the
+    // modes' exercises: a lesson asks new facts on purpose, and its answers reach the facts' statistics.
+    for (std::size_t range = 0; range < groups.size() && outcome.mode != Mode::Lesson; ++range) {
         const Group& group = groups[range];
         if (group.questions == 0) continue;
         groupRow.addBindValue(QVariant::fromValue<qint64>(learnerId));
@@ -115,6 +118,7 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
 
     moveMistakesAlong(learnerId, outcome, date);
     countFacts(learnerId, outcome, date);
+    if (outcome.lesson) keepLesson(learnerId, exerciseId, *outcome.lesson);
 }
 
 std::optional<MistakeProgress> SqliteProgressStore::Impl::loadMistake(std::int64_t learnerId,
@@ -137,7 +141,7 @@ void SqliteProgressStore::Impl::moveMistakesAlong(std::int64_t learnerId, const 
                                                   QDate date) {
     std::map<std::string, ScheduledMistake> seen;
     for (const AnsweredItem& item : outcome.items) {
-        if (!isAskableQuestion(item.question)) continue;
+        if (item.retyped || !isAskableQuestion(item.question)) continue;
         auto [entry, fresh] = seen.try_emplace(item.question);
         ScheduledMistake& mistake = entry->second;
         if (fresh) mistake.progress = loadMistake(learnerId, item.question);

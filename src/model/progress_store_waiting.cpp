@@ -28,25 +28,41 @@ QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
                                  {QStringLiteral("answer"), QString::fromStdString(item.answer)},
                                  {QStringLiteral("expected"), QString::fromStdString(item.expected)},
                                  {QStringLiteral("right"), item.right},
-                                 {QStringLiteral("elapsedMs"), static_cast<double>(item.elapsedMs)}});
+                                 {QStringLiteral("elapsedMs"), static_cast<double>(item.elapsedMs)},
+                                 {QStringLiteral("retyped"), item.retyped}});
     }
-    return QJsonObject{{QStringLiteral("learner"),
-                        QJsonObject{{QStringLiteral("id"), static_cast<double>(learner.id)},
-                                    {QStringLiteral("name"), learner.name},
-                                    {QStringLiteral("colour"), learner.colour},
-                                    {QStringLiteral("created"), learner.created.toString(Qt::ISODate)}}},
-                       {QStringLiteral("mode"), number(outcome.mode)},
-                       {QStringLiteral("kind"), number(outcome.kind)},
-                       {QStringLiteral("limit"), outcome.limit},
-                       {QStringLiteral("level"), number(outcome.level)},
-                       {QStringLiteral("durationMinutes"), outcome.durationMinutes},
-                       {QStringLiteral("date"), QString::fromStdString(outcome.date)},
-                       {QStringLiteral("startTime"), QString::fromStdString(outcome.startTime)},
-                       {QStringLiteral("endTime"), QString::fromStdString(outcome.endTime)},
-                       {QStringLiteral("answered"), outcome.answered},
-                       {QStringLiteral("wrong"), outcome.wrong},
-                       {QStringLiteral("score"), outcome.score},
-                       {QStringLiteral("items"), items}};
+    QJsonObject entry{{QStringLiteral("learner"),
+                       QJsonObject{{QStringLiteral("id"), static_cast<double>(learner.id)},
+                                   {QStringLiteral("name"), learner.name},
+                                   {QStringLiteral("colour"), learner.colour},
+                                   {QStringLiteral("created"), learner.created.toString(Qt::ISODate)}}},
+                      {QStringLiteral("mode"), number(outcome.mode)},
+                      {QStringLiteral("kind"), number(outcome.kind)},
+                      {QStringLiteral("limit"), outcome.limit},
+                      {QStringLiteral("level"), number(outcome.level)},
+                      {QStringLiteral("durationMinutes"), outcome.durationMinutes},
+                      {QStringLiteral("date"), QString::fromStdString(outcome.date)},
+                      {QStringLiteral("startTime"), QString::fromStdString(outcome.startTime)},
+                      {QStringLiteral("endTime"), QString::fromStdString(outcome.endTime)},
+                      {QStringLiteral("answered"), outcome.answered},
+                      {QStringLiteral("wrong"), outcome.wrong},
+                      {QStringLiteral("score"), outcome.score},
+                      {QStringLiteral("items"), items}};
+    if (outcome.lesson) {
+        QJsonArray facts;
+        for (const LessonFactRecord& record : outcome.lesson->facts) {
+            facts.append(QJsonObject{{QStringLiteral("operation"), static_cast<int>(record.fact.operation)},
+                                     {QStringLiteral("fact"), factIndex(record.fact)},
+                                     {QStringLiteral("known"), record.known},
+                                     {QStringLiteral("step"), record.step},
+                                     {QStringLiteral("dueDay"), record.dueDay}});
+        }
+        entry.insert(QStringLiteral("lesson"),
+                     QJsonObject{{QStringLiteral("factsLearned"), outcome.lesson->factsLearned},
+                                 {QStringLiteral("factsReviewed"), outcome.lesson->factsReviewed},
+                                 {QStringLiteral("facts"), facts}});
+    }
+    return entry;
 }
 
 std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& entry) {
@@ -75,7 +91,24 @@ std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& e
                          item.value(QStringLiteral("answer")).toString().toStdString(),
                          item.value(QStringLiteral("expected")).toString().toStdString(),
                          item.value(QStringLiteral("right")).toBool(),
-                         static_cast<std::int64_t>(item.value(QStringLiteral("elapsedMs")).toDouble(-1))});
+                         static_cast<std::int64_t>(item.value(QStringLiteral("elapsedMs")).toDouble(-1)),
+                         item.value(QStringLiteral("retyped")).toBool()});
+    }
+    if (const QJsonValue lesson = entry.value(QStringLiteral("lesson")); lesson.isObject()) {
+        LessonKept kept;
+        kept.factsLearned = lesson.toObject().value(QStringLiteral("factsLearned")).toInt();
+        kept.factsReviewed = lesson.toObject().value(QStringLiteral("factsReviewed")).toInt();
+        for (const QJsonValue& value : lesson.toObject().value(QStringLiteral("facts")).toArray()) {
+            const QJsonObject record = value.toObject();
+            const std::optional<BasicFact> fact =
+                storedFact(record.value(QStringLiteral("operation")).toInt(),
+                           record.value(QStringLiteral("fact")).toInt());
+            if (!fact) continue;
+            kept.facts.push_back(LessonFactRecord{*fact, record.value(QStringLiteral("known")).toBool(),
+                                                  record.value(QStringLiteral("step")).toInt(),
+                                                  record.value(QStringLiteral("dueDay")).toInt()});
+        }
+        outcome.lesson = std::move(kept);
     }
     return std::pair{std::move(learner), std::move(outcome)};
 }

@@ -67,6 +67,7 @@ public:
     std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t learner) const override {
         return learner == 1 ? checks : std::vector<FluencyCheckRecord>{};
     }
+    LessonMemoryRecords lessonMemory(std::int64_t) const override { return {}; }
 };
 
 class FluencyWindowTest : public ::testing::Test {

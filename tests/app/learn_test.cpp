@@ -110,5 +110,51 @@ TEST_F(LearnTest, TheLessonEndsInItsTimeWithASummary) {
     EXPECT_TRUE(question().isEmpty());
 }
 
+// A lesson closed in its middle is kept as one that ended: the exercise of the lesson mode with every
+// answer (the one typed again after the miss marked so), and what it taught, which the next start of the
+// game reads back: the missed fact, still learning, is one of the next lesson's new facts.
+TEST_F(LearnTest, ALessonClosedInItsMiddleIsKeptAndTheNextStartGoesOnFromIt) {
+    openLesson();
+    const QString missed = question();
+    answer(rightAnswer() + 1);
+    learnTimer("learnFeedbackTimer")->timeout({});
+    answer(rightAnswer());  // typed again from memory
+    answer(rightAnswer());
+    answer(rightAnswer());
+    click("learnWindow", QStringLiteral("closeLearn"));
+    QApplication::processEvents();
+    ASSERT_EQ(form("learnWindow"), nullptr);
+
+    driver_.reset();
+    app_.reset();
+    GameDriver::settle();
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT mode, answered, wrong FROM exercises")),
+              (std::vector<QStringList>{{"5", "3", "1"}}));
+    EXPECT_EQ(
+        progressFileRows(QStringLiteral("SELECT question, is_right, retyped FROM items ORDER BY position"))
+            .front(),
+        (QStringList{missed, "0", "0"}));
+    EXPECT_EQ(
+        progressFileRows(QStringLiteral("SELECT question, is_right, retyped FROM items ORDER BY position"))
+            .at(1),
+        (QStringList{missed, "1", "1"}));
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT count(*) FROM lessons")).front(), QStringList{"1"});
+    const auto known = progressFileRows(QStringLiteral("SELECT known FROM lesson_facts ORDER BY known"));
+    ASSERT_FALSE(known.empty());
+    EXPECT_EQ(known.front(), QStringList{"0"});  // the missed fact, still learning
+
+    app_ = std::make_unique<App>();
+    app_->setTimeSource([this] { return now_; });
+    driver_ = std::make_unique<GameDriver>(*app_);
+    app_->start();
+    LearnWindow* next = openLesson();
+    ASSERT_NE(next, nullptr);
+    EXPECT_GE(next->lesson().newFacts(), 1);
+    // A lesson left before its first answer leaves nothing in the file.
+    click("learnWindow", QStringLiteral("closeLearn"));
+    QApplication::processEvents();
+    EXPECT_EQ(progressFileRows(QStringLiteral("SELECT count(*) FROM exercises")).front(), QStringList{"1"});
+}
+
 }  // namespace
 }  // namespace mathdrill::testing

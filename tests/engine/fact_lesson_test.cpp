@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/seeded_source.h"
@@ -327,6 +328,52 @@ TEST(InMemoryLessonMemory, KeepsTheLastFiveLessons) {
     memory.keep({{DrillOperation::Multiplication, 7, 8}, false, 0, 3});
     EXPECT_EQ(memory.record(record.fact), record);
     EXPECT_EQ(memory.records().size(), 2u);
+}
+
+// What a lesson keeps of each answer for the progress file: the value given, and after a miss every
+// answer typed again with the time since the answer before it (the picture's time included).
+TEST(FactLesson, KeepsTheAnswersTypedAgainAfterAMissWithTheirTimes) {
+    InMemoryLessonMemory memory;
+    LessonPlan plan;
+    FakeClock clock;
+    FactLesson lesson(plan, memory, 2, clock.clock());
+    const BasicFact first = *lesson.current();
+    const int right = factAnswer(first);
+    clock.now += 4 * kSecond;
+    ASSERT_FALSE(lesson.answer(right + 1));
+    clock.now += 6 * kSecond;
+    EXPECT_FALSE(lesson.retype(right + 2));
+    clock.now += 2 * kSecond;
+    EXPECT_TRUE(lesson.retype(right));
+    ASSERT_EQ(lesson.asks().size(), 1u);
+    const LessonAsk& ask = lesson.asks().front();
+    EXPECT_EQ(ask.value, right + 1);
+    EXPECT_EQ(ask.responseMs, 4 * kSecond);
+    const std::vector<std::tuple<int, bool, int>> retypes = {
+        {right + 2, false, static_cast<int>(6 * kSecond)}, {right, true, static_cast<int>(2 * kSecond)}};
+    ASSERT_EQ(ask.retypes.size(), retypes.size());
+    for (std::size_t i = 0; i < retypes.size(); ++i)
+        EXPECT_EQ(std::tuple(ask.retypes[i].value, ask.retypes[i].right, ask.retypes[i].responseMs),
+                  retypes[i]);
+    // A right answer has nothing typed again.
+    clock.now += kSecond;
+    lesson.answer(factAnswer(*lesson.current()));
+    EXPECT_TRUE(lesson.asks()[1].retypes.empty());
+}
+
+// A lesson left before its first answer taught nothing: the memory stays as it was, and the next lesson's
+// new facts are not cut as if a lesson had learned none.
+TEST(FactLesson, ALessonLeftBeforeAnyAnswerLeavesTheMemoryAsItWas) {
+    InMemoryLessonMemory memory;
+    memory.addLesson(3);
+    memory.keep({{DrillOperation::Addition, 2, 2}, true, 1, 5});
+    const auto before = memory.records();
+    FakeClock clock;
+    FactLesson lesson(LessonPlan{}, memory, 6, clock.clock());
+    lesson.endNow();
+    EXPECT_TRUE(lesson.finished());
+    EXPECT_EQ(memory.learnedPerLesson(), std::vector<int>{3});
+    EXPECT_EQ(memory.records(), before);
 }
 
 }  // namespace

@@ -65,11 +65,14 @@ protected:
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    // Takes the file back to version 1 without its fact statistics, so that opening derives them again
-    // from the answers.
+    // Takes the file back to version 1 without its fact statistics (and the lessons' tables and column),
+    // so that opening derives them again from the answers.
     void backToVersion1() {
         RawConnection raw(path());
         ASSERT_TRUE(raw.opened());
+        ASSERT_TRUE(raw.exec(QStringLiteral("DROP TABLE lesson_facts")));
+        ASSERT_TRUE(raw.exec(QStringLiteral("DROP TABLE lessons")));
+        ASSERT_TRUE(raw.exec(QStringLiteral("ALTER TABLE items DROP COLUMN retyped")));
         ASSERT_TRUE(raw.exec(QStringLiteral("DROP TABLE fact_stats")));
         ASSERT_TRUE(raw.exec(QStringLiteral("DROP TABLE fluency_checks")));
         ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA user_version = 1")));
@@ -306,12 +309,15 @@ TEST_F(ProgressFactsTest, FluencyChecksComeBackOldestFirstPerLearner) {
 }
 
 // A version-1 file that the upgrade cannot finish: here an object of the new layout's name is in the
-// way, found at the first statement of the step, after one, and after two.
+// way, found at the first statement of the step, after one, and after two; or in the step after it
+// (the lessons), once the first step is done in the same transaction.
 TEST_F(ProgressFactsTest, AFailedUpgradeLeavesTheFileByteForByteAndSaysWhy) {
     const char* const obstacles[] = {
         "CREATE TABLE fact_stats (x)",
         "CREATE TABLE fluency_checks (x)",
         "CREATE TABLE fluency_checks_by_learner (x)",
+        "CREATE TABLE lessons (x)",
+        "CREATE TABLE lesson_facts (x)",
     };
     for (const char* obstacle : obstacles) {
         SCOPED_TRACE(obstacle);
