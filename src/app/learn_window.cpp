@@ -40,9 +40,11 @@ LearnWindow::LearnWindow(LessonMemory& memory, const LessonSettings& settings, i
       timing_(settings.timing), clock_(clock) {
     setWindowTitle(tr("Learn my facts"));
     setDraggable(true);
-    makeLabel(this, QStringLiteral("learnTitle"), QRect(300, 150, 5400, 360), tr("Learn my facts"),
-              controlFont(QStringLiteral("Arial"), 11, true), Qt::AlignLeft | Qt::AlignVCenter);
-    close_ = makePicture(this, QStringLiteral("closeLearn"), QRect(6495, 60, 405, 405), QStringLiteral("helpfrm/Picture2"));
+    // The title and the close button inside the skin's title strip (its 39 of 692 units: 338 twips here).
+    auto* title = makeLabel(this, QStringLiteral("learnTitle"), QRect(480, 0, 5400, 338), tr("Learn my facts"),
+                            controlFont(QStringLiteral("Arial"), 10, true), Qt::AlignLeft | Qt::AlignVCenter);
+    title->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; }"));
+    close_ = makePicture(this, QStringLiteral("closeLearn"), QRect(6810, 24, 290, 290), QStringLiteral("helpfrm/Picture2"));
     describe(close_, tr("Close"));
     close_->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
     close_->setKeyboardFocusable(true);
