@@ -107,9 +107,17 @@ constexpr std::array kVersion2 = {
     "CREATE INDEX fluency_checks_by_learner ON fluency_checks (learner, taken, id)",
 };
 
-constexpr std::array<std::span<const char* const>, 2> kSteps = {
+// Version 3: each exercise's own id, made when it ends, so that an exercise sent again (to a school's
+// server that went away before it could say it had it) is written once. Exercises recorded before have none.
+constexpr std::array kVersion3 = {
+    "ALTER TABLE exercises ADD COLUMN uid TEXT",
+    "CREATE UNIQUE INDEX IF NOT EXISTS exercises_by_uid ON exercises (uid)",
+};
+
+constexpr std::array<std::span<const char* const>, 3> kSteps = {
     std::span<const char* const>(kVersion1),
     std::span<const char* const>(kVersion2),
+    std::span<const char* const>(kVersion3),
 };
 
 constexpr std::array kTables = {"learners",      "exercises", "items",         "answer_groups",
