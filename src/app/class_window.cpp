@@ -84,7 +84,7 @@ ClassWindow::ClassWindow(ProgressStore& store, GameSettings& settings, const Gam
       saveFolder_(std::move(saveFolder)) {
     setDraggable(true);
     const ScrolledPage scrolled =
-        makeScrolledPage(this, QStringLiteral("skin/progressWindow"), QStringLiteral("class"));
+        makeScrolledPage(this, QStringLiteral("skin/sheet"), QStringLiteral("class"));
     scroller_ = scrolled.scroller;
     page_ = scrolled.page;
     setBackgroundPage(page_);
@@ -157,6 +157,9 @@ ClassWindow::ClassWindow(ProgressStore& store, GameSettings& settings, const Gam
     view_->horizontalHeader()->setSectionResizeMode(ClassTable::Name, QHeaderView::Stretch);
     view_->horizontalHeader()->setSectionResizeMode(ClassTable::WeakestKind, QHeaderView::Stretch);
     view_->horizontalHeader()->setHighlightSections(false);
+    // Room inside the frame for the focus ring, which is drawn over the table's edge: the headings and
+    // the first letters of the names stay whole while the table has the focus.
+    view_->setStyleSheet(QStringLiteral("QTableView#classTable { padding: 6px; }"));
     setDesignFont(view_, font);
     setDesignGeometry(view_, QRect(0, kTableTop, kInnerWidth, kButtonsTop - kTableTop - 150));
     connect(view_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
