@@ -16,6 +16,30 @@
             <translation>Der Fortschritt wird nicht gespeichert: Die SQLite-Unterstützung fehlt.</translation>
         </message>
         <message>
+            <source>Progress is not kept: PostgreSQL support is missing.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die PostgreSQL-Unterstützung fehlt.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the school&apos;s server does not answer.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Der Server der Schule antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: this login is not on the school&apos;s roll.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Diese Anmeldung steht nicht auf der Schülerliste.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the school&apos;s database is not of this version of mathdrill.</source>
+            <translation>Der Fortschritt wird nicht gespeichert: Die Datenbank der Schule passt nicht zu dieser Version von mathdrill.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the school&apos;s server does not answer.</source>
+            <translation>Der Fortschritt wird später gespeichert: Der Server der Schule antwortet gerade nicht.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the school&apos;s server refused it.</source>
+            <translation>Der Fortschritt wird später gespeichert: Der Server der Schule hat ihn nicht angenommen.</translation>
+        </message>
+        <message>
             <source>Progress is not kept: the progress file is in use by another program.</source>
             <translation>Der Fortschritt wird nicht gespeichert: Ein anderes Programm benutzt die Fortschrittsdatei.</translation>
         </message>

@@ -16,6 +16,30 @@
             <translation>El progreso no se guarda: falta el soporte de SQLite.</translation>
         </message>
         <message>
+            <source>Progress is not kept: PostgreSQL support is missing.</source>
+            <translation>El progreso no se guarda: falta el soporte de PostgreSQL.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the school&apos;s server does not answer.</source>
+            <translation>El progreso no se guarda: el servidor del colegio no responde.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: this login is not on the school&apos;s roll.</source>
+            <translation>El progreso no se guarda: este usuario no está en la lista del colegio.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the school&apos;s database is not of this version of mathdrill.</source>
+            <translation>El progreso no se guarda: la base de datos del colegio no es de esta versión de mathdrill.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the school&apos;s server does not answer.</source>
+            <translation>El progreso se guardará más tarde: el servidor del colegio no responde.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the school&apos;s server refused it.</source>
+            <translation>El progreso se guardará más tarde: el servidor del colegio no lo ha aceptado.</translation>
+        </message>
+        <message>
             <source>Progress is not kept: the progress file is in use by another program.</source>
             <translation>El progreso no se guarda: otro programa está usando el archivo de progreso.</translation>
         </message>

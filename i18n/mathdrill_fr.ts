@@ -16,6 +16,30 @@
             <translation>Ta progression n&apos;est pas enregistrée : la prise en charge de SQLite manque.</translation>
         </message>
         <message>
+            <source>Progress is not kept: PostgreSQL support is missing.</source>
+            <translation>Ta progression n&apos;est pas enregistrée : la prise en charge de PostgreSQL manque.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the school&apos;s server does not answer.</source>
+            <translation>Ta progression n&apos;est pas enregistrée : le serveur de l&apos;école ne répond pas.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: this login is not on the school&apos;s roll.</source>
+            <translation>Ta progression n&apos;est pas enregistrée : cet identifiant n&apos;est pas sur la liste de l&apos;école.</translation>
+        </message>
+        <message>
+            <source>Progress is not kept: the school&apos;s database is not of this version of mathdrill.</source>
+            <translation>Ta progression n&apos;est pas enregistrée : la base de données de l&apos;école n&apos;est pas de cette version de mathdrill.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the school&apos;s server does not answer.</source>
+            <translation>Ta progression sera enregistrée plus tard : le serveur de l&apos;école ne répond pas.</translation>
+        </message>
+        <message>
+            <source>Progress will be saved later: the school&apos;s server refused it.</source>
+            <translation>Ta progression sera enregistrée plus tard : le serveur de l&apos;école l&apos;a refusée.</translation>
+        </message>
+        <message>
             <source>Progress is not kept: the progress file is in use by another program.</source>
             <translation>Ta progression n&apos;est pas enregistrée : un autre programme utilise le fichier de progression.</translation>
         </message>

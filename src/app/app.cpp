@@ -2,10 +2,12 @@
 #include "app/app.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/learners.h"
 #include "app/navigation.h"
@@ -17,6 +19,7 @@
 #include "model/lesson_outcome.h"
 #include "model/progress_store.h"
 #include "model/question_source.h"
+#include "model/school_server.h"
 #include "model/training_session.h"
 #include "paper/paper_panel.h"
 #include "ui/picture_button.h"
@@ -289,7 +292,14 @@ ProgressStore& App::progress() {
         options.upgradeProgress = [upgrade](int done, int total, const QString& what) {
             upgrade->told(done, total, what);
         };
-        progress_ = openProgressStore(ProgressStore::defaultFilePath(), progressModule_, options);
+        // A school's computers keep progress on the server the administrator named (docs/SCHOOL.md).
+        if (const std::optional<SchoolServer> school = schoolServer()) {
+            const QString waitingBeside = QFileInfo(ProgressStore::defaultFilePath()).absolutePath() +
+                                          QStringLiteral("/school-progress");
+            progress_ = openSchoolProgressStore(*school, waitingBeside, progressModule_, options);
+        } else {
+            progress_ = openProgressStore(ProgressStore::defaultFilePath(), progressModule_, options);
+        }
         upgrade->finish();
         // Told while the store is at work: acted on once it has finished.
         progress_->setFileReplacedHandler(

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/progress_store.h"
+#include "model/school_server.h"
 
 namespace mathdrill {
 
@@ -21,5 +22,11 @@ inline constexpr const char* kProgressStoreModule = "mathdrill-store";
 std::unique_ptr<ProgressStore> openProgressStore(const QString& filePath,
                                                  const QString& module = QLatin1String(kProgressStoreModule),
                                                  const ProgressStoreOptions& options = {});
+
+// The store on a school's server (model/school_server.h), from `module` likewise; the exercises that wait
+// for the server are kept beside localPath.
+std::unique_ptr<ProgressStore> openSchoolProgressStore(
+    const SchoolServer& server, const QString& localPath,
+    const QString& module = QLatin1String(kProgressStoreModule), const ProgressStoreOptions& options = {});
 
 }  // namespace mathdrill

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The export for a parent read from the progress file: a connection of its own, read-only, rows streamed
-// to the device. Qt SQL: in the library mathdrill_store and the module mathdrill-store, never the game.
+// The export for a parent read from the progress file, or from a school's server: a connection of its own,
+// read-only, rows streamed to the device. Qt SQL: in the library mathdrill_store and the module
+// mathdrill-store, never the game.
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVariant>
 
 #include "model/progress_csv.h"
@@ -152,6 +155,28 @@ void writeRows(const QSqlDatabase& db, std::int64_t learnerId, QIODevice& out, c
     if (progress) progress(number, total);
 }
 
+// A connection to what databasePath names: a school's server as its store names it
+// (postgresql://login@host:port/database, with ?host= for the folder of a Unix socket), or a file, read-only.
+QSqlDatabase connectionTo(const QString& databasePath, const QString& connection) {
+    const QUrl server(databasePath);
+    if (server.scheme() == QStringLiteral("postgresql")) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        const QString socketFolder =
+            QUrlQuery(server).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        db.setHostName(socketFolder.isEmpty() ? server.host() : socketFolder);
+        db.setPort(server.port(5432));
+        db.setDatabaseName(server.path(QUrl::FullyDecoded).mid(1));
+        db.setUserName(server.userName(QUrl::FullyDecoded));
+        db.setConnectOptions(
+            QStringLiteral("connect_timeout=%1;application_name=mathdrill").arg(kBusyTimeoutMs / 1000));
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(databasePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(kBusyTimeoutMs));
+    return db;
+}
+
 }  // namespace
 
 ProgressCsvStatus writeProgressCsv(const QString& databasePath, std::int64_t learnerId, QIODevice& out,
@@ -169,10 +194,7 @@ ProgressCsvStatus writeProgressCsv(const QString& databasePath, std::int64_t lea
     ProgressCsvStatus status = ProgressCsvStatus::Written;
     QString reason;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(databasePath);
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(kBusyTimeoutMs));
+        QSqlDatabase db = connectionTo(databasePath, connection);
         if (!db.open()) {
             status = ProgressCsvStatus::ReadFailed;
             reason = db.lastError().text();

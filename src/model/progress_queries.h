@@ -23,7 +23,8 @@ inline constexpr const char* kWeakestRanges =
     "FROM answer_groups WHERE learner = ? AND date >= ? AND operand_range > 0 GROUP BY operand_range";
 
 inline constexpr const char* kTotals =
-    "SELECT count(*), count(DISTINCT date), total(answered), total(seconds_spent) FROM exercises "
+    "SELECT count(*), count(DISTINCT date), coalesce(sum(answered), 0), coalesce(sum(seconds_spent), 0) "
+    "FROM exercises "
     "WHERE learner = ? AND answered > 0";
 
 inline constexpr const char* kPractisedDays =

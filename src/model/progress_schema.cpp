@@ -133,10 +133,18 @@ constexpr std::array kVersion3 = {
     " PRIMARY KEY (learner, operation, fact)) WITHOUT ROWID",
 };
 
-constexpr std::array<std::span<const char* const>, 3> kSteps = {
+// Version 4: each exercise's own id, made when it ends, so that an exercise sent again (to a school's
+// server that went away before it could say it had it) is written once. Exercises recorded before have none.
+constexpr std::array kVersion4 = {
+    "ALTER TABLE exercises ADD COLUMN uid TEXT",
+    "CREATE UNIQUE INDEX IF NOT EXISTS exercises_by_uid ON exercises (uid)",
+};
+
+constexpr std::array<std::span<const char* const>, 4> kSteps = {
     std::span<const char* const>(kVersion1),
     std::span<const char* const>(kVersion2),
     std::span<const char* const>(kVersion3),
+    std::span<const char* const>(kVersion4),
 };
 
 constexpr std::array kTables = {"learners",   "exercises",      "items",   "answer_groups", "mistakes",

@@ -108,6 +108,7 @@ struct FluencyCheckRecord {
 
 class ProgressStoreBackend;
 struct ProgressCsvNames;
+struct SchoolServer;
 enum class ProgressCsvStatus;
 
 // Reads a learner's exercises from the file at databasePath as CSV into out (writeProgressCsv in
@@ -122,6 +123,9 @@ struct ProgressStoreOptions {
     // How long record() waits for another copy's write: never, by default, so that Stop never freezes the
     // window; the exercise waits and writeWaiting() tries again.
     int writeWaitMs = 0;
+    // On a school's server that stopped answering: how long before it is asked again (each try may take
+    // a couple of seconds when its computer is gone), so that the game's retries never freeze it.
+    int serverRetryMs = 15000;
     std::function<QDateTime()> now;  // empty: the system clock
     // Told, now and then, how far bringing an older file up to date has come: `done` of `total` steps of
     // the work described in `what` (one line, translated). Called on the opening thread, while it opens.
@@ -140,6 +144,9 @@ public:
     // come with the library mathdrill_store).
     ProgressStore();
     explicit ProgressStore(const QString& filePath, ProgressStoreOptions options = {});
+    // The progress on a school's PostgreSQL server (model/school_server.h), opened here as well; the
+    // exercises that wait for the server are kept beside localPath (localPath.waiting).
+    ProgressStore(const SchoolServer& server, const QString& localPath, ProgressStoreOptions options = {});
     // A store doing what backend does (the SQLite store from the module).
     explicit ProgressStore(std::unique_ptr<ProgressStoreBackend> backend);
     // A store that keeps nothing and says why in `reason`: what the game uses when the store's module

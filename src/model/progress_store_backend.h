@@ -9,6 +9,7 @@
 //   ProgressStore store(std::unique_ptr<ProgressStoreBackend>(open(path, {})));
 
 #include "model/progress_store.h"
+#include "model/school_server.h"
 
 namespace mathdrill {
 
@@ -16,6 +17,13 @@ namespace mathdrill {
 inline constexpr const char* kProgressStoreEntry = "mathdrill_open_progress_store";
 using OpenProgressStore = ProgressStoreBackend* (*)(const QString& filePath,
                                                     const ProgressStoreOptions& options);
+
+// The module's entry point for a school: makes the store on the school's server, keeping the exercises
+// that wait for it beside localPath; the caller owns it.
+inline constexpr const char* kSchoolProgressStoreEntry = "mathdrill_open_school_progress_store";
+using OpenSchoolProgressStore = ProgressStoreBackend* (*)(const SchoolServer& server,
+                                                          const QString& localPath,
+                                                          const ProgressStoreOptions& options);
 
 class ProgressStoreBackend {
 public:

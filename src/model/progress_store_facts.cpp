@@ -113,11 +113,23 @@ std::optional<FactStats> SqliteProgressStore::Impl::loadFact(std::int64_t learne
 void SqliteProgressStore::Impl::saveFactStats(std::int64_t learnerId, const BasicFact& fact,
                                               const FactStats& stats) {
     QSqlQuery& save = prepared(saveFact,
-                               "INSERT OR REPLACE INTO fact_stats (learner, operation, fact, attempts, "
+                               "INSERT INTO fact_stats (learner, operation, fact, attempts, "
                                "right_answers, first_day_right, right_on_two_days, last_day, recent_count, "
                                "day_1, right_1, ms_1, digits_1, day_2, right_2, ms_2, digits_2, "
                                "day_3, right_3, ms_3, digits_3) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                               "ON CONFLICT (learner, operation, fact) DO UPDATE SET "
+                               "attempts = excluded.attempts, right_answers = excluded.right_answers, "
+                               "first_day_right = excluded.first_day_right, "
+                               "right_on_two_days = excluded.right_on_two_days, "
+                               "last_day = excluded.last_day, "
+                               "recent_count = excluded.recent_count, "
+                               "day_1 = excluded.day_1, right_1 = excluded.right_1, ms_1 = excluded.ms_1, "
+                               "digits_1 = excluded.digits_1, day_2 = excluded.day_2, "
+                               "right_2 = excluded.right_2, ms_2 = excluded.ms_2, "
+                               "digits_2 = excluded.digits_2, "
+                               "day_3 = excluded.day_3, right_3 = excluded.right_3, ms_3 = excluded.ms_3, "
+                               "digits_3 = excluded.digits_3");
     save.addBindValue(QVariant::fromValue<qint64>(learnerId));
     save.addBindValue(static_cast<int>(fact.operation));
     save.addBindValue(factIndex(fact));
@@ -235,7 +247,7 @@ bool SqliteProgressStore::recordFluencyCheck(std::int64_t learnerId, const Fluen
         insert.addBindValue(check.digitsCorrect);
         run(insert);
     } catch (const SqlFailure& failure) {
-        if (failure.isDamage()) impl_->readFailed(failure);
+        if (failure.isDamage() || failure.serverGone()) impl_->readFailed(failure);
         return false;
     }
     return true;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The SQLite store behind ProgressStore, shared by the files that make it up, one concern each:
+// The store behind ProgressStore, on a family's SQLite file or a school's PostgreSQL server (the same
+// statements; what differs is in progress_store_dialect.h), shared by the files that make it up, one
+// concern each:
 //   progress_store_sqlite.cpp   the store's own calls: its file path, status, writing what waits, closing;
 //                               the ProgressStore constructors that open a file directly
+//   progress_store_server.cpp   opening on a school's server, and finding it again after it went away
 //   store_module.cpp            the module mathdrill-store's entry point, which makes one for the game
 //   progress_store_sql.cpp      statements and their failures, days and clocks as the file keeps them
 //   progress_store_open.cpp     opening and recovery: looking into a file, setting a damaged one aside,
@@ -17,12 +20,14 @@
 //   progress_store_queries.cpp  the series of results, the weak spots, the totals, the mistakes due
 //   progress_store_csv.cpp      the CSV export
 //   progress_export_rows.cpp    the export for a parent, read through a connection of its own
-// They need Qt SQL and SQLite: they make the library mathdrill_store and the module, never the game.
+// They need Qt SQL and SQLite (and Qt's PostgreSQL driver at run time, on a school's computers): they make
+// the library mathdrill_store and the module, never the game.
 // Not a header for anything but these files.
 
 #include <sys/types.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -39,6 +44,8 @@
 #include "model/progress_schedule.h"
 #include "model/progress_store.h"
 #include "model/progress_store_backend.h"
+#include "model/progress_store_dialect.h"
+#include "model/school_server.h"
 
 namespace mathdrill {
 
@@ -56,16 +63,27 @@ enum SqliteCode : int {
 
 struct SqlFailure {
     QSqlError error;
+    bool onServer = false;  // PostgreSQL's: the native code is a SQLSTATE
+    // SQLite's primary result code; -1 for a server's failure.
     int code() const {
+        if (onServer) return -1;
         bool ok = false;
         const int native = error.nativeErrorCode().toInt(&ok);
         return ok ? (native & 0xFF) : -1;
     }
     bool isDamage() const { return code() == kCorrupt || code() == kNotADatabase; }
+    // The server does not answer: the connection failed or was closed (SQLSTATE class 08, the server
+    // shutting down, 57P01 to 57P03), or the driver lost it without a SQLSTATE.
+    bool serverGone() const {
+        if (!onServer) return false;
+        const QString state = error.nativeErrorCode();
+        return state.isEmpty() || state.startsWith(QLatin1String("08")) ||
+               state.startsWith(QLatin1String("57P")) || error.type() == QSqlError::ConnectionError;
+    }
 };
 
-// Each throws SqlFailure when SQLite refuses.
-[[noreturn]] void fail(const QSqlError& error);
+// Each throws SqlFailure when the database refuses; the driver tells whose failure it is.
+[[noreturn]] void fail(const QSqlError& error, const QSqlDriver* driver = nullptr);
 void run(QSqlQuery& query);
 QSqlQuery prepare(const QSqlDatabase& db, const QString& sql);
 // A statement with no parameters and no rows (pragmas, BEGIN, COMMIT, the schema).
@@ -104,6 +122,9 @@ std::optional<BasicFact> storedFact(int operation, int index);
 class SqliteProgressStore final : public ProgressStoreBackend {
 public:
     SqliteProgressStore(const QString& filePath, ProgressStoreOptions options);
+    // The store of a school's server; exercises that wait for it are kept beside localPath
+    // (localPath.waiting).
+    SqliteProgressStore(const SchoolServer& server, const QString& localPath, ProgressStoreOptions options);
     ~SqliteProgressStore() override;
 
     bool isAvailable() const override;
@@ -150,8 +171,12 @@ struct SqliteProgressStore::Impl {
 
     enum class Status { Fine, SetAside, Waiting, Unavailable, ReadFailed };
 
-    QString path;
+    QString path;  // the file; on a server, the local name beside which exercises wait
     ProgressStoreOptions options;
+    const StoreDialect* dialect = &kSqliteDialect;
+    std::optional<SchoolServer> server;
+    bool serverLost = false;  // on a server: it stopped answering; exercises wait until it answers again
+    QElapsedTimer sinceServerLost;  // asked again no sooner than options.serverRetryMs after the last try
     QString connection;
     QSqlDatabase db;
     bool available = false;
@@ -161,6 +186,7 @@ struct SqliteProgressStore::Impl {
     struct Waiting {
         Learner learner;  // as the file had them, so that a fresh file can take the learner over
         ExerciseOutcome outcome;
+        QString uid;  // the exercise's own id: written once, however often it is sent
     };
     std::vector<Waiting> waiting;
     // The file's learners as last read: a fresh file started after damage takes them over.
@@ -180,7 +206,7 @@ struct SqliteProgressStore::Impl {
     std::optional<QSqlQuery> saveLesson;
     std::optional<QSqlQuery> saveLessonFact;
 
-    Impl(QString filePath, ProgressStoreOptions opts);
+    Impl(QString filePath, ProgressStoreOptions opts, const StoreDialect& sql = kSqliteDialect);
     ~Impl() { close(); }
 
     QDateTime now() const { return options.now ? options.now() : QDateTime::currentDateTime(); }
@@ -215,6 +241,13 @@ struct SqliteProgressStore::Impl {
     void rollback();
     bool setAside();
     void readFailed(const SqlFailure& failure);
+
+    // ---- a school's server (progress_store_server.cpp) -------------------------------------------------
+    bool openServerConnection();
+    void startOnServer();
+    bool findServerAgain();
+    void serverWentAway();
+    QString serverAddress() const;
 
     // ---- the layout (progress_store_schema.cpp) --------------------------------------------------------
     bool bringUpToDate();
@@ -256,7 +289,7 @@ struct SqliteProgressStore::Impl {
     };
 
     QString describeWriteFailure(const SqlFailure& failure) const;
-    void store(std::int64_t learnerId, const ExerciseOutcome& outcome);
+    void store(std::int64_t learnerId, const ExerciseOutcome& outcome, const QString& uid);
     std::optional<MistakeProgress> loadMistake(std::int64_t learnerId, const std::string& question);
     void moveMistakesAlong(std::int64_t learnerId, const ExerciseOutcome& outcome, QDate date);
     void waitForOthers(int ms);
@@ -268,6 +301,10 @@ struct SqliteProgressStore::Impl {
     QString waitingFile() const { return path + QStringLiteral(".waiting"); }
     void takeWaitingFromSideFile();
     int keepWaitingInSideFile();
+    // On a server: what waits, also in the side file at once, so that a crash while the server is away
+    // loses nothing (the exercises' ids keep a second sending from writing them twice).
+    bool mirrorWaitingInSideFile();
+    void removeSideFile();
     int close();
 };
 

@@ -12,6 +12,7 @@ using namespace progress_db;
 // Gives the file every learner the store knows, with the same id, name and colour, that it lacks: the
 // learners of a damaged or moved file, and those of the exercises waiting.
 void SqliteProgressStore::Impl::adoptLearners() {
+    if (!dialect->learnersByProgram) return;  // a server's learners are the roster's
     std::vector<const Learner*> missing;
     const auto lacks = [&](const Learner& learner) {
         const bool listed = std::any_of(missing.begin(), missing.end(),
@@ -21,11 +22,10 @@ void SqliteProgressStore::Impl::adoptLearners() {
     for (const Learner& learner : knownLearners) lacks(learner);
     for (const Waiting& entry : waiting) lacks(entry.learner);
     if (missing.empty()) return;
-    execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+    execute(db, QString::fromLatin1(dialect->beginWrite));
     try {
-        QSqlQuery insert = prepare(
-            db,
-            QStringLiteral("INSERT OR IGNORE INTO learners (id, name, colour, created) VALUES (?, ?, ?, ?)"));
+        QSqlQuery insert = prepare(db, QStringLiteral("INSERT INTO learners (id, name, colour, created) "
+                                                      "VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING"));
         for (const Learner* learner : missing) {
             insert.addBindValue(QVariant::fromValue<qint64>(learner->id));
             insert.addBindValue(text(learner->name));
@@ -62,13 +62,14 @@ Learner SqliteProgressStore::Impl::learnerFor(std::int64_t learnerId) const {
 }
 
 std::int64_t SqliteProgressStore::Impl::insertLearner(const QString& name, const QString& colour) {
-    QSqlQuery query =
-        prepare(db, QStringLiteral("INSERT INTO learners (name, colour, created) VALUES (?, ?, ?)"));
+    QSqlQuery query = prepare(
+        db, QStringLiteral("INSERT INTO learners (name, colour, created) VALUES (?, ?, ?) RETURNING id"));
     query.addBindValue(text(name));
     query.addBindValue(text(colour));
     query.addBindValue(now().toString(Qt::ISODate));
     run(query);
-    return query.lastInsertId().toLongLong();
+    if (!query.next()) fail(query.lastError(), query.driver());
+    return query.value(0).toLongLong();
 }
 
 bool SqliteProgressStore::Impl::learnerExists(std::int64_t learnerId) {

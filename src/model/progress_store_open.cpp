@@ -51,6 +51,7 @@ void SqliteProgressStore::Impl::keepLogOnClosing() {
 // Before each use: when the file at the path is no longer the one opened (another copy of the game
 // moved it aside), the store opens what is at the path now, or starts it afresh.
 bool SqliteProgressStore::Impl::ready() {
+    if (server) return findServerAgain();
     if (!available) return false;
     if (identityAt(path) == openedFile) return true;
     closeConnection();
@@ -240,6 +241,7 @@ bool SqliteProgressStore::Impl::setAside() {
 // A failure met after opening: a damaged file is set aside and a fresh one started; anything else is
 // told in the status line.
 void SqliteProgressStore::Impl::readFailed(const SqlFailure& failure) {
+    if (failure.serverGone()) serverWentAway();
     if (failure.isDamage()) {
         closeConnection();
         if (setAside()) start(true);

@@ -2,6 +2,7 @@
 // Recording: an exercise, its answers and their counts by operand range in one transaction, the
 // learner's missed questions moved along their schedule and the basic facts' statistics brought up to
 // date. What cannot be written yet waits in memory.
+#include <QUuid>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -30,6 +31,9 @@ std::int64_t secondsSpent(const ExerciseOutcome& outcome) {
 }  // namespace
 
 QString SqliteProgressStore::Impl::describeWriteFailure(const SqlFailure& failure) const {
+    if (failure.onServer)
+        return say(QT_TRANSLATE_NOOP("ProgressStore",
+                                     "Progress will be saved later: the school's server refused it."));
     switch (failure.code()) {
         case kBusy:
         case kLocked:
@@ -46,14 +50,18 @@ QString SqliteProgressStore::Impl::describeWriteFailure(const SqlFailure& failur
     }
 }
 
-void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& outcome) {
+// Writes one exercise with everything it brings. An exercise whose id is there already (sent before,
+// when the server went away before saying so) is left as it is, with all it brought then.
+void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& outcome,
+                                      const QString& uid) {
     QDate date = dayFrom(QStringView(QString::fromStdString(outcome.date)));
     if (!date.isValid()) date = now().date();
 
     QSqlQuery& exercise = prepared(insertExercise,
                                    "INSERT INTO exercises (learner, mode, kind, number_limit, level, "
                                    "duration_minutes, date, start_time, end_time, seconds_spent, answered, "
-                                   "wrong, score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                                   "wrong, score, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                   "ON CONFLICT (uid) DO NOTHING RETURNING id");
     exercise.addBindValue(QVariant::fromValue<qint64>(learnerId));
     exercise.addBindValue(number(outcome.mode));
     exercise.addBindValue(number(outcome.kind));
@@ -67,8 +75,15 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
     exercise.addBindValue(outcome.answered);
     exercise.addBindValue(outcome.wrong);
     exercise.addBindValue(outcome.score);
+    exercise.addBindValue(uid);
     run(exercise);
-    const QVariant exerciseId = exercise.lastInsertId();
+    if (!exercise.next()) {
+        if (exercise.lastError().isValid()) fail(exercise.lastError(), exercise.driver());
+        exercise.finish();
+        return;  // written before
+    }
+    const QVariant exerciseId = QVariant::fromValue<qint64>(exercise.value(0).toLongLong());
+    exercise.finish();
 
     std::array<Group, kOperandRanges + 1> groups{};
     QSqlQuery& item = prepared(insertItem,
@@ -181,8 +196,10 @@ void SqliteProgressStore::Impl::moveMistakesAlong(std::int64_t learnerId, const 
     }
 }
 
-// How long SQLite waits for another copy's write on this connection.
+// How long SQLite waits for another copy's write on this connection (a server's rows are locked one by
+// one, and pupils never write each other's).
 void SqliteProgressStore::Impl::waitForOthers(int ms) {
+    if (!dialect->pragmas) return;
     // Pragmas take no parameters; the value is the program's own number.
     execute(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(std::max(0, ms)));
 }
@@ -192,26 +209,36 @@ void SqliteProgressStore::Impl::waitForOthers(int ms) {
 ProgressStore::RecordResult SqliteProgressStore::Impl::flush(std::int64_t learnerId,
                                                              std::span<const ExerciseOutcome> more,
                                                              bool afterSetAside) {
+    // Each new exercise gets its id now, and keeps it while it waits.
+    for (const ExerciseOutcome& outcome : more)
+        waiting.push_back(
+            Waiting{learnerFor(learnerId), outcome, QUuid::createUuid().toString(QUuid::WithoutBraces)});
     try {
         waitForOthers(options.writeWaitMs);
         try {
-            execute(db, QStringLiteral("BEGIN IMMEDIATE"));
+            execute(db, QString::fromLatin1(dialect->beginWrite));
         } catch (const SqlFailure&) {
             waitForOthers(options.busyTimeoutMs);
             throw;
         }
         waitForOthers(options.busyTimeoutMs);
         try {
-            for (const Waiting& entry : waiting) store(entry.learner.id, entry.outcome);
-            for (const ExerciseOutcome& outcome : more) store(learnerId, outcome);
+            for (const Waiting& entry : waiting) store(entry.learner.id, entry.outcome, entry.uid);
             execute(db, QStringLiteral("COMMIT"));
         } catch (const SqlFailure&) {
             rollback();
             throw;
         }
     } catch (const SqlFailure& failure) {
-        for (const ExerciseOutcome& outcome : more)
-            waiting.push_back(Waiting{learnerFor(learnerId), outcome});
+        if (failure.serverGone()) {
+            serverWentAway();
+            setStatus(
+                Status::Waiting,
+                say(QT_TRANSLATE_NOOP("ProgressStore",
+                                      "Progress will be saved later: the school's server does not answer.")));
+            mirrorWaitingInSideFile();
+            return RecordResult::Queued;
+        }
         if (failure.isDamage() && !afterSetAside) {
             // A fresh file takes over the learners and everything waiting.
             closeConnection();
@@ -226,16 +253,28 @@ ProgressStore::RecordResult SqliteProgressStore::Impl::flush(std::int64_t learne
             return result;
         }
         setStatus(Status::Waiting, describeWriteFailure(failure));
+        mirrorWaitingInSideFile();
         return RecordResult::Queued;
     }
     waiting.clear();
+    removeSideFile();
     if (status == Status::Waiting || status == Status::ReadFailed) setStatus(Status::Fine, QString());
     return RecordResult::Stored;
 }
 
 ProgressStore::RecordResult SqliteProgressStore::Impl::record(std::int64_t learnerId,
                                                               std::span<const ExerciseOutcome> outcomes) {
-    if (!ready()) return RecordResult::NotKept;
+    if (!ready()) {
+        // A school's server away: the exercise of a learner the store knows waits for it.
+        if (!serverLost || std::none_of(knownLearners.begin(), knownLearners.end(),
+                                        [&](const Learner& l) { return l.id == learnerId; }))
+            return RecordResult::NotKept;
+        for (const ExerciseOutcome& outcome : outcomes)
+            waiting.push_back(
+                Waiting{learnerFor(learnerId), outcome, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+        mirrorWaitingInSideFile();
+        return RecordResult::Queued;
+    }
     try {
         if (!learnerExists(learnerId)) return RecordResult::NotKept;
         // Added by another copy of the game: read the learners again, to take them over if need be.

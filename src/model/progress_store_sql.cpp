@@ -4,38 +4,39 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSqlDriver>
 
 #include "model/progress_store_impl.h"
 
 namespace mathdrill::progress_db {
 
-[[noreturn]] void fail(const QSqlError& error) {
-    throw SqlFailure{error};
+[[noreturn]] void fail(const QSqlError& error, const QSqlDriver* driver) {
+    throw SqlFailure{error, driver && driver->dbmsType() == QSqlDriver::PostgreSQL};
 }
 
 void run(QSqlQuery& query) {
-    if (!query.exec()) fail(query.lastError());
+    if (!query.exec()) fail(query.lastError(), query.driver());
 }
 
 QSqlQuery prepare(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(sql)) fail(query.lastError());
+    if (!query.prepare(sql)) fail(query.lastError(), db.driver());
     return query;
 }
 
 // A statement with no parameters and no rows (pragmas, BEGIN, COMMIT, the schema).
 void execute(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
-    if (!query.exec(sql)) fail(query.lastError());
+    if (!query.exec(sql)) fail(query.lastError(), db.driver());
 }
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(sql)) fail(query.lastError());
+    if (!query.exec(sql)) fail(query.lastError(), db.driver());
     if (!query.next()) {
-        if (query.lastError().isValid()) fail(query.lastError());
+        if (query.lastError().isValid()) fail(query.lastError(), db.driver());
         return {};
     }
     return query.value(0);

@@ -22,14 +22,22 @@ QString connectionName() {
 
 }  // namespace
 
-SqliteProgressStore::Impl::Impl(QString filePath, ProgressStoreOptions opts)
-    : path(std::move(filePath)), options(std::move(opts)), connection(connectionName()) {}
+SqliteProgressStore::Impl::Impl(QString filePath, ProgressStoreOptions opts, const StoreDialect& sql)
+    : path(std::move(filePath)), options(std::move(opts)), dialect(&sql), connection(connectionName()) {}
 
 // ---- SqliteProgressStore ----------------------------------------------------------------------------
 
 SqliteProgressStore::SqliteProgressStore(const QString& filePath, ProgressStoreOptions options)
     : impl_(std::make_unique<Impl>(filePath, std::move(options))) {
     impl_->start();
+    impl_->takeWaitingFromSideFile();
+}
+
+SqliteProgressStore::SqliteProgressStore(const SchoolServer& server, const QString& localPath,
+                                         ProgressStoreOptions options)
+    : impl_(std::make_unique<Impl>(localPath, std::move(options), kPostgresDialect)) {
+    impl_->server = server;
+    impl_->startOnServer();
     impl_->takeWaitingFromSideFile();
 }
 
@@ -42,7 +50,7 @@ QString SqliteProgressStore::statusLine() const {
     return impl_->statusLine;
 }
 QString SqliteProgressStore::filePath() const {
-    return impl_->path;
+    return impl_->server ? impl_->serverAddress() : impl_->path;
 }
 QString SqliteProgressStore::setAsidePath() const {
     return impl_->asidePath;
@@ -74,5 +82,9 @@ ProgressStore::ProgressStore() : ProgressStore(defaultFilePath()) {}
 
 ProgressStore::ProgressStore(const QString& filePath, ProgressStoreOptions options)
     : ProgressStore(std::make_unique<SqliteProgressStore>(filePath, std::move(options))) {}
+
+ProgressStore::ProgressStore(const SchoolServer& server, const QString& localPath,
+                             ProgressStoreOptions options)
+    : ProgressStore(std::make_unique<SqliteProgressStore>(server, localPath, std::move(options))) {}
 
 }  // namespace mathdrill

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QUuid>
 #include <iterator>
 #include <utility>
 
@@ -21,7 +22,11 @@ namespace {
 constexpr int kWaitingFileVersion = 1;
 constexpr int kWaitingLockMs = 200;
 
-QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
+using Waiting = SqliteProgressStore::Impl::Waiting;
+
+QJsonObject toJson(const Waiting& entry) {
+    const Learner& learner = entry.learner;
+    const ExerciseOutcome& outcome = entry.outcome;
     QJsonArray items;
     for (const AnsweredItem& item : outcome.items) {
         items.append(QJsonObject{{QStringLiteral("question"), QString::fromStdString(item.question)},
@@ -31,7 +36,7 @@ QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
                                  {QStringLiteral("elapsedMs"), static_cast<double>(item.elapsedMs)},
                                  {QStringLiteral("retyped"), item.retyped}});
     }
-    QJsonObject entry{{QStringLiteral("learner"),
+    QJsonObject json{{QStringLiteral("learner"),
                        QJsonObject{{QStringLiteral("id"), static_cast<double>(learner.id)},
                                    {QStringLiteral("name"), learner.name},
                                    {QStringLiteral("colour"), learner.colour},
@@ -47,7 +52,8 @@ QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
                       {QStringLiteral("answered"), outcome.answered},
                       {QStringLiteral("wrong"), outcome.wrong},
                       {QStringLiteral("score"), outcome.score},
-                      {QStringLiteral("items"), items}};
+                      {QStringLiteral("items"), items},
+                     {QStringLiteral("uid"), entry.uid}};
     if (outcome.lesson) {
         QJsonArray facts;
         for (const LessonFactRecord& record : outcome.lesson->facts) {
@@ -57,15 +63,16 @@ QJsonObject toJson(const Learner& learner, const ExerciseOutcome& outcome) {
                                      {QStringLiteral("step"), record.step},
                                      {QStringLiteral("dueDay"), record.dueDay}});
         }
-        entry.insert(QStringLiteral("lesson"),
+        json.insert(QStringLiteral("lesson"),
                      QJsonObject{{QStringLiteral("factsLearned"), outcome.lesson->factsLearned},
                                  {QStringLiteral("factsReviewed"), outcome.lesson->factsReviewed},
                                  {QStringLiteral("facts"), facts}});
     }
-    return entry;
+    return json;
 }
 
-std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& entry) {
+// An entry of a side file; one written before exercises had ids of their own gets one now.
+std::optional<Waiting> fromJson(const QJsonObject& entry) {
     const QJsonObject who = entry.value(QStringLiteral("learner")).toObject();
     Learner learner{static_cast<std::int64_t>(who.value(QStringLiteral("id")).toDouble()),
                     who.value(QStringLiteral("name")).toString(),
@@ -110,7 +117,9 @@ std::optional<std::pair<Learner, ExerciseOutcome>> fromJson(const QJsonObject& e
         }
         outcome.lesson = std::move(kept);
     }
-    return std::pair{std::move(learner), std::move(outcome)};
+    QString uid = entry.value(QStringLiteral("uid")).toString();
+    if (uid.isEmpty()) uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return Waiting{std::move(learner), std::move(outcome), std::move(uid)};
 }
 
 // The entries of a side file; nothing when it is missing or cannot be read as one.
@@ -124,6 +133,14 @@ std::optional<QJsonArray> readWaitingFile(const QString& file) {
     return document.object().value(QStringLiteral("exercises")).toArray();
 }
 
+bool writeWaitingFile(const QString& file, const QJsonArray& entries) {
+    QSaveFile out(file);
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("version"), kWaitingFileVersion},
+                                                       {QStringLiteral("exercises"), entries}})
+                                 .toJson(QJsonDocument::Compact);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 }  // namespace
 
 // Exercises left waiting by an earlier run: taken out of the side file (which is removed, so that no
@@ -135,10 +152,11 @@ void SqliteProgressStore::Impl::takeWaitingFromSideFile() {
         QLockFile lock(waitingFile() + QStringLiteral(".lock"));
         if (!lock.tryLock(kWaitingLockMs)) return;
         const std::optional<QJsonArray> entries = readWaitingFile(waitingFile());
-        if (!entries || !QFile::remove(waitingFile())) return;  // left as it is for a later start
+        // Left as it is for a later start when it cannot be taken. A server's store leaves it until what
+        // it holds has been sent: sent twice, an exercise is written once.
+        if (!entries || (!server && !QFile::remove(waitingFile()))) return;
         for (const QJsonValue& value : *entries) {
-            if (auto entry = fromJson(value.toObject()))
-                taken.push_back(Waiting{std::move(entry->first), std::move(entry->second)});
+            if (auto entry = fromJson(value.toObject())) taken.push_back(std::move(*entry));
         }
     }
     waiting.insert(waiting.begin(), std::make_move_iterator(taken.begin()),
@@ -160,20 +178,35 @@ int SqliteProgressStore::Impl::keepWaitingInSideFile() {
     const std::optional<QJsonArray> earlier = readWaitingFile(waitingFile());
     if (!earlier && QFileInfo::exists(waitingFile())) return 0;  // not ours to overwrite
     QJsonArray entries = earlier.value_or(QJsonArray());
-    for (const Waiting& entry : waiting) entries.append(toJson(entry.learner, entry.outcome));
-    QSaveFile out(waitingFile());
-    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("version"), kWaitingFileVersion},
-                                                       {QStringLiteral("exercises"), entries}})
-                                 .toJson(QJsonDocument::Compact);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) return 0;
+    for (const Waiting& entry : waiting) entries.append(toJson(entry));
+    if (!writeWaitingFile(waitingFile(), entries)) return 0;
     const int kept = static_cast<int>(waiting.size());
     waiting.clear();
     return kept;
 }
 
+// The side file of a store on a server is its own while it is open (it took the exercises in it when
+// it opened): it holds exactly what waits in memory.
+bool SqliteProgressStore::Impl::mirrorWaitingInSideFile() {
+    if (!server || waiting.empty()) return false;
+    QLockFile lock(waitingFile() + QStringLiteral(".lock"));
+    lock.tryLock(kWaitingLockMs);
+    QJsonArray entries;
+    for (const Waiting& entry : waiting) entries.append(toJson(entry));
+    return writeWaitingFile(waitingFile(), entries);
+}
+
+void SqliteProgressStore::Impl::removeSideFile() {
+    if (!server || !QFileInfo::exists(waitingFile())) return;
+    QLockFile lock(waitingFile() + QStringLiteral(".lock"));
+    lock.tryLock(kWaitingLockMs);
+    QFile::remove(waitingFile());
+}
+
 int SqliteProgressStore::Impl::close() {
     if (available && !waiting.empty() && ready() && !waiting.empty()) flush(0, {});
-    const int kept = keepWaitingInSideFile();
+    const int kept =
+        server ? (mirrorWaitingInSideFile() ? static_cast<int>(waiting.size()) : 0) : keepWaitingInSideFile();
     waiting.clear();
     closeConnection();
     available = false;

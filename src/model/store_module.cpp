@@ -10,3 +10,10 @@ extern "C" Q_DECL_EXPORT mathdrill::ProgressStoreBackend* mathdrill_open_progres
     const QString& filePath, const mathdrill::ProgressStoreOptions& options) {
     return new mathdrill::SqliteProgressStore(filePath, options);
 }
+
+// The entry point for a school's server (kSchoolProgressStoreEntry).
+extern "C" Q_DECL_EXPORT mathdrill::ProgressStoreBackend* mathdrill_open_school_progress_store(
+    const mathdrill::SchoolServer& server, const QString& localPath,
+    const mathdrill::ProgressStoreOptions& options) {
+    return new mathdrill::SqliteProgressStore(server, localPath, options);
+}

@@ -121,6 +121,12 @@ bool PostgresCluster::startServer(QString* whyNot) {
         return false;
     }
     settings.close();
+    return launch(whyNot);
+}
+
+// pg_ctl start, and a watchdog for the server it started.
+bool PostgresCluster::launch(QString* whyNot) {
+    const QString data = folder_ + QStringLiteral("/data");
     const ProgramRun started = runAsServerAccount(
         bin_ + QStringLiteral("/pg_ctl"),
         {QStringLiteral("-D"), data, QStringLiteral("-l"), folder_ + QStringLiteral("/server.log"),
@@ -155,6 +161,30 @@ PostgresCluster::~PostgresCluster() {
     stopServer();
 }
 
+bool PostgresCluster::stopForNow() {
+    if (!running_) return false;
+    const ProgramRun stopped = runAsServerAccount(
+        bin_ + QStringLiteral("/pg_ctl"), {QStringLiteral("-D"), folder_ + QStringLiteral("/data"),
+                                           QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"),
+                                           QStringLiteral("stop")});
+    if (stopped.exitCode != 0) return false;
+    running_ = false;
+    stopWatchdog();
+    return true;
+}
+
+bool PostgresCluster::startAgain() {
+    if (running_) return true;
+    QString whyNot;
+    if (launch(&whyNot)) return true;
+    return false;
+}
+
+void PostgresCluster::stopWatchdog() {
+    if (watchdog_ > 0) kill(static_cast<pid_t>(watchdog_), SIGTERM);
+    watchdog_ = 0;
+}
+
 void PostgresCluster::stopServer() {
     if (running_) {
         runAsServerAccount(bin_ + QStringLiteral("/pg_ctl"),
@@ -163,8 +193,7 @@ void PostgresCluster::stopServer() {
         running_ = false;
     }
     if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
-    if (watchdog_ > 0) kill(static_cast<pid_t>(watchdog_), SIGTERM);
-    watchdog_ = 0;
+    stopWatchdog();
 }
 
 QStringList PostgresCluster::asServerAccount(const QString& program, const QStringList& arguments) const {

@@ -41,10 +41,17 @@ public:
     // A Qt SQL connection (driver QPSQL) as the role, opened; check isOpen().
     QSqlDatabase connect(const QString& role, const QString& database, const QString& connectionName) const;
 
+    // The server stopped (as a school's server goes away: its connections are closed) and started again
+    // with the same data. False when pg_ctl failed.
+    bool stopForNow();
+    bool startAgain();
+
 private:
     static constexpr int kPort = 5432;  // any: nothing else listens in this folder
     PostgresCluster() = default;
     bool startServer(QString* whyNot);
+    bool launch(QString* whyNot);
+    void stopWatchdog();
     QStringList asServerAccount(const QString& program, const QStringList& arguments) const;
     ProgramRun runAsServerAccount(const QString& program, const QStringList& arguments) const;
     void stopServer();

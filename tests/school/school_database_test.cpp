@@ -19,7 +19,7 @@ const QString kDatabase = QStringLiteral("mathdrill");
 
 // The server, the school's tables and a small school: class 4A (teacher tia) with anna and ben, class
 // 4B (teacher tom) with carla; each pupil has recorded one exercise of two answers through their own
-// connection.
+// connection, with its statistics of a basic fact and a fluency check.
 class SchoolServer : public ::testing::Environment {
 public:
     static SchoolServer* instance;
@@ -122,6 +122,15 @@ public:
                     "INSERT INTO mistakes VALUES (%1, '4+4=', '8', 1, 0, '2024-03-04', '2024-03-05', "
                     "NULL) ON CONFLICT (learner, question) DO UPDATE SET misses = mistakes.misses + 1")
                     .arg(learner));
+            run(QStringLiteral(
+                    "INSERT INTO fact_stats (learner, operation, fact, attempts, right_answers, "
+                    "right_on_two_days, last_day, recent_count) VALUES (%1, 0, 15, 1, 1, 0, '2024-03-04', 0) "
+                    "ON CONFLICT (learner, operation, fact) DO UPDATE SET attempts = excluded.attempts")
+                    .arg(learner));
+            run(QStringLiteral("INSERT INTO fluency_checks (learner, taken, operation, seconds, answered, "
+                               "right_answers, digits_correct) VALUES (%1, '2024-03-04T10:00:00', 0, 60, 20, "
+                               "19, 25)")
+                    .arg(learner));
         } catch (const QString& error) {
             return error;
         }
@@ -181,7 +190,7 @@ protected:
     static QString wholeSchool() {
         QString all;
         for (const char* table : {"classes", "pupils", "learners", "exercises", "items", "answer_groups",
-                                  "mistakes", "schema_version"}) {
+                                  "mistakes", "fact_stats", "fluency_checks", "schema_version"}) {
             all += server()
                        .superuserValue(
                            QStringLiteral("SELECT string_agg(t::text, ';' ORDER BY t::text) FROM %1 t")
@@ -208,7 +217,8 @@ TEST_F(SchoolDatabaseTest, EachRoleSeesItsOwnRows) {
         {"tia", "learners", 2},       {"tia", "exercises", 2},       {"tia", "items", 4},
         {"tia", "answer_groups", 2},  {"tia", "mistakes", 2},        {"tia", "pupils", 2},
         {"tia", "classes", 1},        {"tom", "learners", 1},        {"tom", "items", 2},
-        {"tom", "pupils", 1},
+        {"tom", "pupils", 1},         {"anna", "fact_stats", 1},     {"anna", "fluency_checks", 1},
+        {"tia", "fact_stats", 2},     {"tia", "fluency_checks", 2},  {"tom", "fact_stats", 1},
     };
     for (const Sight& sight : sights) {
         EXPECT_EQ(rowsSeen(QString::fromLatin1(sight.role),
@@ -293,6 +303,30 @@ TEST_F(SchoolDatabaseTest, AttemptsOnOthersRowsAreRefused) {
         {"anna", "SET ROLE tia", kRefused},
         {"anna", "CALL mathdrill.add_pupil('Dan', 'dan', '4A')", kRefused},
         {"anna", "UPDATE schema_version SET version = 99", kRefused},
+        // ... the basic facts' statistics and the fluency checks alike.
+        {"anna", "SELECT * FROM fact_stats WHERE learner = %ben", kNothing},
+        {"anna", "SELECT * FROM fluency_checks WHERE learner = %ben", kNothing},
+        {"anna", "UPDATE fact_stats SET attempts = 99 WHERE learner = %ben RETURNING learner", kNothing},
+        {"anna", "UPDATE fact_stats SET learner = %ben WHERE learner = %anna", kRefused},
+        {"anna", "UPDATE fluency_checks SET digits_correct = 99 WHERE learner = %ben", kRefused},
+        {"anna", "DELETE FROM fact_stats WHERE learner = %ben", kRefused},
+        {"anna", "DELETE FROM fluency_checks WHERE learner = %ben", kRefused},
+        {"anna",
+         "INSERT INTO fact_stats (learner, operation, fact, attempts, right_answers, right_on_two_days, "
+         "last_day, recent_count) VALUES (%ben, 0, 15, 9, 9, 1, '2024-03-05', 0) "
+         "ON CONFLICT (learner, operation, fact) DO UPDATE SET attempts = 9",
+         kRefused},
+        {"anna",
+         "INSERT INTO fluency_checks (learner, taken, operation, seconds, answered, right_answers, "
+         "digits_correct) VALUES (%ben, '2024-03-05T10:00:00', 0, 60, 1, 1, 1)",
+         kRefused},
+        // ... or overwriting a classmate's exercise by sending one with its id.
+        {"anna",
+         "INSERT INTO exercises (learner, mode, kind, number_limit, level, duration_minutes, date, "
+         "start_time, end_time, seconds_spent, answered, wrong, score, uid) VALUES (%anna, 1, 26, 100, 1, 5, "
+         "'2024-03-05', '10:00:00', '10:05:00', 300, 0, 0, 0, 'same') "
+         "ON CONFLICT (uid) DO UPDATE SET learner = %ben",
+         kRefused},
         // A teacher reading another class's.
         {"tia", "SELECT * FROM learners WHERE login = 'carla'", kNothing},
         {"tia", "SELECT * FROM exercises WHERE learner = %carla", kNothing},
@@ -312,6 +346,14 @@ TEST_F(SchoolDatabaseTest, AttemptsOnOthersRowsAreRefused) {
         {"tia", "UPDATE pupils SET class = (SELECT id FROM classes WHERE name = '4A') WHERE login = 'carla'",
          kRefused},
         {"tia", "CALL mathdrill.add_class('4B', 'tia')", kRefused},
+        {"tia", "SELECT * FROM fact_stats WHERE learner = %carla", kNothing},
+        {"tia", "SELECT * FROM fluency_checks WHERE learner = %carla", kNothing},
+        {"tom", "SELECT * FROM fact_stats WHERE learner IN (%anna, %ben)", kNothing},
+        {"tia", "UPDATE fact_stats SET attempts = 0 WHERE learner = %anna", kRefused},
+        {"tia",
+         "INSERT INTO fluency_checks (learner, taken, operation, seconds, answered, right_answers, "
+         "digits_correct) VALUES (%anna, '2024-03-05T10:00:00', 0, 60, 1, 1, 1)",
+         kRefused},
     };
     std::map<QString, QString> ids;
     for (const char* login : {"anna", "ben", "carla"}) {
