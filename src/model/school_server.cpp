@@ -4,7 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QSettings>
+#include "model/settings_file.h"
 
 namespace mathdrill {
 
@@ -32,16 +32,15 @@ QString currentLogin() {
 }
 
 std::optional<SchoolServer> schoolServer() {
-    QSettings settings(schoolSettingsFile(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("school"));
-    const QString host = settings.value(QStringLiteral("host")).toString().trimmed();
+    const SettingsFile settings(schoolSettingsFile());
+    const QString host = settings.text(QStringLiteral("school/host")).value_or(QString()).trimmed();
     if (host.isEmpty()) return std::nullopt;
     SchoolServer server;
     server.host = host;
-    bool ok = false;
-    const int port = settings.value(QStringLiteral("port")).toInt(&ok);
-    if (ok && port > 0 && port < 65536) server.port = port;
-    const QString database = settings.value(QStringLiteral("database")).toString().trimmed();
+    constexpr long long kLastPort = 65535;
+    if (const auto port = settings.wholeNumber(QStringLiteral("school/port"), 1, kLastPort))
+        server.port = static_cast<int>(*port);
+    const QString database = settings.text(QStringLiteral("school/database")).value_or(QString()).trimmed();
     if (!database.isEmpty()) server.database = database;
     server.login = currentLogin();
     return server;
