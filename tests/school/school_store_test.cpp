@@ -618,7 +618,10 @@ TEST_P(SchoolStoreTest, ThirtyPupilsRecordingAtOnceKeepEveryExerciseOnce) {
     std::vector<std::thread> computers;
     for (int i = 0; i < kPupils; ++i) {
         computers.emplace_back([&, i] {
-            ProgressStore store(server().serverFor(logins[i]), dir_.filePath(logins[i]), options());
+            // Thirty connections made at once on a busy machine may take more than libpq's least timeout.
+            ProgressStoreOptions patient = options();
+            patient.busyTimeoutMs = 30000;
+            ProgressStore store(server().serverFor(logins[i]), dir_.filePath(logins[i]), patient);
             const std::int64_t learner = firstLearner(store);
             int n = 0;
             while (store.isAvailable() && std::chrono::steady_clock::now() < deadline) {
