@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress store on a school's server (a PostgreSQL cluster of the benchmark's own, started and
+// stopped as the school tests do, reached by its Unix socket): recording one exercise of about sixty
+// answers for a pupil with a year of daily practice, in a class of thirty such pupils, through the
+// pupil's own role and the row-level security of school/setup.sql.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <memory>
+
+#include "model/progress_store.h"
+#include "model/school_server.h"
+#include "progress_history.h"
+#include "school/postgres_cluster.h"
+
+namespace {
+
+using mathdrill::ExerciseOutcome;
+using mathdrill::ProgressStore;
+using mathdrill::bench::HistoryMaker;
+using mathdrill::bench::kFirstDay;
+using mathdrill::testing::PostgresCluster;
+
+constexpr int kPupils = 30;
+constexpr int kDaysPractised = 365;
+const QString kDatabase = QStringLiteral("mathdrill");
+
+struct School {
+    std::unique_ptr<PostgresCluster> cluster;
+    QString failure;
+    double secondsToMake = 0;
+
+    mathdrill::SchoolServer serverFor(int pupil) const {
+        mathdrill::SchoolServer server;
+        server.host = cluster->socketFolder();
+        server.port = cluster->port();
+        server.database = kDatabase;
+        server.login = QStringLiteral("pupil%1").arg(pupil);
+        return server;
+    }
+
+    static School& get() {
+        static School school = make();
+        return school;
+    }
+
+    static School make() {
+        School school;
+        QElapsedTimer timer;
+        timer.start();
+        QString whyNot;
+        bool unavailable = false;
+        school.cluster = PostgresCluster::start(&whyNot, &unavailable);
+        if (!school.cluster) {
+            school.failure = whyNot;
+            return school;
+        }
+        QString roster = QStringLiteral("CALL mathdrill.add_class('4A');");
+        for (int p = 0; p < kPupils; ++p)
+            roster += QStringLiteral("CALL mathdrill.add_pupil('Pupil %1', 'pupil%1', '4A');").arg(p);
+        for (const mathdrill::testing::ProgramRun& step :
+             {school.cluster->run(QStringLiteral("createdb"), {kDatabase}),
+              school.cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-f"),
+                                    QStringLiteral(MATHDRILL_SCHOOL_DIR "/setup.sql")}),
+              school.cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-c"),
+                                    roster})}) {
+            if (step.exitCode != 0) {
+                school.failure = step.output;
+                return school;
+            }
+        }
+        // A year of daily practice for each pupil, recorded as the game records it.
+        HistoryMaker maker(5);
+        for (int p = 0; p < kPupils; ++p) {
+            ProgressStore store(school.serverFor(p), QStringLiteral("/nonexistent/mathdrill-bench"));
+            const auto learners = store.learners();
+            if (learners.empty()) {
+                school.failure = store.statusLine();
+                return school;
+            }
+            std::vector<ExerciseOutcome> year;
+            for (int d = 0; d < kDaysPractised; ++d) year.push_back(maker.exercise(kFirstDay.addDays(d), 0));
+            if (store.recordAll(learners.front().id, year) != ProgressStore::RecordResult::Stored) {
+                school.failure = store.statusLine();
+                return school;
+            }
+        }
+        school.secondsToMake = static_cast<double>(timer.elapsed()) / 1000;
+        return school;
+    }
+};
+
+void BM_RecordOneExerciseOnTheServer(benchmark::State& state) {
+    School& school = School::get();
+    if (!school.failure.isEmpty()) {
+        state.SkipWithError(school.failure.toStdString().c_str());
+        return;
+    }
+    ProgressStore store(school.serverFor(0), QStringLiteral("/nonexistent/mathdrill-bench"));
+    const std::int64_t learner = store.learners().front().id;
+    HistoryMaker maker(7);
+    int day = kDaysPractised;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ExerciseOutcome outcome = maker.exercise(kFirstDay.addDays(day++), 0);
+        state.ResumeTiming();
+        if (store.record(learner, outcome) != ProgressStore::RecordResult::Stored) {
+            state.SkipWithError(store.statusLine().toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["pupils"] = kPupils;
+    state.counters["make_s"] = school.secondsToMake;
+}
+BENCHMARK(BM_RecordOneExerciseOnTheServer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);  // QProcess and Qt SQL's drivers want one
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    School::get().cluster.reset();  // stopped and removed before the program ends
+    return 0;
+}
