@@ -35,7 +35,7 @@ from spoken_question import value_of  # noqa: E402
 SKIP = 77
 SESSION_MARK = "MATHDRILL_BUS_SESSION"
 WAIT = 20  # seconds for a window or a control to show after an action
-ANNOUNCE_WAIT = 3  # seconds for an announcement after an answer
+ANNOUNCE_WAIT = 10  # seconds for an announcement after an answer (a loaded machine under the sanitizers)
 
 pyatspi = None  # imported once the bus is up
 
@@ -572,7 +572,10 @@ def answer_flow(r, main):
                            "score %d (notifications: %s)" % (score, r.announced_texts() or "none"))
     else:
         r.report_plain(label, "the right answer could not be worked out from the words; not answered right")
-    wrong = str(value + 1) if value is not None and value >= 0 else "99999"
+    # A right answer brings the next question: the wrong answer is worked out from the one now asked, so
+    # that it cannot be that question's answer by chance.
+    current = value_of((box.description or "").strip()) if value is not None and value >= 0 else None
+    wrong = str(current + 1) if current is not None and current >= 0 else "99999"
     type_into(r, box, wrong)
     score -= 2
     answered += 1
