@@ -2,13 +2,15 @@
 // The progress store on a school's server (a PostgreSQL cluster of the benchmark's own, started and
 // stopped as the school tests do, reached by its Unix socket): recording one exercise of about sixty
 // answers for a pupil with a year of daily practice, in a class of thirty such pupils, through the
-// pupil's own role and the row-level security of school/setup.sql.
+// pupil's own role and the row-level security of school/setup.sql; and the class view's rows for that
+// class, read through the teacher's role.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <memory>
 
+#include "model/class_summary.h"
 #include "model/progress_store.h"
 #include "model/school_server.h"
 #include "progress_history.h"
@@ -31,12 +33,13 @@ struct School {
     QString failure;
     double secondsToMake = 0;
 
-    mathdrill::SchoolServer serverFor(int pupil) const {
+    mathdrill::SchoolServer serverFor(int pupil) const { return serverAs(QStringLiteral("pupil%1").arg(pupil)); }
+    mathdrill::SchoolServer serverAs(const QString& login) const {
         mathdrill::SchoolServer server;
         server.host = cluster->socketFolder();
         server.port = cluster->port();
         server.database = kDatabase;
-        server.login = QStringLiteral("pupil%1").arg(pupil);
+        server.login = login;
         return server;
     }
 
@@ -56,7 +59,7 @@ struct School {
             school.failure = whyNot;
             return school;
         }
-        QString roster = QStringLiteral("CALL mathdrill.add_class('4A');");
+        QString roster = QStringLiteral("CALL mathdrill.add_class('4A', 'teacher4a');");
         for (int p = 0; p < kPupils; ++p)
             roster += QStringLiteral("CALL mathdrill.add_pupil('Pupil %1', 'pupil%1', '4A');").arg(p);
         for (const mathdrill::testing::ProgramRun& step :
@@ -114,6 +117,32 @@ void BM_RecordOneExerciseOnTheServer(benchmark::State& state) {
     state.counters["make_s"] = school.secondsToMake;
 }
 BENCHMARK(BM_RecordOneExerciseOnTheServer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The class view's rows (this week, the share right, the facts, the weakest kind over four weeks, the
+// day last seen) for the class of thirty, read through the teacher's role on its own connection. The
+// CPU time is the game's; the wall time adds the server's work.
+void BM_ClassSummaryOnTheServer(benchmark::State& state) {
+    School& school = School::get();
+    if (!school.failure.isEmpty()) {
+        state.SkipWithError(school.failure.toStdString().c_str());
+        return;
+    }
+    ProgressStore store(school.serverAs(QStringLiteral("teacher4a")), QStringLiteral("/nonexistent/mathdrill-bench"));
+    if (store.reader() != mathdrill::ProgressReader::Teacher) {
+        state.SkipWithError("the teacher's login is not read as a teacher's");
+        return;
+    }
+    const QDate today = kFirstDay.addDays(kDaysPractised - 1);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto summary =
+            mathdrill::classSummary(store, today, [](std::int64_t) { return mathdrill::FluencyProfile(); });
+        rows = summary.size();
+        benchmark::DoNotOptimize(summary.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ClassSummaryOnTheServer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

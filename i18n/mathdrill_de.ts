@@ -4,6 +4,10 @@
     <context>
         <name>ProgressStore</name>
         <message>
+            <source>A teacher&apos;s login: the class is shown, and exercises played here are not kept.</source>
+            <translation>Anmeldung einer Lehrkraft: Die Klasse wird gezeigt; hier gespielte Übungen werden nicht gespeichert.</translation>
+        </message>
+        <message>
             <source>Progress is not kept: %1 is not a file.</source>
             <translation>Der Fortschritt wird nicht gespeichert: %1 ist keine Datei.</translation>
         </message>
@@ -689,6 +693,13 @@
     </context>
     <context>
         <name>mathdrill::LearnerChooser</name>
+        <message numerus="yes">
+            <source>%n exercise(s) waiting to be saved</source>
+            <translation>
+                <numerusform>%n Übung wartet darauf, gespeichert zu werden</numerusform>
+                <numerusform>%n Übungen warten darauf, gespeichert zu werden</numerusform>
+            </translation>
+        </message>
         <message>
             <source>OK</source>
             <translation>OK</translation>
@@ -943,6 +954,10 @@
     </context>
     <context>
         <name>mathdrill::ProgressWindow</name>
+        <message>
+            <source>Every pupil of your classes at a glance</source>
+            <translation>Alle Kinder Ihrer Klassen auf einen Blick</translation>
+        </message>
         <message>
             <source>My progress</source>
             <translation>Mein Fortschritt</translation>

@@ -78,4 +78,14 @@ Questions answered: %3    Time spent: %4</numerusform>
             </translation>
         </message>
     </context>
+    <context>
+        <name>mathdrill::LearnerChooser</name>
+        <message numerus="yes">
+            <source>%n exercise(s) waiting to be saved</source>
+            <translation>
+                <numerusform>%n exercise waiting to be saved</numerusform>
+                <numerusform>%n exercises waiting to be saved</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -4,6 +4,10 @@
     <context>
         <name>ProgressStore</name>
         <message>
+            <source>A teacher&apos;s login: the class is shown, and exercises played here are not kept.</source>
+            <translation>Sesión de un docente: se muestra la clase y los ejercicios jugados aquí no se guardan.</translation>
+        </message>
+        <message>
             <source>Progress is not kept: %1 is not a file.</source>
             <translation>El progreso no se guarda: %1 no es un archivo.</translation>
         </message>
@@ -689,6 +693,13 @@
     </context>
     <context>
         <name>mathdrill::LearnerChooser</name>
+        <message numerus="yes">
+            <source>%n exercise(s) waiting to be saved</source>
+            <translation>
+                <numerusform>%n ejercicio espera a guardarse</numerusform>
+                <numerusform>%n ejercicios esperan a guardarse</numerusform>
+            </translation>
+        </message>
         <message>
             <source>OK</source>
             <translation>Aceptar</translation>
@@ -943,6 +954,10 @@
     </context>
     <context>
         <name>mathdrill::ProgressWindow</name>
+        <message>
+            <source>Every pupil of your classes at a glance</source>
+            <translation>Todos los alumnos de sus clases de un vistazo</translation>
+        </message>
         <message>
             <source>My progress</source>
             <translation>Mi progreso</translation>

@@ -4,6 +4,10 @@
     <context>
         <name>ProgressStore</name>
         <message>
+            <source>A teacher&apos;s login: the class is shown, and exercises played here are not kept.</source>
+            <translation>Session d&apos;enseignant : la classe est affichée, et les exercices joués ici ne sont pas enregistrés.</translation>
+        </message>
+        <message>
             <source>Progress is not kept: %1 is not a file.</source>
             <translation>Ta progression n&apos;est pas enregistrée : %1 n&apos;est pas un fichier.</translation>
         </message>
@@ -689,6 +693,13 @@
     </context>
     <context>
         <name>mathdrill::LearnerChooser</name>
+        <message numerus="yes">
+            <source>%n exercise(s) waiting to be saved</source>
+            <translation>
+                <numerusform>%n exercice attend d&apos;être enregistré</numerusform>
+                <numerusform>%n exercices attendent d&apos;être enregistrés</numerusform>
+            </translation>
+        </message>
         <message>
             <source>OK</source>
             <translation>Valider</translation>
@@ -943,6 +954,10 @@
     </context>
     <context>
         <name>mathdrill::ProgressWindow</name>
+        <message>
+            <source>Every pupil of your classes at a glance</source>
+            <translation>Tous les élèves de vos classes d&apos;un coup d&apos;œil</translation>
+        </message>
         <message>
             <source>My progress</source>
             <translation>Mes progrès</translation>

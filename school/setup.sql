@@ -38,7 +38,7 @@ SET ROLE mathdrill_owner;
 -- The version of the layout below, as PRAGMA user_version in the family's file: the game uses a database of
 -- its own version only (src/model/progress_schema.cpp lists the steps; a test checks that both agree).
 CREATE TABLE schema_version (version integer NOT NULL);
-INSERT INTO schema_version VALUES (3);
+INSERT INTO schema_version VALUES (4);
 
 -- The school's part: classes, their teachers' logins, and the roster of pupils.
 CREATE TABLE classes (
@@ -94,6 +94,7 @@ CREATE TABLE items (
     expected text NOT NULL,
     is_right integer NOT NULL,
     elapsed_ms bigint,
+    retyped integer NOT NULL DEFAULT 0,  -- typed again after a lesson's feedback showed the answer
     PRIMARY KEY (exercise, position)
 );
 
@@ -155,6 +156,26 @@ CREATE TABLE fluency_checks (
 );
 CREATE INDEX fluency_checks_by_learner ON fluency_checks (learner, taken, id);
 
+-- The lessons of Learn my facts (version 3 of the family's file): what each lesson did, and what each
+-- learner's lessons remember of each fact.
+CREATE TABLE lessons (
+    exercise bigint PRIMARY KEY REFERENCES exercises (id),
+    learner bigint NOT NULL REFERENCES learners (id),
+    facts_learned integer NOT NULL,
+    facts_reviewed integer NOT NULL
+);
+CREATE INDEX lessons_by_learner ON lessons (learner, exercise, facts_learned);
+
+CREATE TABLE lesson_facts (
+    learner bigint NOT NULL REFERENCES learners (id),
+    operation integer NOT NULL,
+    fact integer NOT NULL,
+    known integer NOT NULL,
+    step integer NOT NULL,
+    due text NOT NULL,
+    PRIMARY KEY (learner, operation, fact)
+);
+
 -- Whose rows a login may see. They read the tables as their owner (past the policies, which would
 -- otherwise ask each other), once per statement: the policies ask them as ARRAY(SELECT ...), which
 -- PostgreSQL evaluates once and then finds the rows through the learner's index.
@@ -194,6 +215,8 @@ ALTER TABLE answer_groups ENABLE ROW LEVEL SECURITY;
 ALTER TABLE mistakes ENABLE ROW LEVEL SECURITY;
 ALTER TABLE fact_stats ENABLE ROW LEVEL SECURITY;
 ALTER TABLE fluency_checks ENABLE ROW LEVEL SECURITY;
+ALTER TABLE lessons ENABLE ROW LEVEL SECURITY;
+ALTER TABLE lesson_facts ENABLE ROW LEVEL SECURITY;
 
 CREATE POLICY everyone_reads ON schema_version FOR SELECT USING (true);
 
@@ -225,6 +248,13 @@ CREATE POLICY moves_on ON fact_stats FOR UPDATE
     WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
 CREATE POLICY reads ON fluency_checks FOR SELECT USING (learner = ANY (ARRAY(SELECT visible_learners())));
 CREATE POLICY adds ON fluency_checks FOR INSERT WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
+CREATE POLICY reads ON lessons FOR SELECT USING (learner = ANY (ARRAY(SELECT visible_learners())));
+CREATE POLICY adds ON lessons FOR INSERT WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
+CREATE POLICY reads ON lesson_facts FOR SELECT USING (learner = ANY (ARRAY(SELECT visible_learners())));
+CREATE POLICY adds ON lesson_facts FOR INSERT WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
+CREATE POLICY moves_on ON lesson_facts FOR UPDATE
+    USING (learner = ANY (ARRAY(SELECT own_learners())))
+    WITH CHECK (learner = ANY (ARRAY(SELECT own_learners())));
 
 -- The answers belong to their exercise's learner.
 CREATE POLICY reads ON items FOR SELECT
@@ -238,10 +268,10 @@ CREATE POLICY adds ON items FOR INSERT
 -- deletes, and a teacher only reads.
 GRANT USAGE ON SCHEMA mathdrill TO mathdrill_pupils, mathdrill_teachers;
 GRANT SELECT ON ALL TABLES IN SCHEMA mathdrill TO mathdrill_pupils, mathdrill_teachers;
-GRANT INSERT ON learners, exercises, items, answer_groups, mistakes, fact_stats, fluency_checks
-    TO mathdrill_pupils;
+GRANT INSERT ON learners, exercises, items, answer_groups, mistakes, fact_stats, fluency_checks, lessons,
+    lesson_facts TO mathdrill_pupils;
 GRANT UPDATE (name, colour) ON learners TO mathdrill_pupils;
-GRANT UPDATE ON mistakes, fact_stats TO mathdrill_pupils;
+GRANT UPDATE ON mistakes, fact_stats, lesson_facts TO mathdrill_pupils;
 GRANT USAGE ON ALL SEQUENCES IN SCHEMA mathdrill TO mathdrill_pupils;
 GRANT EXECUTE ON FUNCTION own_learners(), visible_learners(), taught_classes(), visible_classes()
     TO mathdrill_pupils, mathdrill_teachers;

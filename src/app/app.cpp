@@ -244,8 +244,7 @@ void App::keepLesson(const LearnWindow& window) {
                             settings_.lessonSettings(lessonLearner_).minutes};
     progress().record(lessonLearner_, lessonOutcome(window.lesson(), times, storedLesson_->changed()));
     // A busy or full file: the lesson waits with the exercises, and is tried again as they are.
-    if (progress().waitingCount() > 0 && progressRetry_ && !progressRetry_->isActive())
-        progressRetry_->start();
+    waitingChanged();
     // Nothing to show again while the windows go with the game.
     if (!windows_) return;
     if (ProgressWindow* shown = windows_->loadedProgressWindow()) shown->refresh();
@@ -310,10 +309,12 @@ ProgressStore& App::progress() {
         progressRetry_->setInterval(kRetryMs);
         connect(progressRetry_, &QTimer::timeout, this, [this] {
             if (progress_->writeWaiting() != ProgressStore::RecordResult::Queued) progressRetry_->stop();
+            learners_->showWaiting(progress_->waitingCount());
             if (ProgressWindow* shown = windows_->loadedProgressWindow()) shown->refresh();
         });
         // Exercises left by an earlier run that could not be written yet.
         if (progress_->waitingCount() > 0) progressRetry_->start();
+        learners_->showWaiting(progress_->waitingCount());
     }
     return *progress_;
 }
@@ -360,6 +361,12 @@ namespace {
 constexpr int kMistakesPerExercise = 200;
 }  // namespace
 
+void App::waitingChanged() {
+    const int waiting = progress().waitingCount();
+    if (waiting > 0 && progressRetry_ && !progressRetry_->isActive()) progressRetry_->start();
+    learners_->showWaiting(waiting);
+}
+
 void App::keepOutcome() {
     ExerciseOutcome outcome = session_->lastOutcome();
     if (outcome.mode == Mode::None) return;  // no exercise of a mode that keeps records
@@ -368,8 +375,9 @@ void App::keepOutcome() {
     // What Practise my mistakes asks first if it is pressed next: the questions just missed.
     justMissed_ = missedIn(outcome);
     justMissedLearner_ = learnerId();
-    // A busy or full file: the exercise waits, and is tried again without holding up the window.
-    if (progress().waitingCount() > 0 && !progressRetry_->isActive()) progressRetry_->start();
+    // A busy or full file (or a school's server away): the exercise waits, and is tried again without
+    // holding up the window.
+    waitingChanged();
     if (ProgressWindow* shown = windows_->loadedProgressWindow()) shown->refresh();
 }
 

@@ -198,6 +198,9 @@ private:
     void applyViewSize(const std::optional<ViewSize>& size);
     // Stores the exercise that has just ended for the learner.
     void keepOutcome();
+    // Something was given to the store: what waits to be written is tried again soon, and the learner
+    // button shows that it waits.
+    void waitingChanged();
     // Stores the lesson that is over, with every answer and what its memory changed, for its learner.
     void keepLesson(const LearnWindow& window);
     // The progress file was put aside or replaced: the learner plays on (under the first learner when the

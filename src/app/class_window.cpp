@@ -248,6 +248,13 @@ void ClassWindow::showPinTexts() {
 }
 
 void ClassWindow::lock() {
+    // A teacher's login on a school's server reads its classes by the server's leave: no PIN, and the
+    // class read afresh at each opening.
+    if (store_.reader() == ProgressReader::Teacher) {
+        unlocked_ = false;
+        unlock();
+        return;
+    }
     unlocked_ = false;
     settingPin_ = !settings_.parentPin().has_value();
     pinEntry_->clear();

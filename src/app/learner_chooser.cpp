@@ -30,6 +30,7 @@ namespace {
 constexpr QRect kButtonPlace{180, 180, 2550, 450};
 constexpr QRect kColourPlace{120, 105, 210, 210};
 constexpr QRect kNamePlace{420, 45, 1830, 330};
+constexpr QRect kWaitingPlace{2280, 105, 225, 225};  // right of the name, inside the button
 constexpr QRect kPanelPlace{180, 690, 4800, 1500};
 constexpr int kMenuNamePixels = 320;
 constexpr int kMaxNameLength = 500;
@@ -45,6 +46,26 @@ QPixmap colourDot(const QString& colour, QSize size, qreal pixelRatio) {
     p.setBrush(QColor(colour));
     p.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     return dot;
+}
+
+// The sign of exercises waiting to be written: an orange disc with a white arrow going up, as a thing
+// still to be sent.
+QPixmap waitingSign(QSize size, qreal pixelRatio) {
+    QPixmap sign(size * pixelRatio);
+    sign.setDevicePixelRatio(pixelRatio);
+    sign.fill(Qt::transparent);
+    QPainter p(&sign);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    p.setPen(QPen(QColor(0xB3, 0x6B, 0x00), 1));
+    p.setBrush(QColor(0xE6, 0x9F, 0x00));
+    p.drawEllipse(QRectF(0.5, 0.5, w - 1.0, h - 1.0));
+    QPen arrow(Qt::white, std::max(1.5, w / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(arrow);
+    p.drawLine(QPointF(w / 2, h * 0.75), QPointF(w / 2, h * 0.27));
+    p.drawPolyline(QPolygonF{QPointF(w * 0.3, h * 0.47), QPointF(w / 2, h * 0.27), QPointF(w * 0.7, h * 0.47)});
+    return sign;
 }
 
 // A menu reads "&" as the mark of a shortcut key; a name shows its "&" as it is.
@@ -115,11 +136,14 @@ LearnerChooser::LearnerChooser(Learners& learners, QWidget& window)
     QPalette namePalette = name_->palette();
     namePalette.setColor(QPalette::WindowText, QColor(0x1E, 0x4E, 0x8C));
     name_->setPalette(namePalette);
-    // A press on the name or the dot is a press on the button.
-    for (QLabel* part : {colour_, name_}) part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    waiting_ = makeLabel(button_, QStringLiteral("learnerWaiting"), kWaitingPlace, QString(), QFont());
+    waiting_->hide();
+    // A press on the name, the dot or the sign is a press on the button.
+    for (QLabel* part : {colour_, name_, waiting_}) part->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(button_, &PictureButton::clicked, this, &LearnerChooser::openMenu);
 
     connect(&learners_, &Learners::changed, this, &LearnerChooser::showLearner);
+    connect(&learners_, &Learners::waitingChanged, this, &LearnerChooser::showLearner);
     followLanguage(button_, [this] { showLearner(); });
 }
 
@@ -173,6 +197,16 @@ void LearnerChooser::showLearner() {
     // A tooltip that looks like markup is drawn as markup: say plainly that it is text. A screen reader
     // is given the plain words, which the name already says.
     button_->setAccessibleDescription(button_->accessibleName());
+    // Exercises not yet written (the file busy or full, or the school's server away): a sign, and words
+    // for the tooltip and the screen reader. They are kept and written as soon as they can be.
+    const int waiting = learners_.waiting();
+    waiting_->setVisible(waiting > 0);
+    if (waiting > 0) {
+        waiting_->setPixmap(waitingSign(waiting_->size(), waiting_->devicePixelRatioF()));
+        const QString words = tr("%n exercise(s) waiting to be saved", "", waiting);
+        button_->setToolTip(button_->toolTip() + QLatin1Char('\n') + words);
+        button_->setAccessibleDescription(button_->accessibleName() + QStringLiteral(". ") + words);
+    }
     button_->setToolTip(Qt::convertFromPlainText(button_->toolTip()));
 }
 

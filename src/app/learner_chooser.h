@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The learner control of the start menu (learnerButton): the colour and name of the child who plays, and a
+// The learner control of the start menu (learnerButton): the colour and name of the child who plays (with a
+// sign while exercises wait to be written), and a
 // small menu to choose another learner, add one or rename the one playing. Names are a child's own text:
 // always shown as plain text, shortened to fit, never read as markup. The control shows the remembered
 // learner at once and opens the progress store only when the learner asks for the menu.
@@ -60,6 +61,7 @@ private:
     PictureButton* button_ = nullptr;  // learnerButton
     QLabel* colour_ = nullptr;         // learnerColour
     QLabel* name_ = nullptr;           // learnerName
+    QLabel* waiting_ = nullptr;        // learnerWaiting: exercises wait to be written
     QMenu* menu_ = nullptr;            // learnerMenu
     QFrame* panel_ = nullptr;          // learnerNamePanel
     QLabel* caption_ = nullptr;        // learnerNameCaption

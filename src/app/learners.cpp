@@ -16,6 +16,12 @@ constexpr std::int64_t kLearnerColourCount = std::size(kLearnerColours);
 
 }  // namespace
 
+void Learners::showWaiting(int count) {
+    if (count == waiting_) return;
+    waiting_ = count;
+    emit waitingChanged();
+}
+
 QString Learners::colourOf(const Learner& learner) {
     if (QColor::isValidColorName(learner.colour)) return learner.colour;
     const std::int64_t index = std::max<std::int64_t>(learner.id - 1, 0) % kLearnerColourCount;

@@ -45,12 +45,19 @@ public:
     // one playing.
     void settleAfterFileReplaced();
 
+    // How many exercises wait to be written (the file busy or full, or the school's server away), as the
+    // store last said; told by whoever gives the store exercises.
+    int waiting() const { return waiting_; }
+    void showWaiting(int count);
+
     // The colour a learner is shown in: their own, or one of the game's by their id.
     static QString colourOf(const Learner& learner);
 
 signals:
     // Another learner plays now, or the one playing has a new name.
     void changed();
+    // The number of exercises waiting to be written changed.
+    void waitingChanged();
 
 private:
     // Shows the learner as the one playing and remembers how to show them at the next start.
@@ -61,6 +68,7 @@ private:
     std::int64_t id_ = 0;
     QString name_;
     QString colour_;
+    int waiting_ = 0;
 };
 
 }  // namespace mathdrill

@@ -518,10 +518,14 @@ ProgressWindow::ProgressWindow(ProgressStore& store, std::function<std::int64_t(
         setDesignFont(classButton_, controlFont(QStringLiteral("Arial"), 8.25, true));
         setDesignGeometry(classButton_, QRect(kClassButtonLeft, 105, kClassButtonWidth, 390));
         connect(classButton_, &QPushButton::clicked, this, &ProgressWindow::classRequested);
+        // On a school's server a pupil's login sees nobody else: the class view is the teacher's.
+        classButton_->setVisible(store_.reader() != ProgressReader::Pupil);
         followLanguage(classButton_, [this] {
             classButton_->setText(tr("C&lass"));
             classButton_->setAccessibleName(tr("Class"));
-            classButton_->setToolTip(tr("Every learner at a glance, for a parent (asks for the parent's PIN)"));
+            classButton_->setToolTip(store_.reader() == ProgressReader::Teacher
+                                         ? tr("Every pupil of your classes at a glance")
+                                         : tr("Every learner at a glance, for a parent (asks for the parent's PIN)"));
             classButton_->setAccessibleDescription(classButton_->toolTip());
         });
     }

@@ -85,6 +85,10 @@ ProgressStore::~ProgressStore() = default;
 bool ProgressStore::isAvailable() const {
     return backend_->isAvailable();
 }
+
+ProgressReader ProgressStore::reader() const {
+    return backend_->reader();
+}
 QString ProgressStore::statusLine() const {
     return backend_->statusLine();
 }

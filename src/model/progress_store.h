@@ -132,6 +132,11 @@ struct ProgressStoreOptions {
     std::function<void(int done, int total, const QString& what)> upgradeProgress;
 };
 
+// Who reads the progress. A family's file holds the family's learners, whose class view is behind the
+// parent's PIN; on a school's server, a pupil's login reads and writes only the pupil's own records and a
+// teacher's login reads the classes they teach (the server decides both).
+enum class ProgressReader { Family, Pupil, Teacher };
+
 class ProgressStore {
 public:
     enum class RecordResult {
@@ -160,6 +165,7 @@ public:
     static constexpr const char* kFirstLearnerName = "Learner";
 
     bool isAvailable() const;
+    ProgressReader reader() const;
     // Empty while all is well; otherwise one whole line for a window, as it is, of the one state the store
     // is in: why progress is not kept, or that it will be written later, or where a damaged file was put.
     QString statusLine() const;

@@ -32,6 +32,7 @@ public:
     virtual ~ProgressStoreBackend() = default;
 
     virtual bool isAvailable() const = 0;
+    virtual ProgressReader reader() const { return ProgressReader::Family; }
     virtual QString statusLine() const = 0;
     virtual QString filePath() const = 0;
     virtual QString setAsidePath() const = 0;

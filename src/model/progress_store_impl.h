@@ -128,6 +128,7 @@ public:
     ~SqliteProgressStore() override;
 
     bool isAvailable() const override;
+    ProgressReader reader() const override;
     QString statusLine() const override;
     QString filePath() const override;
     QString setAsidePath() const override;
@@ -175,6 +176,7 @@ struct SqliteProgressStore::Impl {
     ProgressStoreOptions options;
     const StoreDialect* dialect = &kSqliteDialect;
     std::optional<SchoolServer> server;
+    bool teacher = false;     // on a server: the login teaches a class, and reads it without writing
     bool serverLost = false;  // on a server: it stopped answering; exercises wait until it answers again
     QElapsedTimer sinceServerLost;  // asked again no sooner than options.serverRetryMs after the last try
     QString connection;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lessons of Learn my facts in the SQLite store: each lesson's own row and what the learner's lessons
+// The lessons of Learn my facts in the store: each lesson's own row and what the learner's lessons
 // remember of each fact, written in the transaction of the lesson's exercise (so a lesson that waits for a
 // busy file waits whole), and read back for the next lesson.
 #include <algorithm>
@@ -24,8 +24,9 @@ void SqliteProgressStore::Impl::keepLesson(std::int64_t learnerId, const QVarian
     run(row);
     QSqlQuery& fact =
         prepared(saveLessonFact,
-                 "INSERT OR REPLACE INTO lesson_facts (learner, operation, fact, known, step, due) "
-                 "VALUES (?, ?, ?, ?, ?, ?)");
+                 "INSERT INTO lesson_facts (learner, operation, fact, known, step, due) VALUES (?, ?, ?, ?, ?, ?) "
+                 "ON CONFLICT (learner, operation, fact) DO UPDATE SET known = excluded.known, "
+                 "step = excluded.step, due = excluded.due");
     for (const LessonFactRecord& record : lesson.facts) {
         fact.addBindValue(QVariant::fromValue<qint64>(learnerId));
         fact.addBindValue(static_cast<int>(record.fact.operation));

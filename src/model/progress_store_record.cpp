@@ -264,6 +264,8 @@ ProgressStore::RecordResult SqliteProgressStore::Impl::flush(std::int64_t learne
 
 ProgressStore::RecordResult SqliteProgressStore::Impl::record(std::int64_t learnerId,
                                                               std::span<const ExerciseOutcome> outcomes) {
+    // A teacher's login writes nothing on the school's server: a game tried out there is not kept.
+    if (teacher) return RecordResult::NotKept;
     if (!ready()) {
         // A school's server away: the exercise of a learner the store knows waits for it.
         if (!serverLost || std::none_of(knownLearners.begin(), knownLearners.end(),

@@ -49,14 +49,21 @@ void SqliteProgressStore::Impl::startOnServer() {
     }
     try {
         if (!bringUpToDate()) return;
+        // A teacher's login reads the classes it teaches; the server lets it write nothing.
+        teacher = scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM classes WHERE teacher = session_user)"))
+                      .toBool();
         // The policies show a pupil their own learner (a teacher, their classes' learners).
-        if (readLearners().empty()) {
+        if (readLearners().empty() && !teacher) {
             closeConnection();
             unavailable(say(QT_TRANSLATE_NOOP(
                 "ProgressStore", "Progress is not kept: this login is not on the school's roll.")));
             return;
         }
         available = true;
+        if (teacher)
+            setStatus(Status::Fine, say(QT_TRANSLATE_NOOP("ProgressStore",
+                                                          "A teacher's login: the class is shown, and exercises "
+                                                          "played here are not kept.")));
     } catch (const SqlFailure& failure) {
         closeConnection();
         unavailable(failure.serverGone() ? away : describeWriteFailure(failure));

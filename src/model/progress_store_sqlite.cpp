@@ -46,6 +46,10 @@ SqliteProgressStore::~SqliteProgressStore() = default;
 bool SqliteProgressStore::isAvailable() const {
     return impl_->available;
 }
+ProgressReader SqliteProgressStore::reader() const {
+    if (!impl_->server) return ProgressReader::Family;
+    return impl_->teacher ? ProgressReader::Teacher : ProgressReader::Pupil;
+}
 QString SqliteProgressStore::statusLine() const {
     return impl_->statusLine;
 }

@@ -18,7 +18,9 @@
 #include "app/class_window.h"
 #include "model/game_settings.h"
 #include "model/progress_csv.h"
+#include "model/game_clock.h"
 #include "model/progress_store.h"
+#include "model/progress_store_backend.h"
 #include "paper/pdf_tools.h"
 #include "support/data_folder.h"
 
@@ -264,6 +266,67 @@ TEST_F(ClassWindowTest, AWholeSchoolClassStaysOnOnePage) {
     ASSERT_TRUE(result.saved);
     EXPECT_EQ(pdfPages(result.paths.value(0)), 1);
     EXPECT_TRUE(pdfTextNoSpaces(result.paths.value(0)).contains(QStringLiteral("Pupilwithalongname31")));
+}
+
+// The game's store read through a teacher's login on a school's server: every call goes to the store
+// underneath, and the reader is a teacher.
+class TeacherReading final : public ProgressStoreBackend {
+public:
+    explicit TeacherReading(ProgressStore& store) : s_(store) {}
+    ProgressReader reader() const override { return ProgressReader::Teacher; }
+    bool isAvailable() const override { return s_.isAvailable(); }
+    QString statusLine() const override { return s_.statusLine(); }
+    QString filePath() const override { return s_.filePath(); }
+    QString setAsidePath() const override { return s_.setAsidePath(); }
+    QString waitingFilePath() const override { return s_.waitingFilePath(); }
+    void setFileReplacedHandler(std::function<void()>) override {}
+    std::vector<Learner> learners() const override { return s_.learners(); }
+    std::optional<std::int64_t> addLearner(const QString&, const QString&) override { return std::nullopt; }
+    bool renameLearner(std::int64_t, const QString&) override { return false; }
+    RecordResult record(std::int64_t, const ExerciseOutcome&) override { return RecordResult::NotKept; }
+    RecordResult recordAll(std::int64_t, std::span<const ExerciseOutcome>) override { return RecordResult::NotKept; }
+    int waitingCount() const override { return 0; }
+    RecordResult writeWaiting() override { return RecordResult::Stored; }
+    int close() override { return 0; }
+    std::vector<ExercisePoint> exerciseSeries(std::int64_t id, Mode mode, QDate from, QDate to) const override {
+        return s_.exerciseSeries(id, mode, from, to);
+    }
+    std::vector<WeakSpot> weakestKinds(std::int64_t id, QDate from) const override { return s_.weakestKinds(id, from); }
+    std::vector<WeakSpot> weakestRanges(std::int64_t id, QDate from) const override {
+        return s_.weakestRanges(id, from);
+    }
+    ProgressTotals totals(std::int64_t id, QDate today) const override { return s_.totals(id, today); }
+    std::optional<QByteArray> exportCsv(std::int64_t id) const override { return s_.exportCsv(id); }
+    ProgressCsvWriter csvWriter() const override { return s_.csvWriter(); }
+    std::vector<DueMistake> dueMistakes(std::int64_t id, QDate today, int max) const override {
+        return s_.dueMistakes(id, today, max);
+    }
+    std::vector<FactRecord> factRecords(std::int64_t id) const override { return s_.factRecords(id); }
+    bool recordFluencyCheck(std::int64_t, const FluencyCheckRecord&) override { return false; }
+    std::vector<FluencyCheckRecord> fluencyChecks(std::int64_t id) const override { return s_.fluencyChecks(id); }
+    LessonMemoryRecords lessonMemory(std::int64_t id) const override { return s_.lessonMemory(id); }
+
+private:
+    ProgressStore& s_;
+};
+
+// A teacher's login opens the class view without a PIN, and finds it open again after closing it; no
+// parent's PIN is set on the way.
+TEST_F(ClassWindowTest, ATeachersLoginOpensTheClassWithoutAPin) {
+    ProgressStore teacher(std::make_unique<TeacherReading>(app().progress()));
+    GameSettings settings = GameSettings::game();
+    GameClock clock;
+    clock.setDateSource([] { return kThursday; });
+    ClassWindow window(teacher, settings, clock, [this] { return saveFolder_.path(); });
+    window.showFor(form("progressWindow"));
+    EXPECT_TRUE(window.isUnlocked());
+    ASSERT_EQ(window.rows().size(), 2u);
+    EXPECT_EQ(window.rows()[0].name, QStringLiteral("Mia"));
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("pinPanel"))->isHidden());
+    window.hide();
+    window.showFor(form("progressWindow"));
+    EXPECT_TRUE(window.isUnlocked());
+    EXPECT_FALSE(settingsText().contains(QStringLiteral("parent")));
 }
 
 }  // namespace

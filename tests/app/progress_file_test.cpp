@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game and its progress file when the file is damaged or busy while the game runs: the learner plays
 // on under the same id, the progress window tells the one state in one line, an exercise waiting is tried
-// again without holding up the window, and at exit the game says what waits for the next start.
+// again without holding up the window (the learner button shows a sign meanwhile), and at exit the game says what waits for the next start.
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -74,6 +74,12 @@ TEST_F(ProgressFileTest, ExerciseWaitingForABusyFileIsWrittenByTheRetryAndTheWin
     EXPECT_EQ(app().progress().waitingCount(), 1);
     const QString line = control<QLabel>("progressWindow", QStringLiteral("progressStatus"))->text();
     EXPECT_TRUE(line.startsWith(QStringLiteral("Progress will be saved later"))) << line.toStdString();
+    // The start menu's learner button shows the sign, and says what waits.
+    QLabel* sign = control<QLabel>("start", QStringLiteral("learnerWaiting"));
+    QWidget* learnerButton = control<QWidget>("start", QStringLiteral("learnerButton"));
+    EXPECT_FALSE(sign->isHidden());
+    EXPECT_TRUE(learnerButton->accessibleDescription().endsWith(QStringLiteral("1 exercise waiting to be saved")))
+        << learnerButton->accessibleDescription().toStdString();
     ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
 
     QTimer* retry = app().findChild<QTimer*>(QStringLiteral("progressRetry"));
@@ -84,6 +90,8 @@ TEST_F(ProgressFileTest, ExerciseWaitingForABusyFileIsWrittenByTheRetryAndTheWin
     EXPECT_FALSE(retry->isActive());
     EXPECT_EQ(exercisesIn(path()), 1);
     EXPECT_TRUE(control<QLabel>("progressWindow", QStringLiteral("progressStatus"))->text().isEmpty());
+    EXPECT_TRUE(sign->isHidden());
+    EXPECT_FALSE(learnerButton->accessibleDescription().contains(QStringLiteral("waiting")));
 }
 
 TEST_F(ProgressFileTest, ExitSaysInOneLineWhatWaitsForTheNextStart) {

@@ -131,6 +131,10 @@ public:
                                "right_answers, digits_correct) VALUES (%1, '2024-03-04T10:00:00', 0, 60, 20, "
                                "19, 25)")
                     .arg(learner));
+            run(QStringLiteral("INSERT INTO lessons VALUES (%1, %2, 2, 1)").arg(exercise, learner));
+            run(QStringLiteral("INSERT INTO lesson_facts VALUES (%1, 2, 60, 1, 0, '2024-03-05') "
+                               "ON CONFLICT (learner, operation, fact) DO UPDATE SET step = excluded.step")
+                    .arg(learner));
         } catch (const QString& error) {
             return error;
         }
@@ -190,7 +194,8 @@ protected:
     static QString wholeSchool() {
         QString all;
         for (const char* table : {"classes", "pupils", "learners", "exercises", "items", "answer_groups",
-                                  "mistakes", "fact_stats", "fluency_checks", "schema_version"}) {
+                                  "mistakes", "fact_stats", "fluency_checks", "lessons", "lesson_facts",
+                                  "schema_version"}) {
             all += server()
                        .superuserValue(
                            QStringLiteral("SELECT string_agg(t::text, ';' ORDER BY t::text) FROM %1 t")
@@ -219,6 +224,8 @@ TEST_F(SchoolDatabaseTest, EachRoleSeesItsOwnRows) {
         {"tia", "classes", 1},        {"tom", "learners", 1},        {"tom", "items", 2},
         {"tom", "pupils", 1},         {"anna", "fact_stats", 1},     {"anna", "fluency_checks", 1},
         {"tia", "fact_stats", 2},     {"tia", "fluency_checks", 2},  {"tom", "fact_stats", 1},
+        {"anna", "lessons", 1},       {"anna", "lesson_facts", 1},   {"tia", "lessons", 2},
+        {"tia", "lesson_facts", 2},   {"tom", "lesson_facts", 1},
     };
     for (const Sight& sight : sights) {
         EXPECT_EQ(rowsSeen(QString::fromLatin1(sight.role),
@@ -320,6 +327,19 @@ TEST_F(SchoolDatabaseTest, AttemptsOnOthersRowsAreRefused) {
          "INSERT INTO fluency_checks (learner, taken, operation, seconds, answered, right_answers, "
          "digits_correct) VALUES (%ben, '2024-03-05T10:00:00', 0, 60, 1, 1, 1)",
          kRefused},
+        // ... and the lessons and what they remember.
+        {"anna", "SELECT * FROM lessons WHERE learner = %ben", kNothing},
+        {"anna", "SELECT * FROM lesson_facts WHERE learner = %ben", kNothing},
+        {"anna", "UPDATE lesson_facts SET step = 4 WHERE learner = %ben RETURNING learner", kNothing},
+        {"anna", "UPDATE lesson_facts SET learner = %ben WHERE learner = %anna", kRefused},
+        {"anna", "UPDATE lessons SET facts_learned = 9 WHERE learner = %ben", kRefused},
+        {"anna", "DELETE FROM lesson_facts WHERE learner = %ben", kRefused},
+        {"anna", "DELETE FROM lessons WHERE learner = %ben", kRefused},
+        {"anna", "INSERT INTO lessons VALUES (%benEx, %ben, 5, 5)", kRefused},
+        {"anna",
+         "INSERT INTO lesson_facts VALUES (%ben, 2, 60, 0, 0, '2024-03-09') "
+         "ON CONFLICT (learner, operation, fact) DO UPDATE SET known = 0",
+         kRefused},
         // ... or overwriting a classmate's exercise by sending one with its id.
         {"anna",
          "INSERT INTO exercises (learner, mode, kind, number_limit, level, duration_minutes, date, "
@@ -350,6 +370,9 @@ TEST_F(SchoolDatabaseTest, AttemptsOnOthersRowsAreRefused) {
         {"tia", "SELECT * FROM fluency_checks WHERE learner = %carla", kNothing},
         {"tom", "SELECT * FROM fact_stats WHERE learner IN (%anna, %ben)", kNothing},
         {"tia", "UPDATE fact_stats SET attempts = 0 WHERE learner = %anna", kRefused},
+        {"tia", "SELECT * FROM lessons WHERE learner = %carla", kNothing},
+        {"tom", "SELECT * FROM lesson_facts WHERE learner IN (%anna, %ben)", kNothing},
+        {"tia", "UPDATE lesson_facts SET known = 0 WHERE learner = %anna", kRefused},
         {"tia",
          "INSERT INTO fluency_checks (learner, taken, operation, seconds, answered, right_answers, "
          "digits_correct) VALUES (%anna, '2024-03-05T10:00:00', 0, 60, 1, 1, 1)",

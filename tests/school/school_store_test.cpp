@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <chrono>
@@ -441,6 +442,54 @@ TEST_P(StoreOnBothTest, AnExerciseSentTwiceIsWrittenOnce) {
     EXPECT_FALSE(QFile::exists(waitingPath()));
 }
 
+// A lesson with its answers typed again, and what the lessons remember of each fact: a later lesson's
+// change to a fact replaces the fact's row, and the last lessons' new facts come back in order.
+TEST_P(StoreOnBothTest, ALessonAndWhatItRemembersAreKept) {
+    auto store = open();
+    const std::int64_t learner = firstLearner(*store);
+    EXPECT_EQ(store->reader(), GetParam() == Driver::Sqlite ? ProgressReader::Family : ProgressReader::Pupil);
+    const BasicFact sevenEights{DrillOperation::Multiplication, 7, 8};
+    const BasicFact twoTwos{DrillOperation::Addition, 2, 2};
+    const int day0 = static_cast<int>(kDay0.toJulianDay());
+    const auto lesson = [&](QDate day, LessonKept kept) {
+        AnsweredItem typedAgain = rightAnswer("7X8=", "56", 2000);
+        typedAgain.retyped = true;
+        ExerciseOutcome outcome = exerciseOn(
+            day, {wrongAnswer("7X8=", "54", "56", 4000), typedAgain, rightAnswer("2+2=", "4", 1500)},
+            static_cast<int>(Mode::Lesson), 0);
+        outcome.limit = 0;
+        outcome.answered = 2;
+        outcome.wrong = 1;
+        outcome.score = 0;
+        outcome.lesson = std::move(kept);
+        return outcome;
+    };
+    ASSERT_EQ(store->record(learner, lesson(kDay0, LessonKept{{{sevenEights, false, 0, day0},
+                                                                {twoTwos, true, 0, day0 + 1}},
+                                                               1, 0})),
+              ProgressStore::RecordResult::Stored)
+        << store->statusLine().toStdString();
+    ASSERT_EQ(store->record(learner, lesson(kDay0.addDays(1), LessonKept{{{sevenEights, true, 1, day0 + 4}}, 2, 1})),
+              ProgressStore::RecordResult::Stored)
+        << store->statusLine().toStdString();
+    store.reset();
+
+    auto reopened = open();
+    const LessonMemoryRecords memory = reopened->lessonMemory(learner);
+    EXPECT_EQ(memory.learnedPerLesson, (std::vector<int>{1, 2}));
+    std::map<int, LessonFactRecord> byFact;
+    for (const LessonFactRecord& record : memory.facts) byFact[factKey(record.fact)] = record;
+    ASSERT_EQ(byFact.size(), 2u);
+    EXPECT_EQ(byFact[factKey(sevenEights)], (LessonFactRecord{sevenEights, true, 1, day0 + 4}));
+    EXPECT_EQ(byFact[factKey(twoTwos)], (LessonFactRecord{twoTwos, true, 0, day0 + 1}));
+    EXPECT_EQ(reopened->exerciseSeries(learner, Mode::Lesson).size(), 2u);
+    // The answer typed again after the feedback counts for nothing: 7 x 8 was missed on the first day.
+    for (const FactRecord& record : reopened->factRecords(learner))
+        if (record.fact == sevenEights) {
+            EXPECT_EQ(record.stats.right, 0);
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, StoreOnBothTest, ::testing::Values(Driver::Sqlite, Driver::Postgres),
                          driverName);
 
@@ -463,7 +512,9 @@ TEST_P(SchoolStoreTest, TheSchoolsLayoutIsTheFamilysWithRowLevelSecurity) {
         const QString name = QString::fromLatin1(table);
         Columns inFile;
         for (const QString& row :
-             file.column(QStringLiteral("SELECT name || ':' || type || ':' || \"notnull\" "
+             // A primary key's column is NOT NULL on the server whether written so or not; SQLite's
+             // INTEGER PRIMARY KEY likewise.
+             file.column(QStringLiteral("SELECT name || ':' || type || ':' || (\"notnull\" OR pk > 0) "
                                         "FROM pragma_table_info('%1')")
                              .arg(name))) {
             const QStringList parts = row.split(QLatin1Char(':'));
@@ -485,10 +536,6 @@ TEST_P(SchoolStoreTest, TheSchoolsLayoutIsTheFamilysWithRowLevelSecurity) {
                 parts[1] == QStringLiteral("text") ? QStringLiteral("TEXT") : QStringLiteral("INTEGER");
             onServerColumns[parts[0]] = {type, parts[2] == QStringLiteral("NO")};
         }
-        // A primary key's column is NOT NULL on the server whether written so or not; SQLite's INTEGER
-        // PRIMARY KEY likewise.
-        for (auto& [column, kind] : inFile)
-            if (column == QStringLiteral("id")) kind.second = true;
         EXPECT_EQ(inFile, onServerColumns) << table;
     }
     const std::vector<QString> fileIndexes = file.column(QStringLiteral(
@@ -597,6 +644,34 @@ TEST_P(SchoolStoreTest, ALoginNotOnTheRollKeepsNothing) {
     EXPECT_FALSE(store.statusLine().isEmpty());
     EXPECT_EQ(store.record(1, exerciseOn(kDay0, {rightAnswer("1+1=", "2")})),
               ProgressStore::RecordResult::NotKept);
+}
+
+// A teacher's login reads the pupils of the classes it teaches, and keeps nothing of a game it plays:
+// the server would refuse it, and the store does not try.
+TEST_P(SchoolStoreTest, ATeachersLoginReadsTheClassAndKeepsNothing) {
+    ProgressStore pupil(server().serverFor(login_), localPath(), options());
+    const std::int64_t pupilLearner = firstLearner(pupil);
+    ASSERT_EQ(pupil.record(pupilLearner, exerciseOn(kDay0, {rightAnswer("1+1=", "2")})),
+              ProgressStore::RecordResult::Stored);
+    EXPECT_EQ(pupil.reader(), ProgressReader::Pupil);
+    const ProgramRun teacher =
+        server().cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-c"),
+                                QStringLiteral("CALL mathdrill.add_class('3C', 'mrsgrey')")});
+    ASSERT_EQ(teacher.exitCode, 0) << teacher.output.toStdString();
+    QTemporaryDir elsewhere;
+    ProgressStore store(server().serverFor(QStringLiteral("mrsgrey")),
+                        elsewhere.filePath(QStringLiteral("progress.sqlite")), options());
+    ASSERT_TRUE(store.isAvailable()) << store.statusLine().toStdString();
+    EXPECT_EQ(store.reader(), ProgressReader::Teacher);
+    EXPECT_FALSE(store.statusLine().isEmpty());
+    const auto learners = store.learners();
+    EXPECT_TRUE(std::any_of(learners.begin(), learners.end(),
+                            [&](const Learner& l) { return l.id == pupilLearner; }));
+    EXPECT_EQ(store.totals(pupilLearner, kDay0).exercises, 1);
+    EXPECT_EQ(store.record(pupilLearner, exerciseOn(kDay0, {rightAnswer("2+2=", "4")})),
+              ProgressStore::RecordResult::NotKept);
+    EXPECT_EQ(store.waitingCount(), 0);
+    EXPECT_EQ(pupil.totals(pupilLearner, kDay0).exercises, 1);
 }
 
 // Thirty pupils, each at a computer of their own (a store and a connection of their own), record at once for
