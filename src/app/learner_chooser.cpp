@@ -21,6 +21,7 @@
 #include "ui/spoken_values.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
+#include "ui/view_scale.h"
 
 namespace mathdrill {
 
@@ -30,7 +31,9 @@ namespace {
 constexpr QRect kButtonPlace{180, 180, 2550, 450};
 constexpr QRect kColourPlace{120, 105, 210, 210};
 constexpr QRect kNamePlace{420, 45, 1830, 330};
-constexpr QRect kWaitingPlace{2280, 105, 225, 225};  // right of the name, inside the button
+// While exercises wait, their sign takes the end of the name's room, left of the button's arrow.
+constexpr QRect kWaitingPlace{2025, 105, 225, 225};
+constexpr QRect kNameBesideSign{420, 45, 1560, 330};
 constexpr QRect kPanelPlace{180, 690, 4800, 1500};
 constexpr int kMenuNamePixels = 320;
 constexpr int kMaxNameLength = 500;
@@ -190,6 +193,8 @@ QFrame* LearnerChooser::namePanel() {
 
 void LearnerChooser::showLearner() {
     const QString name = shownLearnerName(learners_.name());
+    const int waiting = learners_.waiting();
+    setDesignGeometry(name_, waiting > 0 ? kNameBesideSign : kNamePlace);
     // The name alone in its label; in every text around it, isolated.
     name_->setText(elidedName(name, name_->font(), name_->width()));
     colour_->setPixmap(colourDot(learners_.colour(), colour_->size(), colour_->devicePixelRatioF()));
@@ -199,7 +204,6 @@ void LearnerChooser::showLearner() {
     button_->setAccessibleDescription(button_->accessibleName());
     // Exercises not yet written (the file busy or full, or the school's server away): a sign, and words
     // for the tooltip and the screen reader. They are kept and written as soon as they can be.
-    const int waiting = learners_.waiting();
     waiting_->setVisible(waiting > 0);
     if (waiting > 0) {
         waiting_->setPixmap(waitingSign(waiting_->size(), waiting_->devicePixelRatioF()));
