@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <memory>
 
 #include "model/class_summary.h"
@@ -24,7 +25,11 @@ using mathdrill::bench::HistoryMaker;
 using mathdrill::bench::kFirstDay;
 using mathdrill::testing::PostgresCluster;
 
-constexpr int kPupils = 30;
+// The class's size; MATHDRILL_BENCH_PUPILS makes a smaller one for a quick look (making thirty years of
+// practice takes a quarter of an hour).
+const int kPupils = qEnvironmentVariableIsSet("MATHDRILL_BENCH_PUPILS")
+                        ? std::max(1, qEnvironmentVariableIntValue("MATHDRILL_BENCH_PUPILS"))
+                        : 30;
 constexpr int kDaysPractised = 365;
 const QString kDatabase = QStringLiteral("mathdrill");
 

@@ -178,29 +178,33 @@ CREATE TABLE lesson_facts (
 
 -- Whose rows a login may see. They read the tables as their owner (past the policies, which would
 -- otherwise ask each other), once per statement: the policies ask them as ARRAY(SELECT ...), which
--- PostgreSQL evaluates once and then finds the rows through the learner's index.
+-- PostgreSQL evaluates once and then finds the rows through the learner's index. They are PL/pgSQL, whose
+-- plans are kept for the session: a SQL function's query would be planned again for every statement the
+-- game sends (recording an exercise took two and a half times as long).
 CREATE FUNCTION own_learners() RETURNS SETOF bigint
-    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
-    AS $$ SELECT id FROM learners WHERE login = session_user $$;
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
+    AS $$ BEGIN RETURN QUERY SELECT id FROM learners WHERE login = session_user; END $$;
 
 CREATE FUNCTION visible_learners() RETURNS SETOF bigint
-    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
-    AS $$
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
+    AS $$ BEGIN
+        RETURN QUERY
         SELECT l.id
         FROM learners l JOIN pupils p ON p.login = l.login JOIN classes c ON c.id = p.class
-        WHERE l.login = session_user OR c.teacher = session_user
-    $$;
+        WHERE l.login = session_user OR c.teacher = session_user;
+    END $$;
 
 CREATE FUNCTION taught_classes() RETURNS SETOF bigint
-    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
-    AS $$ SELECT id FROM classes WHERE teacher = session_user $$;
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
+    AS $$ BEGIN RETURN QUERY SELECT id FROM classes WHERE teacher = session_user; END $$;
 
 CREATE FUNCTION visible_classes() RETURNS SETOF bigint
-    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
-    AS $$
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = mathdrill, pg_temp
+    AS $$ BEGIN
+        RETURN QUERY
         SELECT id FROM classes
-        WHERE teacher = session_user OR id IN (SELECT class FROM pupils WHERE login = session_user)
-    $$;
+        WHERE teacher = session_user OR id IN (SELECT class FROM pupils WHERE login = session_user);
+    END $$;
 
 REVOKE ALL ON FUNCTION own_learners(), visible_learners(), taught_classes(), visible_classes() FROM PUBLIC;
 

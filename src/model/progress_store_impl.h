@@ -36,6 +36,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -199,7 +200,7 @@ struct SqliteProgressStore::Impl {
 
     // Statements of record(), prepared once per connection.
     std::optional<QSqlQuery> insertExercise;
-    std::optional<QSqlQuery> insertItem;
+    std::map<int, QSqlQuery> insertItems;  // by the number of answers a statement writes
     std::optional<QSqlQuery> insertGroup;
     std::optional<QSqlQuery> findMistake;
     std::optional<QSqlQuery> saveMistake;
@@ -275,6 +276,10 @@ struct SqliteProgressStore::Impl {
     bool learnerExists(std::int64_t learnerId);
 
     // ---- recording (progress_store_record.cpp) ---------------------------------------------------------
+    // At most this many answers to one INSERT (8 values each, well under SQLite's limit of variables).
+    static constexpr std::size_t kAnswersPerStatement = 100;
+    QSqlQuery& answersStatement(int rows);
+
     QSqlQuery& prepared(std::optional<QSqlQuery>& slot, const char* sql) {
         if (!slot) slot = progress_db::prepare(db, QString::fromLatin1(sql));
         return *slot;

@@ -25,12 +25,14 @@ constexpr auto kDriver = "QSQLITE";
 
 void SqliteProgressStore::Impl::closeConnection() {
     insertExercise.reset();
-    insertItem.reset();
+    insertItems.clear();
     insertGroup.reset();
     findMistake.reset();
     saveMistake.reset();
     findFact.reset();
     saveFact.reset();
+    saveLesson.reset();
+    saveLessonFact.reset();
     if (db.isOpen() && openedFile && identityAt(path) != openedFile) keepLogOnClosing();
     openedFile.reset();
     if (db.isValid()) db.close();

@@ -52,6 +52,19 @@ QString SqliteProgressStore::Impl::describeWriteFailure(const SqlFailure& failur
 
 // Writes one exercise with everything it brings. An exercise whose id is there already (sent before,
 // when the server went away before saying so) is left as it is, with all it brought then.
+// INSERT INTO items for `rows` answers at once, prepared once per connection and size.
+QSqlQuery& SqliteProgressStore::Impl::answersStatement(int rows) {
+    auto found = insertItems.find(rows);
+    if (found != insertItems.end()) return found->second;
+    QString sql = QStringLiteral("INSERT INTO items (exercise, position, question, answer, expected, is_right, "
+                                 "elapsed_ms, retyped) VALUES ");
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0) sql += QStringLiteral(", ");
+        sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+    }
+    return insertItems.emplace(rows, prepare(db, sql)).first->second;
+}
+
 void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& outcome,
                                       const QString& uid) {
     QDate date = dayFrom(QStringView(QString::fromStdString(outcome.date)));
@@ -85,29 +98,33 @@ void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutc
     const QVariant exerciseId = QVariant::fromValue<qint64>(exercise.value(0).toLongLong());
     exercise.finish();
 
+    // The answers go in many to a statement: on a school's server each statement costs a round trip and
+    // the row-level checks, which a statement makes once for all its rows.
     std::array<Group, kOperandRanges + 1> groups{};
-    QSqlQuery& item = prepared(insertItem,
-                               "INSERT INTO items (exercise, position, question, answer, expected, is_right, "
-                               "elapsed_ms, retyped) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    int position = 0;
-    for (const AnsweredItem& answered : outcome.items) {
-        item.addBindValue(exerciseId);
-        item.addBindValue(++position);
-        item.addBindValue(text(answered.question));
-        item.addBindValue(text(answered.answer));
-        item.addBindValue(text(answered.expected));
-        item.addBindValue(answered.right ? 1 : 0);
-        item.addBindValue(answered.elapsedMs >= 0 ? QVariant::fromValue<qint64>(answered.elapsedMs)
-                                                  : QVariant(QMetaType::fromType<qint64>()));
-        item.addBindValue(answered.retyped ? 1 : 0);
-        run(item);
-        Group& group = groups[static_cast<std::size_t>(operandRangeOf(answered.question))];
-        group.questions += 1;
-        group.right += answered.right ? 1 : 0;
-        if (answered.elapsedMs >= 0) {
-            group.timed += 1;
-            group.timeMs += answered.elapsedMs;
+    const std::vector<AnsweredItem>& items = outcome.items;
+    for (std::size_t first = 0; first < items.size(); first += kAnswersPerStatement) {
+        const std::size_t rows = std::min(kAnswersPerStatement, items.size() - first);
+        QSqlQuery& item = answersStatement(static_cast<int>(rows));
+        for (std::size_t i = first; i < first + rows; ++i) {
+            const AnsweredItem& answered = items[i];
+            item.addBindValue(exerciseId);
+            item.addBindValue(static_cast<int>(i) + 1);
+            item.addBindValue(text(answered.question));
+            item.addBindValue(text(answered.answer));
+            item.addBindValue(text(answered.expected));
+            item.addBindValue(answered.right ? 1 : 0);
+            item.addBindValue(answered.elapsedMs >= 0 ? QVariant::fromValue<qint64>(answered.elapsedMs)
+                                                      : QVariant(QMetaType::fromType<qint64>()));
+            item.addBindValue(answered.retyped ? 1 : 0);
+            Group& group = groups[static_cast<std::size_t>(operandRangeOf(answered.question))];
+            group.questions += 1;
+            group.right += answered.right ? 1 : 0;
+            if (answered.elapsedMs >= 0) {
+                group.timed += 1;
+                group.timeMs += answered.elapsedMs;
+            }
         }
+        run(item);
     }
 
     QSqlQuery& groupRow = prepared(insertGroup,
