@@ -57,26 +57,14 @@ struct School {
         School school;
         QElapsedTimer timer;
         timer.start();
-        QString whyNot;
-        bool unavailable = false;
-        school.cluster = PostgresCluster::start(&whyNot, &unavailable);
-        if (!school.cluster) {
-            school.failure = whyNot;
-            return school;
-        }
-        QString roster = QStringLiteral("CALL mathdrill.add_class('4A', 'teacher4a');");
+        QStringList roster = {QStringLiteral("CALL mathdrill.add_class('4A', 'teacher4a')")};
         for (int p = 0; p < kPupils; ++p)
-            roster += QStringLiteral("CALL mathdrill.add_pupil('Pupil %1', 'pupil%1', '4A');").arg(p);
-        for (const mathdrill::testing::ProgramRun& step :
-             {school.cluster->run(QStringLiteral("createdb"), {kDatabase}),
-              school.cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-f"),
-                                    QStringLiteral(MATHDRILL_SCHOOL_DIR "/setup.sql")}),
-              school.cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-c"),
-                                    roster})}) {
-            if (step.exitCode != 0) {
-                school.failure = step.output;
-                return school;
-            }
+            roster << QStringLiteral("CALL mathdrill.add_pupil('Pupil %1', 'pupil%1', '4A')").arg(p);
+        QString skipReason;
+        school.cluster = PostgresCluster::startWithSchool(kDatabase, {}, roster, &skipReason, &school.failure);
+        if (!school.cluster) {
+            if (school.failure.isEmpty()) school.failure = skipReason;
+            return school;
         }
         // A year of daily practice for each pupil, recorded as the game records it.
         HistoryMaker maker(5);

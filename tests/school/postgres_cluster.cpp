@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace mathdrill::testing {
 
@@ -50,6 +51,35 @@ QString serverPrograms() {
 }
 
 }  // namespace
+
+std::unique_ptr<PostgresCluster> PostgresCluster::startWithSchool(const QString& database,
+                                                                  const QStringList& setupVariables,
+                                                                  const QStringList& calls, QString* skipReason,
+                                                                  QString* failure) {
+    QString whyNot;
+    bool unavailable = false;
+    std::unique_ptr<PostgresCluster> cluster = start(&whyNot, &unavailable);
+    if (!cluster) {
+        *skipReason = whyNot;
+        if (!unavailable) *failure = whyNot;
+        return nullptr;
+    }
+    QStringList setup = {QStringLiteral("-q"), QStringLiteral("-d"), database};
+    for (const QString& variable : setupVariables) setup << QStringLiteral("-v") << variable;
+    setup << QStringLiteral("-f") << QStringLiteral(MATHDRILL_SCHOOL_DIR "/setup.sql");
+    std::vector<ProgramRun> steps = {cluster->run(QStringLiteral("createdb"), {database}), cluster->psql(setup)};
+    if (!calls.isEmpty())
+        steps.push_back(
+            cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), database, QStringLiteral("-c"),
+                           calls.join(QLatin1Char(';'))}));
+    for (const ProgramRun& step : steps) {
+        if (step.exitCode != 0) {
+            *failure = step.output;
+            return nullptr;
+        }
+    }
+    return cluster;
+}
 
 std::unique_ptr<PostgresCluster> PostgresCluster::start(QString* whyNot, bool* unavailable) {
     *unavailable = false;

@@ -26,6 +26,14 @@ public:
     // The running server, or nothing with the reason in whyNot. unavailable is set when this machine
     // lacks PostgreSQL or Qt's driver for it, as opposed to a server that failed.
     static std::unique_ptr<PostgresCluster> start(QString* whyNot, bool* unavailable);
+    // The server with a school's database made by school/setup.sql, given setup.sql's psql variables
+    // (class=4A, teacher=tia) and then each of `calls` (CALL mathdrill.add_pupil(...)), for a test
+    // program's environment. Nothing when it could not be made: skipReason says why when this machine
+    // lacks PostgreSQL or Qt's driver, failure when anything else went wrong.
+    static std::unique_ptr<PostgresCluster> startWithSchool(const QString& database,
+                                                            const QStringList& setupVariables,
+                                                            const QStringList& calls, QString* skipReason,
+                                                            QString* failure);
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;

@@ -25,32 +25,18 @@ public:
     static SchoolServer* instance;
 
     void SetUp() override {
-        QString whyNot;
-        bool unavailable = false;
-        cluster = PostgresCluster::start(&whyNot, &unavailable);
-        if (!cluster) {
-            skipReason = whyNot;
-            if (!unavailable) failure = whyNot;
-            return;
-        }
-        const ProgramRun made = cluster->run(QStringLiteral("createdb"), {kDatabase});
-        const ProgramRun setup =
-            cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-v"),
-                           QStringLiteral("class=4A"), QStringLiteral("-v"), QStringLiteral("teacher=tia"),
-                           QStringLiteral("-f"), schoolFile("setup.sql")});
-        const ProgramRun secondClass =
-            cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-c"),
-                           QStringLiteral("CALL mathdrill.add_class('4B', 'tom')")});
+        cluster = PostgresCluster::startWithSchool(kDatabase, {QStringLiteral("class=4A"), QStringLiteral("teacher=tia")},
+                                                   {QStringLiteral("CALL mathdrill.add_class('4B', 'tom')")},
+                                                   &skipReason, &failure);
+        if (!cluster) return;
         const ProgramRun roster = addPupils(
             "name,login,class\n"
             "\"Anna, the first\",anna,4A\n"
             "Ben,ben,4A\n"
             "Carla,carla,4B\n");
-        for (const ProgramRun* step : {&made, &setup, &secondClass, &roster}) {
-            if (step->exitCode != 0) {
-                failure = step->output;
-                return;
-            }
+        if (roster.exitCode != 0) {
+            failure = roster.output;
+            return;
         }
         for (const char* pupil : {"anna", "ben", "carla"}) {
             const QString login = QString::fromLatin1(pupil);

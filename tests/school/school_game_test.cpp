@@ -38,30 +38,12 @@ public:
             skipReason = QStringLiteral("the tests run as the login \"%1\", which cannot be a teacher").arg(login);
             return;
         }
-        QString whyNot;
-        bool unavailable = false;
-        cluster = PostgresCluster::start(&whyNot, &unavailable);
-        if (!cluster) {
-            skipReason = whyNot;
-            if (!unavailable) failure = whyNot;
-            return;
-        }
+        cluster = PostgresCluster::startWithSchool(kDatabase, {QStringLiteral("class=3C")},
+                                                   {QStringLiteral("CALL mathdrill.add_pupil('Anna', 'anna', '3C')"),
+                                                    QStringLiteral("CALL mathdrill.add_pupil('Ben', 'ben', '3C')")},
+                                                   &skipReason, &failure);
+        if (!cluster) return;
         const QStringList database = {QStringLiteral("-q"), QStringLiteral("-d"), kDatabase};
-        const ProgramRun steps[] = {
-            cluster->run(QStringLiteral("createdb"), {kDatabase}),
-            cluster->psql(database + QStringList{QStringLiteral("-v"), QStringLiteral("class=3C"),
-                                                 QStringLiteral("-f"),
-                                                 QStringLiteral(MATHDRILL_SCHOOL_DIR "/setup.sql")}),
-            cluster->psql(database + QStringList{QStringLiteral("-c"),
-                                                 QStringLiteral("CALL mathdrill.add_pupil('Anna', 'anna', '3C');"
-                                                                "CALL mathdrill.add_pupil('Ben', 'ben', '3C');")}),
-        };
-        for (const ProgramRun& step : steps) {
-            if (step.exitCode != 0) {
-                failure = step.output;
-                return;
-            }
-        }
         // Each pupil records an exercise today through their own login.
         QTemporaryDir scratch;
         for (const char* pupil : {"anna", "ben"}) {

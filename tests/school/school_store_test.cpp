@@ -40,25 +40,8 @@ public:
     static StoreServer* instance;
 
     void SetUp() override {
-        QString whyNot;
-        bool unavailable = false;
-        cluster = PostgresCluster::start(&whyNot, &unavailable);
-        if (!cluster) {
-            skipReason = whyNot;
-            if (!unavailable) failure = whyNot;
-            return;
-        }
-        const ProgramRun made = cluster->run(QStringLiteral("createdb"), {kDatabase});
-        const ProgramRun setup =
-            cluster->psql({QStringLiteral("-q"), QStringLiteral("-d"), kDatabase, QStringLiteral("-v"),
-                           QStringLiteral("class=3C"), QStringLiteral("-f"),
-                           QStringLiteral(MATHDRILL_SCHOOL_DIR "/setup.sql")});
-        for (const ProgramRun* step : {&made, &setup}) {
-            if (step->exitCode != 0) {
-                failure = step->output;
-                return;
-            }
-        }
+        cluster = PostgresCluster::startWithSchool(kDatabase, {QStringLiteral("class=3C")}, {}, &skipReason,
+                                                   &failure);
     }
 
     void TearDown() override {
