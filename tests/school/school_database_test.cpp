@@ -3,7 +3,6 @@
 // change what is decided by the server, through each pupil's and teacher's own connection.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
@@ -445,9 +444,3 @@ TEST_F(SchoolDatabaseTest, RosterMovesAPupilToAnotherClass) {
 
 }  // namespace
 }  // namespace mathdrill::testing
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);  // QProcess and Qt SQL's drivers want one
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

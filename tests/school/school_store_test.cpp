@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -722,9 +721,3 @@ INSTANTIATE_TEST_SUITE_P(Server, SchoolStoreTest, ::testing::Values(Driver::Post
 
 }  // namespace
 }  // namespace mathdrill::testing
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);  // QProcess and Qt SQL's drivers want one
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
