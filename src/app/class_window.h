@@ -3,9 +3,9 @@
 // The class view (classWindow): every learner of the progress file at a glance, for a parent. It opens
 // behind the parent's PIN (set the first time, typed twice, kept only as a salted hash in the settings),
 // and locks again when it closes. On a school's server a teacher's login opens it without a PIN: the
-// server shows that login its classes' pupils and nobody else. Then a table (classTable) with a row per learner: this week's exercises
-// and minutes, the share right, the facts fluent, the weakest kind and the day last seen; Enter on a row
-// asks for that learner's progress, to read only. Print (classPrint, Ctrl+P) saves the table on one A4
+// server shows that login its classes' pupils and nobody else. Then a table (classTable) with a row per
+// learner: this week's exercises and minutes, the share right, the facts fluent, the weakest kind and the
+// day last seen; Enter on a row asks for that learner's progress, to read only. Print (classPrint, Ctrl+P) saves the table on one A4
 // page as a PDF; Export (classExport) saves it as CSV; both as every save of the game.
 
 #include <QPointer>

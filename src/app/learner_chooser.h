@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner control of the start menu (learnerButton): the colour and name of the child who plays (with a
-// sign while exercises wait to be written), and a
-// small menu to choose another learner, add one or rename the one playing. Names are a child's own text:
-// always shown as plain text, shortened to fit, never read as markup. The control shows the remembered
-// learner at once and opens the progress store only when the learner asks for the menu.
+// sign, learnerWaiting, while exercises wait to be written), and a small menu to choose another learner,
+// add one or rename the one playing. Names are a child's own text: always shown as plain text, shortened
+// to fit, never read as markup. The control shows the remembered learner at once and opens the progress
+// store only when the learner asks for the menu.
 
 #include <QObject>
 #include <QString>

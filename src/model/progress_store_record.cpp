@@ -50,8 +50,6 @@ QString SqliteProgressStore::Impl::describeWriteFailure(const SqlFailure& failur
     }
 }
 
-// Writes one exercise with everything it brings. An exercise whose id is there already (sent before,
-// when the server went away before saying so) is left as it is, with all it brought then.
 // INSERT INTO items for `rows` answers at once, prepared once per connection and size.
 QSqlQuery& SqliteProgressStore::Impl::answersStatement(int rows) {
     auto found = insertItems.find(rows);
@@ -65,6 +63,8 @@ QSqlQuery& SqliteProgressStore::Impl::answersStatement(int rows) {
     return insertItems.emplace(rows, prepare(db, sql)).first->second;
 }
 
+// Writes one exercise with everything it brings. An exercise whose id is there already (sent before,
+// when the server went away before saying so) is left as it is, with all it brought then.
 void SqliteProgressStore::Impl::store(std::int64_t learnerId, const ExerciseOutcome& outcome,
                                       const QString& uid) {
     QDate date = dayFrom(QStringView(QString::fromStdString(outcome.date)));
