@@ -36,6 +36,9 @@ SKIP = 77
 SESSION_MARK = "MATHDRILL_BUS_SESSION"
 WAIT = 20  # seconds for a window or a control to show after an action
 ANNOUNCE_WAIT = 10  # seconds for an announcement after an answer (a loaded machine under the sanitizers)
+# A press is answered only once the game has done it, and opening a window under the sanitizers on a busy
+# machine takes seconds; the bus library's own wait for a reply is under one.
+REPLY_WAIT_MS = 20000
 
 pyatspi = None  # imported once the bus is up
 
@@ -136,7 +139,14 @@ def press(acc):
         return False
     for i in range(action.nActions):
         if action.getName(i).lower() in CLICK_ACTIONS:
-            return action.doAction(i)
+            try:
+                return action.doAction(i)
+            except Exception as error:
+                # The call reached the game, which is still busy doing it; what the press should have
+                # shown is waited for next, so a press that was really lost still fails there.
+                if "Did not receive a reply" not in str(error):
+                    raise
+                return True
     return False
 
 
@@ -693,6 +703,9 @@ def main():
             import pyatspi as imported
 
             pyatspi = imported
+            from gi.repository import Atspi
+
+            Atspi.set_timeout(REPLY_WAIT_MS, REPLY_WAIT_MS)
             reader = Reader(desktop, log, args.dump)
             bus_session.wait_until("the game on the accessibility bus", reader.game_app, 30, 0.2)
             tour(reader)
