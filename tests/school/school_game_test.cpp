@@ -2,7 +2,8 @@
 // The whole game on a school's server of its own (started and stopped by the program, as the other school
 // tests do), played by the login running the tests made the teacher of class 3C, whose two pupils have
 // each recorded an exercise: the game reads the class, the class view opens without a PIN, and a game
-// played on the teacher's login is not kept.
+// played on the teacher's login is not kept. A pupil's progress window, on that pupil's own login, has no
+// class button.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "app/class_window.h"
+#include "app/progress_window.h"
 #include "model/progress_store.h"
 #include "model/progress_store_fixture.h"
 #include "model/school_server.h"
@@ -142,6 +144,26 @@ TEST_F(SchoolGameTest, ATeachersLoginOpensItsClassWithoutAPinAndKeepsNoGame) {
     playShortExercise(Mode::Foundation);
     EXPECT_EQ(store.waitingCount(), 0);
     EXPECT_EQ(store.totals(pupil, QDate::currentDate()).exercises, 1);
+}
+
+// A pupil's login sees only that pupil, so the class view is not offered at all.
+TEST_F(SchoolGameTest, APupilsProgressWindowHasNoClassButton) {
+    QTemporaryDir scratch;
+    ProgressStore store(TeachersServer::instance->serverFor(QStringLiteral("anna")),
+                        scratch.filePath(QStringLiteral("anna")));
+    ASSERT_TRUE(store.isAvailable()) << store.statusLine().toStdString();
+    EXPECT_EQ(store.reader(), ProgressReader::Pupil);
+    const auto learners = store.learners();
+    ASSERT_EQ(learners.size(), 1u);
+    EXPECT_EQ(learners.front().name, QStringLiteral("Anna"));
+
+    ProgressWindow window(store, [id = learners.front().id] { return id; }, app().clock());
+    window.refresh();
+    window.show();
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("classButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(store.totals(learners.front().id, QDate::currentDate()).exercises, 1);
 }
 
 }  // namespace
