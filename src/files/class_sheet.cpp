@@ -13,10 +13,8 @@ namespace mathdrill {
 
 namespace {
 
-constexpr double kMarginMm = 15;
 constexpr double kRowPoints = 10;    // the rows' type where the class fits at this size
 constexpr double kLeastPoints = 5;   // and never smaller
-const QColor kInk(0x1E, 0x4E, 0x8C);
 const QColor kBand(0xE8, 0xF0, 0xFA);
 const QColor kRule(0x9D, 0xB4, 0xCF);
 
@@ -38,23 +36,11 @@ QByteArray classPdf(const ClassSheet& sheet) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        const QRectF area = setUpA4Page(writer, kMarginMm, sheet.title);
+        const QRectF area = setUpA4Page(writer, kSheetMarginMm, sheet.title);
         QPainter painter(&writer);
 
-        const QFont title = sheetFont(18, true);
-        const QFont details = sheetFont(10);
-        const double titleHeight = QFontMetricsF(title, painter.device()).height() * 1.3;
-        const double lineHeight = QFontMetricsF(details, painter.device()).height() * 1.25;
-        double y = 0;
-        painter.setPen(kInk);
-        drawFittedLine(painter, QRectF(0, y, area.width(), titleHeight), sheet.title, title);
-        y += titleHeight;
-        painter.setPen(Qt::black);
-        for (const QString& line : sheet.details) {
-            drawFittedLine(painter, QRectF(0, y, area.width(), lineHeight), line, details);
-            y += lineHeight;
-        }
-        y += lineHeight * 0.5;
+        const SheetHeading heading = drawSheetHeading(painter, area.width(), sheet.title, sheet.details);
+        double y = heading.bottom + heading.lineHeight * 0.5;
 
         // The rows as large as kRowPoints allows, smaller when the class would not fit the page.
         const int lines = static_cast<int>(sheet.rows.size()) + 1;
@@ -78,7 +64,7 @@ QByteArray classPdf(const ClassSheet& sheet) {
             }
         };
         painter.fillRect(QRectF(0, y, area.width(), height), kBand);
-        painter.setPen(kInk);
+        painter.setPen(kSheetInk);
         drawRow(sheet.headings, headingFont, y);
         y += height;
         painter.setPen(QPen(kRule, std::max(1.0, height * 0.03)));

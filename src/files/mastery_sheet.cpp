@@ -4,8 +4,6 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -17,8 +15,6 @@ namespace mathdrill {
 
 namespace {
 
-constexpr double kMarginMm = 15;
-const QColor kInk(0x1E, 0x4E, 0x8C);
 const QColor kGridLine(0xFF, 0xFF, 0xFF);
 
 // One line of text, made smaller rather than cut when it is wider than its place; returns its height.
@@ -36,7 +32,7 @@ void drawGrid(QPainter& painter, const QRectF& place, const MasteryGrid& grid, c
     const double headingHeight = QFontMetricsF(headingFont, painter.device()).height() * 1.2;
     const double smallHeight = QFontMetricsF(small, painter.device()).height() * 1.25;
     double y = place.top();
-    painter.setPen(kInk);
+    painter.setPen(kSheetInk);
     y += drawLine(painter, QRectF(place.left(), y, place.width(), headingHeight), heading, headingFont);
     painter.setPen(Qt::black);
     y += drawLine(painter, QRectF(place.left(), y, place.width(), smallHeight), axes, small);
@@ -62,7 +58,7 @@ void drawGrid(QPainter& painter, const QRectF& place, const MasteryGrid& grid, c
     for (int r = 0; r <= grid.rows(); ++r)
         painter.drawLine(origin + QPointF(0, r * cell), origin + QPointF(grid.columns() * cell, r * cell));
     y += (grid.rows() + 1) * cell + smallHeight * 0.3;
-    painter.setPen(kInk);
+    painter.setPen(kSheetInk);
     drawLine(painter, QRectF(place.left(), y, place.width(), smallHeight), count, sheetFont(9, true));
 }
 
@@ -73,19 +69,13 @@ QByteArray masteryPdf(const Mastery& mastery, const MasterySheetWords& words) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        const QRectF area = setUpA4Page(writer, kMarginMm, words.title);
+        const QRectF area = setUpA4Page(writer, kSheetMarginMm, words.title);
         QPainter painter(&writer);
 
-        const QFont title = sheetFont(18, true);
+        const SheetHeading heading = drawSheetHeading(painter, area.width(), words.title, words.details);
         const QFont details = sheetFont(10);
-        const double titleHeight = QFontMetricsF(title, painter.device()).height() * 1.3;
-        const double lineHeight = QFontMetricsF(details, painter.device()).height() * 1.25;
-        double y = 0;
-        painter.setPen(kInk);
-        y += drawLine(painter, QRectF(0, y, area.width(), titleHeight), words.title, title);
-        painter.setPen(Qt::black);
-        for (const QString& line : words.details)
-            y += drawLine(painter, QRectF(0, y, area.width(), lineHeight), line, details);
+        const double lineHeight = heading.lineHeight;
+        double y = heading.bottom;
         // The legend: each state's cell and its word.
         y += lineHeight * 0.3;
         double x = 0;

@@ -36,4 +36,21 @@ void drawFittedLine(QPainter& painter, const QRectF& place, const QString& text,
     painter.drawText(place, align | Qt::TextSingleLine, text);
 }
 
+SheetHeading drawSheetHeading(QPainter& painter, double width, const QString& title, const QStringList& details) {
+    const QFont titleFont = sheetFont(18, true);
+    const QFont detailsFont = sheetFont(10);
+    const double titleHeight = QFontMetricsF(titleFont, painter.device()).height() * 1.3;
+    SheetHeading heading;
+    heading.lineHeight = QFontMetricsF(detailsFont, painter.device()).height() * 1.25;
+    painter.setPen(kSheetInk);
+    drawFittedLine(painter, QRectF(0, 0, width, titleHeight), title, titleFont);
+    heading.bottom = titleHeight;
+    painter.setPen(Qt::black);
+    for (const QString& line : details) {
+        drawFittedLine(painter, QRectF(0, heading.bottom, width, heading.lineHeight), line, detailsFont);
+        heading.bottom += heading.lineHeight;
+    }
+    return heading;
+}
+
 }  // namespace mathdrill

@@ -27,7 +27,7 @@ double drawHeading(QPainter& painter, const PrintableSheet& sheet, double width)
     const QFont title = sheetFont(20, true);
     const QFontMetricsF titleMetrics(title, painter.device());
     painter.setFont(title);
-    painter.setPen(QColor(0x1E, 0x4E, 0x8C));
+    painter.setPen(kSheetInk);
     painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      sheet.title);
     y += titleMetrics.height() * 1.4;
