@@ -4,8 +4,8 @@
 
 Runs the game on a private desktop (bus_session.py) and reads it through pyatspi alone: every window
 the test reaches by press actions (start menu, Foundation main window, results card, kind chooser,
-Examination Hall paper, Difficulty puzzles, logs, history, progress, help) is walked, and every control a
-mouse can use must have a role other than filler or unknown, a non-empty name and the focusable state;
+Examination Hall paper, Difficulty puzzles, logs, history, progress, the facts known, the fluency checks,
+the class view with its PIN, help) is walked, and every control a mouse can use must have a role other than filler or unknown, a non-empty name and the focusable state;
 each group of radio-like pictures reports exactly one of them checked. In Foundation Practising the answer
 box's description is the question in words, read back to answer right and then wrong; each answer and
 Stop must be announced by a Notification-role object with the verdict and the score.
@@ -469,6 +469,7 @@ def tour(reader):
     # The progress window from the results card.
     r.press_named("My progress")
     r.check_window_with("progress window", "Export CSV")
+    check_progress_windows(r)
     close_window_of(r, "Export CSV")
 
     # The kind chooser: no row is chosen while a drill is in force; once a row is picked, it is.
@@ -532,11 +533,33 @@ def check_boxes_carry_their_question(r, label, inside, count):
                        (len(bare), len(boxes), bare[0].name or ""))
 
 
+def check_progress_windows(r):
+    """The windows the progress window opens: the facts known, the fluency checks, and the class view with
+    its PIN panel (the parent's PIN is chosen the first time) and then its table."""
+    for button, label, inside in (("Facts I know", "mastery window", "Print"),
+                                  ("Fluency check", "fluency window", "Start the fluency check")):
+        r.press_named(button)
+        r.check_window_with(label, inside)
+        close_window_of(r, inside)
+    r.press_named("Class")
+    r.check_window_with("class view, choosing the PIN", "Same PIN again")
+    for name in ("New PIN", "Same PIN again"):
+        box = r.wait_for("the box \"%s\"" % name, r.control(name))
+        box.queryEditableText().setTextContents("2468")
+    r.press_named("OK")
+    table = r.wait_for("the class table", lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Class")
+    window = r.window_of(table)
+    r.check_window("class view", window, "class view, choosing the PIN")
+    close_window(r, window)
+
+
 def close_window_of(r, inside):
     node = r.find(r.control(inside))
-    if node is None:
-        return
-    window = r.window_of(node)
+    if node is not None:
+        close_window(r, r.window_of(node))
+
+
+def close_window(r, window):
     for n in walk(window):
         if n.name == "Close" and clickable(n):
             press(n)
@@ -692,7 +715,7 @@ def main():
     signal.alarm(args.timeout)
 
     def log(line):
-        print("  " + line, flush=True)
+        print("  %5.1f %s" % (time.monotonic() - began, line), flush=True)
 
     began = time.monotonic()
     reader = None
