@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The game read over the real accessibility bus, as a screen reader reads it.
 
-Runs the game on a private desktop (bus_session.py) and reads it through pyatspi alone: every window
-the test reaches by press actions (start menu, Foundation main window, results card, kind chooser,
+Runs the game on a private desktop (bus_session.py) and reads it through pyatspi alone: every window the
+test reaches by press actions (start menu, Foundation main window, results card, kind chooser,
 Examination Hall paper, Difficulty puzzles, logs, history, progress, the facts known, the fluency checks,
-the class view with its PIN, help) is walked, and every control a mouse can use must have a role other than filler or unknown, a non-empty name and the focusable state;
+the class view with its PIN, help, the lesson of Learn my facts) is walked, and every control a mouse can
+use must have a role other than filler or unknown, a non-empty name and the focusable state;
 each group of radio-like pictures reports exactly one of them checked. In Foundation Practising the answer
 box's description is the question in words, read back to answer right and then wrong; each answer and
 Stop must be announced by a Notification-role object with the verdict and the score.
@@ -499,6 +500,11 @@ def tour(reader):
     # The help itself is read: some object's name or text holds a topic's sentences.
     if not any(len(text_of(n)) > 80 for n in walk(help_window)):
         r.report_plain("help window", "no object's name or text holds the help's words (the topic is not read)")
+
+    # Learn my facts, from the start menu: the lesson's window as it first asks.
+    close_window(r, help_window)
+    r.press_named("Learn my facts")
+    r.check_window_with("lesson window", "Your answer")
 
 
 def check_marked_sheet(r, mode, label, sheet_control, what, timeout=None):
