@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kRowPoints = 10;    // the rows' type where the class fits at this size
 constexpr double kLeastPoints = 5;   // and never smaller
+constexpr double kHeadingRows = 1.5;  // the headings' row, in rows: room for two lines
 const QColor kBand(0xE8, 0xF0, 0xFA);
 const QColor kRule(0x9D, 0xB4, 0xCF);
 
@@ -42,37 +43,45 @@ QByteArray classPdf(const ClassSheet& sheet) {
         const SheetHeading heading = drawSheetHeading(painter, area.width(), sheet.title, sheet.details);
         double y = heading.bottom + heading.lineHeight * 0.5;
 
-        // The rows as large as kRowPoints allows, smaller when the class would not fit the page.
-        const int lines = static_cast<int>(sheet.rows.size()) + 1;
+        // The rows as large as kRowPoints allows, smaller when the class would not fit the page. The
+        // headings' row holds two lines, for the long headings of the narrow columns.
+        const auto rows = static_cast<double>(sheet.rows.size());
         double points = kRowPoints;
         auto rowHeight = [&painter](double pt) { return QFontMetricsF(sheetFont(pt), painter.device()).height() * 1.6; };
-        while (points > kLeastPoints && y + lines * rowHeight(points) > area.height()) points -= 0.5;
+        while (points > kLeastPoints && y + (rows + kHeadingRows) * rowHeight(points) > area.height()) points -= 0.5;
         const double height = rowHeight(points);
+        const double headingHeight = height * kHeadingRows;
         const QFont cellFont = sheetFont(points);
         const QFont headingFont = sheetFont(points, true);
         const std::vector<double> shares = columnShares(static_cast<int>(sheet.headings.size()));
         const double pad = height * 0.2;
 
-        auto drawRow = [&](const QStringList& cells, const QFont& font, double top) {
+        // A row's cells: the name and the weakest kind from the left, the figures centred. The headings
+        // wrap; a learner's cells keep to one line.
+        auto drawRow = [&](const QStringList& cells, const QFont& font, double top, double rowHeight, bool wrap) {
             double x = 0;
             for (int c = 0; c < static_cast<int>(shares.size()); ++c) {
                 const double width = shares[c] * area.width();
+                const QRectF place(x + pad, top, width - 2 * pad, rowHeight);
                 const Qt::Alignment align =
                     (c == 0 || c == 5 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-                drawFittedLine(painter, QRectF(x + pad, top, width - 2 * pad, height), cells.value(c), font, align);
+                if (wrap)
+                    drawWrappedText(painter, place, cells.value(c), font, align);
+                else
+                    drawFittedLine(painter, place, cells.value(c), font, align);
                 x += width;
             }
         };
-        painter.fillRect(QRectF(0, y, area.width(), height), kBand);
+        painter.fillRect(QRectF(0, y, area.width(), headingHeight), kBand);
         painter.setPen(kSheetInk);
-        drawRow(sheet.headings, headingFont, y);
-        y += height;
+        drawRow(sheet.headings, headingFont, y, headingHeight, true);
+        y += headingHeight;
         painter.setPen(QPen(kRule, std::max(1.0, height * 0.03)));
         painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
             if (r % 2 == 1) painter.fillRect(QRectF(0, y, area.width(), height), kBand);
             painter.setPen(Qt::black);
-            drawRow(sheet.rows[r], cellFont, y);
+            drawRow(sheet.rows[r], cellFont, y, height, false);
             y += height;
         }
         painter.setPen(QPen(kRule, std::max(1.0, height * 0.03)));

@@ -36,6 +36,20 @@ void drawFittedLine(QPainter& painter, const QRectF& place, const QString& text,
     painter.drawText(place, align | Qt::TextSingleLine, text);
 }
 
+void drawWrappedText(QPainter& painter, const QRectF& place, const QString& text, const QFont& font,
+                     Qt::Alignment align) {
+    constexpr double kSmallestPoints = 4;
+    const int flags = static_cast<int>(align) | Qt::TextWordWrap;
+    QFont fitted = font;
+    while (fitted.pointSizeF() > kSmallestPoints) {
+        const QRectF needed = QFontMetricsF(fitted, painter.device()).boundingRect(place, flags, text);
+        if (needed.width() <= place.width() && needed.height() <= place.height()) break;
+        fitted.setPointSizeF(std::max(kSmallestPoints, fitted.pointSizeF() - 0.5));
+    }
+    painter.setFont(fitted);
+    painter.drawText(place, flags, text);
+}
+
 SheetHeading drawSheetHeading(QPainter& painter, double width, const QString& title, const QStringList& details) {
     const QFont titleFont = sheetFont(18, true);
     const QFont detailsFont = sheetFont(10);

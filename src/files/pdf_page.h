@@ -31,6 +31,11 @@ QFont sheetFont(double points, bool bold = false);
 void drawFittedLine(QPainter& painter, const QRectF& place, const QString& text, const QFont& font,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Text in `place`, wrapped at spaces onto as many lines as the place holds, made smaller only where even
+// wrapped it would not fit (a word wider than the place, or more lines than its height).
+void drawWrappedText(QPainter& painter, const QRectF& place, const QString& text, const QFont& font,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
 struct SheetHeading {
     double bottom = 0;      // where the heading ends, down from the top of the page's area
     double lineHeight = 0;  // the height of one of its detail lines, a measure for what follows

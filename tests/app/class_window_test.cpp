@@ -248,8 +248,13 @@ TEST_F(ClassWindowTest, ExportWritesTheColumnsAsCsvAndPrintOnePage) {
     ASSERT_TRUE(QFile::exists(pdfPath)) << inClass<QLabel>("classStatus")->text().toStdString();
     EXPECT_EQ(pdfPages(pdfPath), 1);
     const QString text = pdfTextNoSpaces(pdfPath);
-    for (const char* word : {"Class", "Mia", "Ben", "0of567", "Exercisesthisweek"})
+    for (const char* word : {"Class", "Mia", "Ben", "0of567", "Exercises", "Minutes", "Factsfluent"})
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word << " in " << text.toStdString();
+    // The long headings of the narrow columns take two lines rather than shrinking out of reading.
+    const double learnerHeading = pdfWordHeight(pdfPath, QStringLiteral("Learner"));
+    ASSERT_GT(learnerHeading, 0);
+    for (const char* word : {"Exercises", "Minutes"})
+        EXPECT_GT(pdfWordHeight(pdfPath, QLatin1String(word)), learnerHeading * 0.8) << word;
 
     // Ctrl+P prints again, under a new name: the first page is never replaced.
     classWindow()->activateWindow();

@@ -30,6 +30,16 @@ inline QString pdfTextNoSpaces(const QString& path) {
     return text;
 }
 
+// The height, in points, of the first word of the PDF that reads `word`, as pdftotext's boxes give it; 0
+// where there is none.
+inline double pdfWordHeight(const QString& path, const QString& word) {
+    const QString boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const auto m = QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1<")
+                                          .arg(QRegularExpression::escape(word)))
+                       .match(boxes);
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
+}
+
 // The page count that pdfinfo reports, or 0.
 inline int pdfPages(const QString& path) {
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(path));
