@@ -3,10 +3,11 @@
 """The game read over the real accessibility bus, as a screen reader reads it.
 
 Runs the game on a private desktop (bus_session.py) and reads it through pyatspi alone: every window the
-test reaches by press actions (start menu, Foundation main window, results card, kind chooser,
-Examination Hall paper, Difficulty puzzles, logs, history, progress, the facts known, the fluency checks,
-the class view with its PIN, help, the lesson of Learn my facts) is walked, and every control a mouse can
-use must have a role other than filler or unknown, a non-empty name and the focusable state;
+test reaches by press actions (start menu and its new learner's name panel, Foundation main window,
+results card, kind chooser, Examination Hall paper, Difficulty puzzles, logs, history, progress, the
+facts known, the fluency checks, the class view with its PIN, help, the lesson of Learn my facts) is
+walked, and every control a mouse can use must have a role other than filler or unknown, a non-empty name
+and the focusable state;
 each group of radio-like pictures reports exactly one of them checked. In Foundation Practising the answer
 box's description is the question in words, read back to answer right and then wrong; each answer and
 Stop must be announced by a Notification-role object with the verdict and the score.
@@ -413,6 +414,7 @@ def number_in(text, value):
 
 # ---- typing ---------------------------------------------------------------------------------------
 RETURN_KEYSYM = 0xFF0D
+UP_KEYSYM = 0xFF52
 
 
 def type_into(reader, box, text, enter=True):
@@ -442,6 +444,7 @@ def tour(reader):
     r = reader
     start = r.wait_for("the start menu", r.control("Foundation Practising"), timeout=30)
     r.check_window("start menu", r.window_of(start))
+    check_new_learner_panel(r, r.window_of(start))
 
     # Foundation Practising: Addition and subtraction at the lowest limit.
     r.press_named("Foundation Practising")
@@ -537,6 +540,23 @@ def check_boxes_carry_their_question(r, label, inside, count):
     if bare:
         r.report_plain(label, "%d of %d answer boxes have no description (their question), e.g. \"%s\"" %
                        (len(bare), len(boxes), bare[0].name or ""))
+
+
+def check_new_learner_panel(r, start_menu):
+    """The learner button's menu, and the panel that asks a new learner's name, closed again by Cancel. An
+    open menu is not among the game's windows on the bus (a screen reader follows it by its focus), so
+    its item is reached with the keys: Up from the top goes to the last item, Rename..., and once more to
+    New learner...."""
+    button = r.wait_for("the learner button", lambda n: (n.name or "").startswith("Who is playing") and clickable(n))
+    press(button)
+    r.settle(0.5)
+    for key in (UP_KEYSYM, UP_KEYSYM, RETURN_KEYSYM):
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        r.settle(0.2)
+    r.wait_for("the new learner's name box", r.control("Name of the new learner:", (pyatspi.ROLE_TEXT,
+                                                                                      pyatspi.ROLE_ENTRY)))
+    r.check_window("start menu, naming a new learner", start_menu, "start menu")
+    r.press_named("Cancel")
 
 
 def check_progress_windows(r):
