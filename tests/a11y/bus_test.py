@@ -7,10 +7,10 @@ test reaches by press actions (start menu and its new learner's name panel, Foun
 results card, kind chooser, Examination Hall paper, Difficulty puzzles, logs, history, progress, the
 facts known, the fluency checks, the class view with its PIN, help, the lesson of Learn my facts) is
 walked, and every control a mouse can use must have a role other than filler or unknown, a non-empty name
-and the focusable state;
-each group of radio-like pictures reports exactly one of them checked. In Foundation Practising the answer
-box's description is the question in words, read back to answer right and then wrong; each answer and
-Stop must be announced by a Notification-role object with the verdict and the score.
+and the focusable state; each group of radio-like pictures reports exactly one of them checked. In
+Foundation Practising the answer box's description is the question in words, read back to answer right
+and then wrong; each answer and Stop must be announced by a Notification-role object with the verdict and
+the score.
 
   /usr/bin/python3 bus_test.py --program build/debug/src/app/mathdrill [--strict] [--dump]
 
