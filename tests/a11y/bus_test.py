@@ -544,15 +544,39 @@ def check_boxes_carry_their_question(r, label, inside, count):
 
 def check_new_learner_panel(r, start_menu):
     """The learner button's menu, and the panel that asks a new learner's name, closed again by Cancel. An
-    open menu is not among the game's windows on the bus (a screen reader follows it by its focus), so
-    its item is reached with the keys: Up from the top goes to the last item, Rename..., and once more to
-    New learner...."""
-    button = r.wait_for("the learner button", lambda n: (n.name or "").startswith("Who is playing") and clickable(n))
-    press(button)
-    r.settle(0.5)
-    for key in (UP_KEYSYM, UP_KEYSYM, RETURN_KEYSYM):
-        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
-        r.settle(0.2)
+    open menu is not among the game's windows on the bus: a screen reader follows it by the focus events of
+    its items, and so does this test. Up goes from the top of the menu to its last item, and on to New
+    learner..., which is then pressed through its own action."""
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source is not None:
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    try:
+        button = r.wait_for("the learner button",
+                            lambda n: (n.name or "").startswith("Who is playing") and clickable(n))
+        press(button)
+        item = None
+        for _ in range(8):
+            del focused[:]
+            pyatspi.Registry.generateKeyboardEvent(UP_KEYSYM, None, pyatspi.KEY_SYM)
+            try:
+                item = bus_session.wait_until(
+                    "a menu item to take the focus",
+                    lambda: (pump(), next((n for n in focused if n.getRole() == pyatspi.ROLE_MENU_ITEM), None))[1],
+                    3, 0.05)
+            except bus_session.HarnessError:
+                continue  # the menu was not open yet: the key went to the start menu
+            if item.name == "New learner...":
+                break
+        if item is None or item.name != "New learner...":
+            raise bus_session.HarnessError("the learner menu's \"New learner...\" never took the focus")
+        if not press(item):
+            r.report("start menu", item, "a menu item without a press action")
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     r.wait_for("the new learner's name box", r.control("Name of the new learner:", (pyatspi.ROLE_TEXT,
                                                                                       pyatspi.ROLE_ENTRY)))
     r.check_window("start menu, naming a new learner", start_menu, "start menu")
