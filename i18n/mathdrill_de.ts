@@ -1381,6 +1381,10 @@ Beantwortete Aufgaben: %3    Übungszeit: %4</numerusform>
             <translation>Rückblick</translation>
         </message>
         <message>
+            <source>Your answers, marked</source>
+            <translation>Deine Antworten, korrigiert</translation>
+        </message>
+        <message>
             <source>Let&apos;s look back</source>
             <translation>Schauen wir zurück</translation>
         </message>

@@ -1381,6 +1381,10 @@ Preguntas respondidas: %3    Tiempo: %4</numerusform>
             <translation>Repaso</translation>
         </message>
         <message>
+            <source>Your answers, marked</source>
+            <translation>Tus respuestas, corregidas</translation>
+        </message>
+        <message>
             <source>Let&apos;s look back</source>
             <translation>Repasemos</translation>
         </message>

@@ -1381,6 +1381,10 @@ Calculs faits : %3    Temps passé : %4</numerusform>
             <translation>Correction</translation>
         </message>
         <message>
+            <source>Your answers, marked</source>
+            <translation>Tes réponses, corrigées</translation>
+        </message>
+        <message>
             <source>Let&apos;s look back</source>
             <translation>Revoyons l&apos;exercice</translation>
         </message>

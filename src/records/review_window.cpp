@@ -32,6 +32,7 @@ ReviewWindow::ReviewWindow()
                          Qt::AlignLeft | Qt::AlignVCenter);
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("reviewRows"));
+    table_->setAccessibleName(tr("Your answers, marked"));
     table_->setHorizontalHeaderLabels({tr("Question"), tr("Your answer"), tr("Right answer"), QString()});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -474,6 +474,8 @@ def tour(reader):
     r.press_named("My progress")
     r.check_window_with("progress window", "Export CSV")
     check_progress_windows(r)
+    # The aid that shows a marked paper or puzzles row by row, read after each Stop below.
+    r.press_named("Review a marked paper or puzzles")
     close_window_of(r, "Export CSV")
 
     # The kind chooser: no row is chosen while a drill is in force; once a row is picked, it is.
@@ -528,6 +530,10 @@ def check_marked_sheet(r, mode, label, sheet_control, what, timeout=None):
     r.press_named("Stop")
     if r.wait_for_announcement(lambda said: said and said not in before and re.search(r"\d", said)) is None:
         r.report_plain(label, f"the marking of the {what} is not announced by a Notification-role object")
+    review = r.wait_for(f"the review of the {what}",
+                        lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Review")
+    r.check_window(f"review of the {what}", review, "review window")
+    close_window(r, review)
 
 
 def check_boxes_carry_their_question(r, label, inside, count):
