@@ -4,13 +4,13 @@
 
 Runs the game on a private desktop (bus_session.py) and reads it through pyatspi alone: every window the
 test reaches by press actions (start menu and its new learner's name panel, Foundation main window,
-results card, kind chooser, Examination Hall paper, Difficulty puzzles, logs, history, progress, the
-facts known, the fluency checks, the class view with its PIN, help, the lesson of Learn my facts) is
-walked, and every control a mouse can use must have a role other than filler or unknown, a non-empty name
-and the focusable state; each group of radio-like pictures reports exactly one of them checked. In
-Foundation Practising the answer box's description is the question in words, read back to answer right
-and then wrong; each answer and Stop must be announced by a Notification-role object with the verdict and
-the score.
+results card, kind chooser, Examination Hall paper, Difficulty puzzles, the review of each, logs,
+history, progress, the facts known, the fluency checks, the class view with its PIN, help, the lesson of
+Learn my facts) is walked, and every control a mouse can use must have a role other than filler or
+unknown, a non-empty name and the focusable state; each group of radio-like pictures reports exactly one
+of them checked. In Foundation Practising the answer box's description is the question in words, read
+back to answer right and then wrong; each answer and Stop must be announced by a Notification-role object
+with the verdict and the score.
 
   /usr/bin/python3 bus_test.py --program build/debug/src/app/mathdrill [--strict] [--dump]
 
