@@ -505,6 +505,11 @@ def tour(reader):
     # The help itself is read: some object's name or text holds a topic's sentences.
     if not any(len(text_of(n)) > 80 for n in walk(help_window)):
         r.report_plain("help window", "no object's name or text holds the help's words (the topic is not read)")
+    # Help's other pages, in the same window: where to find more help, and the game in a few words.
+    for button in ("Support", "How to play: the game in a few words"):
+        r.press_named(button)
+        r.settle()
+        r.check_window("help window, %s" % button, help_window, "help window")
 
     # Learn my facts, from the start menu: the lesson's window as it first asks.
     close_window(r, help_window)
