@@ -561,8 +561,11 @@ def check_new_learner_panel(r, start_menu):
     focused = []
 
     def on_focus(event):
-        if event.detail1 and event.source is not None:
-            focused.append(event.source)
+        try:
+            if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
+                focused.append(event.source)
+        except Exception:
+            pass  # an object gone before it could be read
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     try:
@@ -576,7 +579,7 @@ def check_new_learner_panel(r, start_menu):
             try:
                 item = bus_session.wait_until(
                     "a menu item to take the focus",
-                    lambda: (pump(), next((n for n in focused if n.getRole() == pyatspi.ROLE_MENU_ITEM), None))[1],
+                    lambda: (pump(), focused[-1] if focused else None)[1],
                     3, 0.05)
             except bus_session.HarnessError:
                 continue  # the menu was not open yet: the key went to the start menu
