@@ -39,14 +39,7 @@ struct School {
     double secondsToMake = 0;
 
     mathdrill::SchoolServer serverFor(int pupil) const { return serverAs(QStringLiteral("pupil%1").arg(pupil)); }
-    mathdrill::SchoolServer serverAs(const QString& login) const {
-        mathdrill::SchoolServer server;
-        server.host = cluster->socketFolder();
-        server.port = cluster->port();
-        server.database = kDatabase;
-        server.login = login;
-        return server;
-    }
+    mathdrill::SchoolServer serverAs(const QString& login) const { return cluster->schoolServer(kDatabase, login); }
 
     static School& get() {
         static School school = make();

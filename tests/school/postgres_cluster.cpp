@@ -255,6 +255,15 @@ ProgramRun PostgresCluster::run(const QString& program, const QStringList& argum
     return runProgram(program, arguments, input, environment);
 }
 
+mathdrill::SchoolServer PostgresCluster::schoolServer(const QString& database, const QString& login) const {
+    mathdrill::SchoolServer server;
+    server.host = folder_;
+    server.port = kPort;
+    server.database = database;
+    server.login = login;
+    return server;
+}
+
 ProgramRun PostgresCluster::psql(const QStringList& arguments, const QByteArray& input) const {
     return run(QStringLiteral("psql"),
                QStringList{QStringLiteral("-X"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")} +

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/school_server.h"
+
 namespace mathdrill::testing {
 
 struct ProgramRun {
@@ -40,6 +42,8 @@ public:
 
     QString socketFolder() const { return folder_; }
     int port() const { return kPort; }
+    // Where the game finds the school's store on this server: its socket, the database, the login.
+    mathdrill::SchoolServer schoolServer(const QString& database, const QString& login) const;
 
     // psql as the superuser, with the given arguments and standard input.
     ProgramRun psql(const QStringList& arguments, const QByteArray& input = {}) const;

@@ -74,14 +74,7 @@ public:
 
     void TearDown() override { cluster.reset(); }
 
-    SchoolServer serverFor(const QString& role) const {
-        SchoolServer server;
-        server.host = cluster->socketFolder();
-        server.port = cluster->port();
-        server.database = kDatabase;
-        server.login = role;
-        return server;
-    }
+    SchoolServer serverFor(const QString& role) const { return cluster->schoolServer(kDatabase, role); }
 
     std::unique_ptr<PostgresCluster> cluster;
     QString login;

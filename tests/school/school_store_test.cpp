@@ -60,14 +60,7 @@ public:
         return added.exitCode == 0 ? login : QString();
     }
 
-    SchoolServer serverFor(const QString& login) const {
-        SchoolServer server;
-        server.host = cluster->socketFolder();
-        server.port = cluster->port();
-        server.database = kDatabase;
-        server.login = login;
-        return server;
-    }
+    SchoolServer serverFor(const QString& login) const { return cluster->schoolServer(kDatabase, login); }
 
     // As the superuser, past every policy: one value, or an invalid one.
     QVariant superuserValue(const QString& sql) {
