@@ -26,8 +26,10 @@ ReviewWindow::ReviewWindow()
     setWindowTitle(tr("Review"));
     setDraggable(true);
     const QFont font = controlFont(QStringLiteral("Arial"), 9);
-    makeLabel(this, QStringLiteral("reviewTitle"), QRect(300, 150, 5400, 360), tr("Let's look back"),
-              controlFont(QStringLiteral("Arial"), 11, true), Qt::AlignLeft | Qt::AlignVCenter);
+    // The title and the close button inside the skin's title strip (its 39 of 692 units: 338 twips here).
+    auto* title = makeLabel(this, QStringLiteral("reviewTitle"), QRect(480, 0, 5400, 338), tr("Let's look back"),
+                            controlFont(QStringLiteral("Arial"), 10, true), Qt::AlignLeft | Qt::AlignVCenter);
+    title->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; }"));
     summary_ = makeLabel(this, QStringLiteral("reviewSummary"), QRect(300, 540, 6600, 300), QString(), font,
                          Qt::AlignLeft | Qt::AlignVCenter);
     table_ = new QTableWidget(0, kColumns, this);
@@ -45,7 +47,7 @@ ReviewWindow::ReviewWindow()
     table_->setColumnWidth(kColumns - 1, px(600));
     setDesignFont(table_, font);
     setDesignGeometry(table_, QRect(300, 900, 6600, 4620));
-    auto* close = makePicture(this, QStringLiteral("closeReview"), QRect(6495, 60, 405, 405),
+    auto* close = makePicture(this, QStringLiteral("closeReview"), QRect(6810, 24, 290, 290),
                               QStringLiteral("helpfrm/Picture2"));
     describe(close, tr("Close"));
     close->setKeyboardShortcut(QKeySequence(Qt::Key_Escape));
